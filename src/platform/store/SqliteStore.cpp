@@ -1,0 +1,175 @@
+#include "platform/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <system_error>
+
+#include "platform/Error.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+// Raised while opening when SQLite says the file is not a healthy database.
+struct CorruptStore {
+  std::string reason;
+};
+
+using DbHandle = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+bool isCorruption(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+[[noreturn]] void fail(sqlite3* db, int code, const std::filesystem::path& file, const std::string& doing) {
+  const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  if (isCorruption(code)) throw CorruptStore{message};
+  throw PlatformError("key-value store " + file.string() + ": " + doing + " failed: " + message +
+                      " (check that the data folder exists and is writable)");
+}
+
+void check(sqlite3* db, int code, const std::filesystem::path& file, const std::string& doing) {
+  if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW) fail(db, code, file, doing);
+}
+
+Statement prepare(sqlite3* db, const char* sql, const std::filesystem::path& file) {
+  sqlite3_stmt* raw = nullptr;
+  check(db, sqlite3_prepare_v2(db, sql, -1, &raw, nullptr), file, std::string("preparing ") + sql);
+  return Statement(raw, &sqlite3_finalize);
+}
+
+void execute(sqlite3* db, const char* sql, const std::filesystem::path& file) {
+  check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), file, sql);
+}
+
+// quick_check answers "ok" for a sound file and one row per problem otherwise.
+void requireIntact(sqlite3* db, const std::filesystem::path& file) {
+  Statement statement = prepare(db, "PRAGMA quick_check", file);
+  const int code = sqlite3_step(statement.get());
+  check(db, code, file, "checking integrity");
+  const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  if (code != SQLITE_ROW || !answer || std::string(answer) != "ok") {
+    throw CorruptStore{answer ? answer : "integrity check gave no answer"};
+  }
+}
+
+// The value column has no declared type, so SQLite keeps integers and text apart.
+StoreEntries readEntries(sqlite3* db, const std::filesystem::path& file) {
+  Statement statement = prepare(db, "SELECT key, value FROM entries", file);
+  StoreEntries entries;
+  int code;
+  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    if (sqlite3_column_type(statement.get(), 1) == SQLITE_INTEGER) {
+      entries.emplace(std::move(key), sqlite3_column_int(statement.get(), 1));
+    } else {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+      entries.emplace(std::move(key), std::string(text ? text : ""));
+    }
+  }
+  check(db, code, file, "reading entries");
+  return entries;
+}
+
+std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
+  for (int n = 1;; ++n) {
+    std::filesystem::path aside = file;
+    aside += ".corrupt-" + std::to_string(n);
+    if (!std::filesystem::exists(aside)) return aside;
+  }
+}
+
+// Moves the unreadable file (and its write-ahead log, which belongs to it) out of the way.
+std::filesystem::path moveAside(const std::filesystem::path& file) {
+  const std::filesystem::path aside = unusedAsideName(file);
+  std::error_code ignored;
+  std::filesystem::rename(file, aside);
+  std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", ignored);
+  std::filesystem::remove(file.string() + "-shm", ignored);
+  return aside;
+}
+
+// Opens the file, sets the durability pragmas, checks it and loads every entry.
+DbHandle openIntact(const std::filesystem::path& file, StoreEntries& entries) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DbHandle db(raw, &sqlite3_close);
+  check(db.get(), code, file, "opening");
+  execute(db.get(), "PRAGMA journal_mode=WAL", file);
+  execute(db.get(), "PRAGMA synchronous=FULL", file);
+  requireIntact(db.get(), file);
+  execute(db.get(), "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", file);
+  entries = readEntries(db.get(), file);
+  return db;
+}
+
+}  // namespace
+
+struct SqliteStore::Opened {
+  DbHandle db;
+  StoreEntries entries;
+};
+
+SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
+  auto attempt = [&file] {
+    Opened opened{DbHandle(nullptr, &sqlite3_close), {}};
+    opened.db = openIntact(file, opened.entries);
+    return opened;
+  };
+  try {
+    return attempt();
+  } catch (const CorruptStore& corrupt) {
+    // A store that cannot be read must not keep the game from starting: keep the file
+    // for inspection and begin again with defaults.
+    const std::filesystem::path aside = moveAside(file);
+    debugLog("Key-value store " + file.string() + " is unreadable (" + corrupt.reason + "); moved it to " +
+             aside.string() + " and started empty");
+  }
+  try {
+    return attempt();
+  } catch (const CorruptStore& corrupt) {
+    throw PlatformError("key-value store " + file.string() + ": a fresh file is unreadable too (" +
+                        corrupt.reason + "); check the data folder's disk");
+  }
+}
+
+SqliteStore::SqliteStore(const std::filesystem::path& file) : SqliteStore(file, open(file)) {}
+
+SqliteStore::SqliteStore(std::filesystem::path file, Opened opened)
+    : BufferedStore(std::move(opened.entries)), file_(std::move(file)), db_(opened.db.release()) {}
+
+SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+
+void SqliteStore::commit(const Changes& changes) {
+  if (changes.empty()) return;
+  try {
+    execute(db_, "BEGIN IMMEDIATE", file_);
+    Statement upsert = prepare(db_, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", file_);
+    Statement erase = prepare(db_, "DELETE FROM entries WHERE key = ?1", file_);
+    for (const auto& [key, value] : changes) {
+      sqlite3_stmt* statement = value ? upsert.get() : erase.get();
+      sqlite3_reset(statement);
+      sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      if (const int* number = value ? std::get_if<int>(&*value) : nullptr) {
+        sqlite3_bind_int(statement, 2, *number);
+      } else if (const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr) {
+        sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+      }
+      check(db_, sqlite3_step(statement), file_, "writing key \"" + key + "\"");
+    }
+    execute(db_, "COMMIT", file_);
+  } catch (const CorruptStore& corrupt) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw PlatformError("key-value store " + file_.string() + " became unreadable while saving (" +
+                        corrupt.reason + "); it is set aside at the next start");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+}  // namespace platform

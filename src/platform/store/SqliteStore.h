@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/store/KeyValueStore.h"
+
+struct sqlite3;
+
+namespace platform {
+
+inline constexpr const char* kStoreFileName = "store.sqlite";  // the store's file in the data folder
+
+// The key-value store on an SQLite file (write-ahead log, synchronous=FULL): a process
+// killed at any moment loses at most the writes since the last save and leaves the file
+// readable. Main thread only.
+class SqliteStore : public BufferedStore {
+ public:
+  // Opens or creates the file. A file SQLite cannot read is renamed aside
+  // ("<file>.corrupt-<n>"), logged, and the store starts empty; other failures
+  // (folder missing, no permission) throw PlatformError.
+  explicit SqliteStore(const std::filesystem::path& file);
+  ~SqliteStore() override;  // closes WITHOUT saving: only an explicit save() commits
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  const std::filesystem::path& file() const { return file_; }  // the database file
+
+ protected:
+  void commit(const Changes& changes) override;  // one transaction for all changes
+
+ private:
+  struct Opened;
+  static Opened open(const std::filesystem::path& file);
+  SqliteStore(std::filesystem::path file, Opened opened);
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace platform
