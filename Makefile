@@ -1,0 +1,30 @@
+# The two commands that matter: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test setup build build-asan bench clean
+
+setup:
+	@bash tools/setup-deps.sh
+
+build: setup
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+build-asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+run: build
+	./build/default/mirelle $(ARGS)
+
+test: build build-asan
+	ctest --preset default -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j $(JOBS)
+
+bench: setup
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS)
+	@for b in build/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build

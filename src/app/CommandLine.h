@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the game was started with. Every option has a desktop default.
+struct Options {
+  bool headless = false;
+  int width = 540;                          // screen or window size in pixels
+  int height = 960;
+  std::optional<std::string> dataFolder;    // persistent data; default: the user's data folder
+  std::string scene = "Loading";            // first scene
+  std::optional<std::string> clockStart;    // "yyyy-mm-dd HH:MM:SS": a virtual local clock
+  std::optional<std::string> script;        // harness script (headless)
+  std::string outFolder = "out";            // where the harness writes screenshots and dumps
+  bool help = false;
+};
+
+// Parses argv; throws std::invalid_argument with a message that says what is wrong.
+Options parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,141 @@
+#include "platform/Engine.h"
+
+#include <stdexcept>
+
+#include "platform/host/Host.h"
+#include "platform/host/HostCallbacks.h"
+#include "platform/host/UrlOpener.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SendMessage.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/time/Clock.h"
+
+namespace platform {
+
+namespace {
+Engine* gCurrent = nullptr;
+}  // namespace
+
+Engine* Engine::current() { return gCurrent; }
+
+Engine& engine() {
+  if (!gCurrent) throw std::logic_error("No engine is running. Create a platform::Engine before using scene code.");
+  return *gCurrent;
+}
+
+FrameTime& frameTime() {
+  static FrameTime stopped;
+  return gCurrent ? gCurrent->time() : stopped;
+}
+
+Engine::Engine(EngineServices services)
+    : services_(std::move(services)),
+      hostCallbacks_(std::make_unique<HostCallbacks>()),
+      loader_(services_.sceneFolders) {
+  if (!services_.store || !services_.files || !services_.resources || !services_.clock || !services_.host ||
+      !services_.urls)
+    throw std::logic_error("EngineServices is missing a facility: every field must be set");
+  if (gCurrent) throw std::logic_error("An engine is already running; destroy it before creating another");
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  loads_.clear();
+  tree_.replaceScene("", {});
+  gCurrent = nullptr;
+}
+
+void Engine::loadSceneNow(const std::string& name) { switchScene(loader_.build(name), name); }
+
+void Engine::loadScene(const std::string& name) {
+  if (time_.frameCount == 0 && tree_.roots().empty()) {
+    try {
+      loadSceneNow(name);
+    } catch (const SceneError& e) {
+      debugLog(std::string("Can't build scene: ") + e.what());
+    }
+    return;
+  }
+  pendingScene_ = name;
+}
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(const std::string& name) {
+  auto load = std::make_shared<SceneLoad>(loader_, name);
+  loads_.push_back(load);
+  return load;
+}
+
+void Engine::switchScene(std::vector<std::unique_ptr<Node>> roots, const std::string& name) {
+  tree_.replaceScene(name, std::move(roots));
+}
+
+void Engine::finishPendingLoads() {
+  while (!loads_.empty() && loads_.front()->done()) {
+    auto load = loads_.front();
+    loads_.erase(loads_.begin());
+    try {
+      switchScene(load->take(), load->sceneName());
+    } catch (const std::exception& e) {
+      debugLog(std::string("Can't build scene: ") + e.what());
+    }
+  }
+}
+
+void Engine::deliverHostCallbacks() {
+  for (const auto& callback : hostCallbacks_->drain()) {
+    Node* node = tree_.findActive(callback.nodeName);
+    if (!node) {
+      debugLog("Host callback for '" + callback.nodeName + "' dropped: no active node by that name");
+      continue;
+    }
+    sendMessage(*node, callback.operation, callback.argument);
+  }
+}
+
+void Engine::step(double deltaSeconds) {
+  time_.deltaTime = deltaSeconds;
+  time_.time += deltaSeconds;
+  finishPendingLoads();
+  deliverHostCallbacks();
+  tree_.runStarts();
+  tree_.runUpdates();
+  tree_.tasks().resumeFrameWaits();
+  tree_.tasks().runDueCalls();
+  bool draw = drawer_ && (alwaysDraw_ || drawRequested_ || tree_.tasks().hasEndOfFrameWaits());
+  if (draw) drawer_->draw(tree_);
+  drewLastFrame_ = draw;
+  drawRequested_ = false;
+  tree_.tasks().resumeEndOfFrameWaits();
+  if (draw && alwaysDraw_) drawer_->present();
+  tree_.flushDestroyed();
+  if (pendingScene_) {
+    std::string name = *std::exchange(pendingScene_, std::nullopt);
+    try {
+      loadSceneNow(name);
+    } catch (const SceneError& e) {
+      debugLog(std::string("Can't build scene: ") + e.what());
+    }
+  }
+  input_.endFrame();
+  ++time_.frameCount;
+}
+
+void Engine::setPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  tree_.pause(paused);
+}
+
+void Engine::shutdown() {
+  setPaused(true);
+  try {
+    services_.store->save();
+  } catch (const std::exception& e) {
+    debugLog(std::string("Saving the store at exit failed: ") + e.what());
+  }
+}
+
+}  // namespace platform

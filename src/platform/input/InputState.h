@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <vector>
+
+#include "platform/math/Vec.h"
+
+namespace platform {
+
+// Key codes follow SDL's; the phone's back key arrives as kKeyEscape.
+inline constexpr int kKeyEscape = 27;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+// One finger on the screen; positions in screen pixels, lower-left origin, y up.
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;
+  Vec2 deltaPosition;
+  float deltaTime = 0;
+  int tapCount = 0;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// The raw input of the current frame, filled by the desktop window or the harness before
+// the frame runs. Game code reads it only through its input gate.
+class InputState {
+ public:
+  std::vector<Touch> touches;
+  Vec2 pointer;                      // mouse or first finger, pixels, lower-left origin
+  Vec3 acceleration;                 // zero on the desktop
+  int deviceOrientation = 0;         // 0: unknown
+  bool multiTouchEnabled = false;
+
+  bool key(int code) const { return held_.count(code) > 0; }
+  bool keyDown(int code) const { return down_.count(code) > 0; }
+  bool keyUp(int code) const { return up_.count(code) > 0; }
+  bool mouseButton(int button) const { return valid(button) && mouseHeld_[button]; }
+  bool mouseButtonDown(int button) const { return valid(button) && mouseDown_[button]; }
+  bool mouseButtonUp(int button) const { return valid(button) && mouseUp_[button]; }
+
+  void pressKey(int code);           // the key went down this frame
+  void releaseKey(int code);         // the key went up this frame
+  void pressMouse(int button);
+  void releaseMouse(int button);
+  void beginTouch(int finger, Vec2 position);
+  void moveTouch(int finger, Vec2 position);
+  void endTouch(int finger, Vec2 position, bool cancelled = false);
+  Touch* touch(int finger);          // the live touch of `finger`, or null
+
+  // After a frame: edges are cleared, ended touches dropped, moved ones become stationary.
+  void endFrame();
+
+ private:
+  static bool valid(int button) { return button >= 0 && button < 3; }
+  std::set<int> held_, down_, up_;
+  std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/scene/Argument.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class LoadContext;
+
+// One field a scene file may set on a component.
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+};
+
+// One operation that scene bindings, scheduled calls and host callbacks may call by name.
+struct OperationInfo {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<Component*(Node&)> findArgument;  // for ArgKind::Component: the component on the named node
+  std::function<void(Component&, const Argument&)> call;
+};
+
+// A registered component class: its name, factory, fields and operations.
+struct ComponentClass {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  const FieldInfo* field(std::string_view fieldName) const;
+  const OperationInfo* operation(std::string_view operationName) const;
+};
+
+// Every component class the scene files can name. Filled by static Registration objects
+// before main runs; read-only afterwards, so background scene loads may read it.
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& global();
+  void add(std::unique_ptr<ComponentClass> cls);
+  const ComponentClass* find(std::string_view name) const;
+  const ComponentClass* find(std::type_index type) const;
+
+ private:
+  std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>> byName_;
+  std::map<std::type_index, const ComponentClass*> byType_;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+
+namespace detail {
+
+// How an operation's parameter type travels in an Argument.
+template <class A> struct ArgTraits;
+template <> struct ArgTraits<int> { static constexpr ArgKind kind = ArgKind::Int; static int get(const Argument& a) { return std::get<int>(a); } };
+template <> struct ArgTraits<float> { static constexpr ArgKind kind = ArgKind::Float; static float get(const Argument& a) { return std::get<float>(a); } };
+template <> struct ArgTraits<bool> { static constexpr ArgKind kind = ArgKind::Bool; static bool get(const Argument& a) { return std::get<bool>(a); } };
+template <> struct ArgTraits<std::string> { static constexpr ArgKind kind = ArgKind::String; static std::string get(const Argument& a) { return std::get<std::string>(a); } };
+template <> struct ArgTraits<const std::string&> : ArgTraits<std::string> {};
+template <> struct ArgTraits<Node*> { static constexpr ArgKind kind = ArgKind::Node; static Node* get(const Argument& a) { return std::get<Node*>(a); } };
+template <class C> struct ArgTraits<C*> {
+  static_assert(std::is_base_of_v<Component, C>, "an operation parameter pointer must be a Node or a Component");
+  static constexpr ArgKind kind = ArgKind::Component;
+  static C* get(const Argument& a) { return dynamic_cast<C*>(std::get<Component*>(a)); }
+};
+
+}  // namespace detail
+
+// Describes a component class for the registry: fields the scene may set and operations
+// that bindings may call. Members of base classes may be passed too.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ComponentClass& cls) : cls_(cls) {}
+
+  template <class M, class Owner>
+  ClassBuilder& field(std::string name, M Owner::*member) {
+    M T::*typed = member;
+    cls_.fields.push_back({std::move(name), [typed](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                             FieldCodec<M>::read(j, static_cast<T&>(c).*typed, ctx);
+                           }});
+    return *this;
+  }
+
+  template <class Owner>
+  ClassBuilder& op(std::string name, void (Owner::*fn)()) {
+    void (T::*typed)() = fn;
+    cls_.operations.push_back({std::move(name), ArgKind::None, {},
+                               [typed](Component& c, const Argument&) { (static_cast<T&>(c).*typed)(); }});
+    return *this;
+  }
+
+  template <class Owner, class A>
+  ClassBuilder& op(std::string name, void (Owner::*fn)(A)) {
+    void (T::*typed)(A) = fn;
+    OperationInfo info{std::move(name), detail::ArgTraits<A>::kind, {}, [typed](Component& c, const Argument& a) {
+                         (static_cast<T&>(c).*typed)(detail::ArgTraits<A>::get(a));
+                       }};
+    if constexpr (detail::ArgTraits<A>::kind == ArgKind::Component) {
+      using C = std::remove_pointer_t<A>;
+      info.findArgument = [](Node& node) -> Component* { return node.getComponent<C>(); };
+    }
+    cls_.operations.push_back(std::move(info));
+    return *this;
+  }
+
+ private:
+  ComponentClass& cls_;
+};
+
+// Registers component class T under `name` before main runs. Place one, as a static
+// object, in T's source file:
+//   static const platform::Registration<Timer> kTimer("Timer", [](auto& c) { c.field("delay", &Timer::delay); });
+template <class T>
+struct Registration {
+  explicit Registration(std::string name, std::function<void(ClassBuilder<T>&)> describe = {}) {
+    static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
+    auto cls = std::make_unique<ComponentClass>();
+    cls->name = std::move(name);
+    cls->type = typeid(T);
+    cls->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    ClassBuilder<T> builder(*cls);
+    if (describe) describe(builder);
+    ComponentRegistry::global().add(std::move(cls));
+  }
+};
+
+}  // namespace platform

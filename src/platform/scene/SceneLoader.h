@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/scene/Node.h"
+
+namespace platform {
+
+// Builds scene trees from scene files (JSON). A scene file is
+//   {"imports": [files with templates], "templates": {...}, "nodes": [node, ...]}
+// and a node is
+//   {"name", "active", "keepAlive", "rect": {anchorMin, anchorMax, anchor, pivot, pos, size, scale},
+//    "components": [{"type": "Class", field: value, ...}], "children": [node, ...]}
+// or {"template": "Name", "args": {...}, ...overrides} or {"include": "file.json"}.
+// Templates are nodes with "${arg}" placeholders: {"defaults": {...}, "node": {...}}.
+// A file that cannot be built throws SceneError naming the file, node path and field.
+class SceneLoader {
+ public:
+  explicit SceneLoader(std::vector<std::filesystem::path> sceneFolders);
+
+  std::filesystem::path locate(const std::string& sceneName) const;  // throws SceneError when absent
+  // Builds the named scene's nodes, detached from any tree. `progress` gets 0..1.
+  std::vector<std::unique_ptr<Node>> build(const std::string& sceneName,
+                                           const std::function<void(float)>& progress = {}) const;
+  std::vector<std::unique_ptr<Node>> buildFromText(const std::string& text, const std::string& fileLabel) const;
+
+ private:
+  struct Expansion;
+  std::vector<std::unique_ptr<Node>> buildDocument(const nlohmann::json& doc, const std::filesystem::path& file,
+                                                   const std::function<void(float)>& progress) const;
+  std::vector<std::filesystem::path> folders_;
+};
+
+// A scene being built on a worker thread while the current one keeps running frames.
+class SceneLoad {
+ public:
+  SceneLoad(const SceneLoader& loader, std::string sceneName);
+  ~SceneLoad();
+  const std::string& sceneName() const { return sceneName_; }
+  float progress() const { return progress_.load(); }  // 0..1
+  bool done() const { return done_.load(); }
+  std::vector<std::unique_ptr<Node>> take();           // the built roots; rethrows the build's error
+
+ private:
+  std::string sceneName_;
+  std::atomic<float> progress_{0};
+  std::atomic<bool> done_{false};
+  std::vector<std::unique_ptr<Node>> roots_;
+  std::exception_ptr error_;
+  std::thread worker_;
+};
+
+}  // namespace platform

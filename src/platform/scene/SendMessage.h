@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Node;
+
+// Calls the operation named `operation` on the first component of `node` whose class has
+// one, passing `argument` converted to what it takes (none, text, whole number, number,
+// true/false). Returns false, and logs why, when no component has such an operation or
+// the argument does not convert.
+bool sendMessage(Node& node, std::string_view operation, const std::string& argument);
+
+}  // namespace platform
