@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Throws PlatformError saying why when `name` is not a plain file name: empty, absolute,
+// with a path separator, "." or "..", or containing "..". Keeps data-folder files inside it.
+void requirePlainFileName(std::string_view name);
+// Throws PlatformError saying why when `path` could leave its root: empty, absolute, or
+// containing "..". Separators are allowed ("XML/Language/Language_eng").
+void requireRelativePath(std::string_view path);
+
+}  // namespace platform

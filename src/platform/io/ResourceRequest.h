@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+// A text resource being loaded by a worker thread. The main thread polls it once a frame;
+// nothing it calls blocks, except the destructor, which waits for the worker to finish.
+class ResourceRequest {
+ public:
+  // Receives the progress to report (0..1) while it reads; returns the text or nullopt.
+  using Loader = std::function<std::optional<std::string>(std::atomic<float>& progress)>;
+
+  explicit ResourceRequest(Loader loader);  // starts the worker at once
+  ~ResourceRequest();                       // joins the worker
+  ResourceRequest(const ResourceRequest&) = delete;
+  ResourceRequest& operator=(const ResourceRequest&) = delete;
+
+  bool isDone() const;                          // the worker has finished, with or without text
+  float progress() const;                       // 0 at the start, 1 once done
+  const std::optional<std::string>& text() const;  // the text once done; nullopt before or when absent
+
+ private:
+  std::atomic<bool> done_{false};
+  std::atomic<float> progress_{0};
+  std::optional<std::string> text_;
+  std::optional<std::string> notYet_;
+  std::thread worker_;
+};
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "platform/io/DataFolder.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "TempFolder.h"
+#include "platform/Error.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  testing::TempFolder temp_;
+  DataFolder folder_{temp_.path()};
+};
+
+TEST_F(DataFolderTest, WritesReadsReplacesListsAndRemoves) {
+  EXPECT_FALSE(folder_.exists("Save1.xml"));
+  folder_.writeAll("Save1.xml", "<Girl>first</Girl>");
+  folder_.writeAll("Save1.xml", "<Girl>second</Girl>");
+  folder_.writeAll("lastDesign.xml", "<Girl/>");
+  folder_.writeAll("Save1.png", std::vector<std::uint8_t>{0x89, 0x00, 0xff});
+
+  EXPECT_TRUE(folder_.exists("Save1.xml"));
+  EXPECT_EQ(folder_.readAll("Save1.xml"), bytesOf("<Girl>second</Girl>"));
+  EXPECT_EQ(folder_.readAll("Save1.png"), (std::vector<std::uint8_t>{0x89, 0x00, 0xff}));
+  EXPECT_EQ(folder_.list(), (std::vector<std::string>{"Save1.png", "Save1.xml", "lastDesign.xml"}));
+  EXPECT_EQ(folder_.filePath("temp.png"), temp_.path() / "temp.png");
+
+  folder_.remove("Save1.xml");
+  folder_.remove("Save1.xml");  // already gone: no error
+  EXPECT_FALSE(folder_.exists("Save1.xml"));
+  EXPECT_EQ(folder_.list(), (std::vector<std::string>{"Save1.png", "lastDesign.xml"}));
+}
+
+TEST_F(DataFolderTest, ReadingAMissingFileNamesIt) {
+  try {
+    folder_.readAll("Save4.xml");
+    FAIL() << "no error";
+  } catch (const PlatformError& error) {
+    EXPECT_NE(std::string(error.what()).find((temp_.path() / "Save4.xml").string()), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(DataFolderTest, RefusesNamesThatLeaveTheFolder) {
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"", "empty"},
+      {"/etc/passwd", "absolute"},
+      {"saves/Save1.xml", "separator"},
+      {"..\\Save1.xml", ".."},
+      {"a\\b", "separator"},
+      {".", "folder itself"},
+      {"..", ".."},
+      {"Save1..xml", ".."},
+  };
+  for (const auto& c : cases) {
+    try {
+      folder_.writeAll(c.name, "x");
+      ADD_FAILURE() << "accepted \"" << c.name << "\"";
+    } catch (const PlatformError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.why), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(folder_.exists(c.name), PlatformError) << c.name;
+    EXPECT_THROW(folder_.readAll(c.name), PlatformError) << c.name;
+    EXPECT_THROW(folder_.remove(c.name), PlatformError) << c.name;
+  }
+  EXPECT_TRUE(folder_.list().empty());
+}
+
+// A file-size limit makes the write fail the way a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previousHandler_;
+};
+
+TEST_F(DataFolderTest, AFailedWriteThrowsAndKeepsTheOldFile) {
+  folder_.writeAll("Save2.png", "old thumbnail");
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_THROW(folder_.writeAll("Save2.png", std::vector<std::uint8_t>(100000, 7)), PlatformError);
+  }
+  EXPECT_EQ(folder_.readAll("Save2.png"), bytesOf("old thumbnail"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp_.path()), {}), 1) << "a temporary file was left";
+}
+
+// The child rewrites one file over and over, each version filled with one byte value, until
+// it is killed. Whatever moment the kill hits, the file is one whole version.
+TEST_F(DataFolderTest, AKilledWriterLeavesAWholeFile) {
+  constexpr std::size_t kSize = 300 * 1024;
+  folder_.writeAll("lastDesign.xml", std::vector<std::uint8_t>(kSize, 0));
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    for (std::uint8_t version = 1;; ++version) {
+      folder_.writeAll("lastDesign.xml", std::vector<std::uint8_t>(kSize, version));
+      if (::write(fds[1], &version, 1) != 1) ::_exit(2);
+    }
+  }
+  ::close(fds[1]);
+  std::uint8_t version = 0;
+  for (int i = 0; i < 20 && ::read(fds[0], &version, 1) == 1; ++i) {
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(fds[0]);
+
+  const auto bytes = folder_.readAll("lastDesign.xml");
+  ASSERT_EQ(bytes.size(), kSize);
+  EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [&](std::uint8_t b) { return b == bytes[0]; }));
+  EXPECT_EQ(folder_.list(), std::vector<std::string>{"lastDesign.xml"}) << "leftover temporary files are listed";
+}
+
+class ResolveDataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kVariables) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+      ::unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) ::setenv(name, value->c_str(), 1);
+      else ::unsetenv(name);
+    }
+  }
+
+  static constexpr const char* kVariables[] = {"MIRELLE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+  testing::TempFolder temp_;
+};
+
+TEST_F(ResolveDataFolderTest, TakesTheFirstGivenSourceAndCreatesTheFolder) {
+  ::setenv("HOME", (temp_ / "home").c_str(), 1);
+  EXPECT_EQ(resolveDataFolder(std::nullopt), temp_ / "home/.local/share/mirelle2d");
+  ::setenv("XDG_DATA_HOME", (temp_ / "xdg").c_str(), 1);
+  EXPECT_EQ(resolveDataFolder(std::nullopt), temp_ / "xdg/mirelle2d");
+  ::setenv("MIRELLE_DATA_DIR", (temp_ / "env").c_str(), 1);
+  EXPECT_EQ(resolveDataFolder(std::nullopt), temp_ / "env");
+  EXPECT_EQ(resolveDataFolder((temp_ / "option").string()), temp_ / "option");
+  for (const char* made : {"home/.local/share/mirelle2d", "xdg/mirelle2d", "env", "option"}) {
+    EXPECT_TRUE(std::filesystem::is_directory(temp_ / made)) << made;
+  }
+}
+
+}  // namespace
+}  // namespace platform
