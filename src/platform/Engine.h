@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/image/Picture.h"
 #include "platform/input/InputState.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/scene/SceneLoader.h"
@@ -41,6 +42,9 @@ class FrameDrawer {
   virtual ~FrameDrawer() = default;
   virtual void draw(SceneTree& tree) = 0;                   // the whole frame, in tree order
   virtual void present() = 0;                               // shows the drawn frame (desktop)
+  // Pixels of the last drawn frame, rectangle counted from the lower-left corner; rows of
+  // the picture run top to bottom. The whole screen when width or height is 0.
+  virtual Picture readPixels(int x, int y, int width, int height) = 0;
 };
 
 
