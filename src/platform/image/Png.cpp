@@ -1,0 +1,99 @@
+#include "platform/image/Png.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Error.h"
+
+namespace platform {
+
+namespace {
+
+// Pictures beyond this are refused before allocating, so a hostile header cannot exhaust memory.
+constexpr std::uint64_t kMaxPixels = 1ull << 26;
+
+bool isOpaque(const Picture& picture) {
+  for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+    if (picture.rgba[i] != 255) return false;
+  }
+  return true;
+}
+
+void appendToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void checkShape(const Picture& picture) {
+  const bool sized = picture.width > 0 && picture.height > 0 &&
+                     picture.rgba.size() == std::size_t(picture.width) * std::size_t(picture.height) * 4;
+  if (!sized) {
+    throw PlatformError("cannot encode a " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+                        " picture holding " + std::to_string(picture.rgba.size()) +
+                        " bytes: it needs at least one pixel and 4 bytes per pixel");
+  }
+}
+
+// Everything with a destructor lives outside this function, so the longjmp of libpng's
+// error handler skips nothing. Returns libpng's message on failure, nullptr on success.
+const char* writeRows(png_structp png, png_infop info, const Picture& picture, bool opaque, int zlibLevel,
+                      png_bytepp rows, std::vector<std::uint8_t>* out) {
+  if (setjmp(png_jmpbuf(png))) return "libpng could not encode the picture";
+  png_set_write_fn(png, out, &appendToVector, nullptr);
+  png_set_compression_level(png, zlibLevel);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
+               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  // Our rows are RGBA; for an RGB file libpng drops the fourth byte of each pixel.
+  if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodePng(const Picture& picture, int zlibLevel) {
+  checkShape(picture);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    throw PlatformError("libpng could not start an encoder (out of memory)");
+  }
+  std::vector<png_bytep> rows(static_cast<std::size_t>(picture.height));
+  const std::size_t stride = std::size_t(picture.width) * 4;
+  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = const_cast<png_bytep>(picture.rgba.data() + y * stride);
+  std::vector<std::uint8_t> out;
+  const char* failure =
+      writeRows(png, info, picture, isOpaque(picture), std::clamp(zlibLevel, 0, 9), rows.data(), &out);
+  png_destroy_write_struct(&png, &info);
+  if (failure) throw PlatformError(failure);
+  return out;
+}
+
+Picture decodePng(std::span<const std::uint8_t> bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    throw PlatformError(std::string("not a readable PNG: ") + image.message);
+  }
+  if (std::uint64_t(image.width) * image.height > kMaxPixels) {
+    png_image_free(&image);
+    throw PlatformError("PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                        " pixels is larger than any picture of the game");
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  picture.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    throw PlatformError(std::string("broken PNG data: ") + image.message);
+  }
+  return picture;
+}
+
+}  // namespace platform

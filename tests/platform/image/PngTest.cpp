@@ -1,0 +1,71 @@
+#include "platform/image/Png.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include "platform/Error.h"
+
+namespace platform {
+namespace {
+
+Picture gradient(int width, int height, bool opaque) {
+  Picture picture{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      picture.rgba.insert(picture.rgba.end(), {std::uint8_t(x * 7), std::uint8_t(y * 11), std::uint8_t(x ^ y),
+                                               std::uint8_t(opaque ? 255 : (x + y) * 5)});
+    }
+  }
+  return picture;
+}
+
+// Byte 25 of a PNG is the colour type in its header chunk: 2 is RGB, 6 is RGBA.
+int colourType(const std::vector<std::uint8_t>& png) { return png.at(25); }
+
+TEST(PngTest, RoundTripsAtEveryLevelAndDropsAlphaOnlyWhenOpaque) {
+  for (bool opaque : {true, false}) {
+    const Picture picture = gradient(37, 23, opaque);
+    for (int level : {0, 3, 9}) {
+      const auto png = encodePng(picture, level);
+      EXPECT_EQ(colourType(png), opaque ? 2 : 6);
+      EXPECT_EQ(decodePng(png), picture) << "opaque " << opaque << " level " << level;
+    }
+  }
+}
+
+TEST(PngTest, DecodesOtherColourTypesToRgba) {
+  const std::uint8_t gray[] = {0, 128, 255, 64};
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 2;
+  image.height = 2;
+  image.format = PNG_FORMAT_GRAY;
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_get_memory_size(image, size, 0, gray, 0, nullptr));
+  std::vector<std::uint8_t> png(size);
+  ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, gray, 0, nullptr));
+  png.resize(size);
+
+  EXPECT_EQ(colourType(png), 0);
+  EXPECT_EQ(decodePng(png).rgba, (std::vector<std::uint8_t>{0, 0, 0, 255, 128, 128, 128, 255,  //
+                                                           255, 255, 255, 255, 64, 64, 64, 255}));
+}
+
+TEST(PngTest, BadDataThrows) {
+  const auto good = encodePng(gradient(16, 16, false));
+  const std::vector<std::vector<std::uint8_t>> bad = {
+      {},
+      {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'},
+      std::vector<std::uint8_t>(good.begin(), good.begin() + 40),                 // cut inside the pixels
+      std::vector<std::uint8_t>(good.begin(), good.begin() + (good.size() - 20)),  // end chunk missing
+  };
+  for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(decodePng(bad[i]), PlatformError) << "case " << i;
+}
+
+TEST(PngTest, RefusesPicturesWithoutPixelsOrWithTheWrongSize) {
+  EXPECT_THROW(encodePng(Picture{}), PlatformError);
+  EXPECT_THROW(encodePng(Picture{2, 2, std::vector<std::uint8_t>(15)}), PlatformError);
+}
+
+}  // namespace
+}  // namespace platform
