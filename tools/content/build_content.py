@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Builds the game's content folder from the sources, offline and incrementally.
+
+    build_content.py --out DIR [--jobs N]
+
+Steps: regenerate the SVG sources under assets/art (only files whose text changed are
+rewritten), rasterise every SVG into sprites/<name>.png (body-canvas pieces are trimmed
+to their content and their offset recorded), write sprites/manifest.json, synthesise the
+sounds with sox into sounds/<name>.wav and copy the fonts into fonts/ with fonts.json.
+Every output that is newer than its source is kept as it is.
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+
+import generate_art
+from svg import BODY_W, BODY_H
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ART = os.path.join(REPO, "assets", "art")
+SOUNDS = os.path.join(REPO, "assets", "sounds", "sounds.json")
+CONVERT = "/usr/bin/convert"  # ImageMagick; /usr/local/bin may hold a viewer-only stand-in
+
+# Folders under assets/art whose pictures are drawn on the girl's body canvas.
+BODY_CATEGORIES = {"body", "hands", "makeup", "hair", "dress", "tshirt", "bottom", "shoes_front",
+                   "shoes_back", "belt", "necklace", "glasses", "purse", "earrings", "hairacc",
+                   "bracelet", "veil_front", "veil_back", "detail", "clear"}
+
+# Font faces from Debian packages, in fallback order.
+FONTS = {
+    "regular": ["/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"],
+    "fallback": ["/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+                 "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf",
+                 "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"],
+    "korean": ["/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"],
+}
+
+
+def fail(message):
+    sys.exit("content: " + message)
+
+
+def newer(out, *sources):
+    """True when out exists and is at least as new as every source."""
+    if not os.path.exists(out):
+        return False
+    t = os.path.getmtime(out)
+    return all(os.path.getmtime(s) <= t for s in sources)
+
+
+def png_size(file):
+    with open(file, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        fail("%s is not a PNG; delete it and build again" % file)
+    return list(struct.unpack(">II", head[16:24]))
+
+
+def write_if_changed(file, text):
+    if os.path.exists(file):
+        with open(file, encoding="utf-8") as f:
+            if f.read() == text:
+                return False
+    with open(file, "w", encoding="utf-8") as f:
+        f.write(text)
+    return True
+
+
+def run(cmd, **kw):
+    done = subprocess.run(cmd, capture_output=True, **kw)
+    if done.returncode != 0:
+        fail("%s failed: %s" % (cmd[0], done.stderr.decode(errors="replace").strip()))
+    return done
+
+
+def sources():
+    """(name, category, svg path) of every sprite source."""
+    found = []
+    for category in sorted(os.listdir(ART)):
+        folder = os.path.join(ART, category)
+        for file in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+            if file.endswith(".svg"):
+                found.append((file[:-4], category, os.path.join(folder, file)))
+    return found
+
+
+def rasterise(name, category, svg, sprites, cache):
+    """Renders one sprite unless it is up to date; returns its manifest entry."""
+    png = os.path.join(sprites, name + ".png")
+    meta = os.path.join(cache, name + ".json")
+    if newer(png, svg) and newer(meta, svg):
+        with open(meta) as f:
+            return json.load(f)
+    if category == "clear":
+        run([CONVERT, "-size", "4x4", "xc:none", "png32:" + png])
+        entry = {"canvas": [BODY_W, BODY_H], "offset": [0, 0]}
+    elif category in BODY_CATEGORIES:
+        raw = run(["rsvg-convert", svg]).stdout
+        box = run([CONVERT, "png:-", "-trim", "-print", "%X %Y %W %H", "+repage", "png32:" + png],
+                  input=raw).stdout.decode().split()
+        x, y, w, h = (int(v) for v in box)
+        if x < 0:
+            fail("%s draws nothing; give it content or delete it" % svg)
+        if [w, h] != [BODY_W, BODY_H]:
+            fail("%s is %dx%d; body-canvas pieces must be %dx%d" % (svg, w, h, BODY_W, BODY_H))
+        entry = {"canvas": [w, h], "offset": [x, y]}
+    else:
+        run(["rsvg-convert", svg, "-o", png])
+        entry = {"canvas": png_size(png), "offset": [0, 0]}
+    entry = {"file": name + ".png", **entry, "size": png_size(png), "category": category}
+    with open(meta, "w") as f:
+        json.dump(entry, f)
+    return entry
+
+
+def build_sprites(out, jobs):
+    sprites, cache = os.path.join(out, "sprites"), os.path.join(out, ".cache")
+    os.makedirs(sprites, exist_ok=True)
+    os.makedirs(cache, exist_ok=True)
+    found = sources()
+    names = [n for n, _, _ in found]
+    if len(set(names)) != len(names):
+        fail("two SVGs under %s share a file name: %s" % (ART, sorted({n for n in names if names.count(n) > 1})))
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        entries = list(pool.map(lambda s: rasterise(*s, sprites, cache), found))
+    for file in os.listdir(sprites):
+        if file.endswith(".png") and file[:-4] not in names:
+            os.remove(os.path.join(sprites, file))
+    manifest = {"version": 1, "bodyCanvas": [BODY_W, BODY_H],
+                "sprites": {n: e for n, e in sorted(zip(names, entries))}}
+    write_if_changed(os.path.join(sprites, "manifest.json"), json.dumps(manifest, indent=1) + "\n")
+    return len(found)
+
+
+def build_sounds(out):
+    folder = os.path.join(out, "sounds")
+    os.makedirs(folder, exist_ok=True)
+    with open(SOUNDS) as f:
+        recipes = json.load(f)
+    for name, recipe in recipes.items():
+        wav = os.path.join(folder, name + ".wav")
+        if newer(wav, SOUNDS):
+            continue
+        # Mono 16-bit 44.1 kHz. A recipe may chain several parts with ":", so the peak is
+        # normalised just below full scale in a second pass over the whole sound.
+        raw = wav + ".raw.wav"
+        run(["sox", "-n", "-r", "44100", "-b", "32", "-c", "1", raw] + recipe)
+        run(["sox", raw, "-b", "16", wav, "gain", "-n", "-1"])
+        os.remove(raw)
+    return len(recipes)
+
+
+def build_fonts(out):
+    folder = os.path.join(out, "fonts")
+    os.makedirs(folder, exist_ok=True)
+    listing = {}
+    for role, files in FONTS.items():
+        for src in files:
+            if not os.path.exists(src):
+                fail("font %s is missing; run tools/setup-deps.sh" % src)
+            dst = os.path.join(folder, os.path.basename(src))
+            if not newer(dst, src) or os.path.getsize(dst) != os.path.getsize(src):
+                shutil.copy2(src, dst)
+        listing[role] = [os.path.basename(f) for f in files]
+    write_if_changed(os.path.join(folder, "fonts.json"), json.dumps(listing, indent=1) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", required=True, help="content folder to fill")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    args = parser.parse_args()
+    if not os.path.exists(CONVERT):
+        fail("ImageMagick's %s is missing; run tools/setup-deps.sh" % CONVERT)
+    generate_art.write_all(ART)
+    count = build_sprites(args.out, args.jobs)
+    sounds = build_sounds(args.out)
+    build_fonts(args.out)
+    print("content: %d sprites, %d sounds, fonts in %s" % (count, sounds, args.out))
+
+
+if __name__ == "__main__":
+    main()

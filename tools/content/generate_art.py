@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes every SVG source of the game's art under assets/art/<category>/<name>.svg.
+
+The art is parametric: the pose lives in body.py, and each category module turns a
+short table of variants into drawings. Files whose text did not change are left alone,
+so the rasteriser only redoes what really changed.
+"""
+import os
+import sys
+
+import body
+import makeup
+
+CLEAR = ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1440" viewBox="0 0 720 1440"/>\n')
+
+
+def catalogue():
+    """(category, name, svg text) of every piece of art."""
+    items = [("clear", "clear_texture", CLEAR)]
+    for i, skin in enumerate(body.SKINS, 1):
+        items.append(("body", "body%02d" % i, body.body_svg(skin).text()))
+        items.append(("hands", "hands%02d" % i, body.hands_svg(skin).text()))
+    for i, look in enumerate(makeup.LOOKS, 1):
+        items.append(("makeup", "Ui_face%02d" % i, makeup.makeup_svg(look).text()))
+        if look.detail:
+            items.append(("detail", "makeup%02d_%s" % (i, look.detail), makeup.detail_svg(look.detail).text()))
+    return items
+
+
+def write_all(root):
+    wanted = set()
+    for category, name, text in catalogue():
+        folder = os.path.join(root, category)
+        os.makedirs(folder, exist_ok=True)
+        file = os.path.join(folder, name + ".svg")
+        wanted.add(file)
+        old = open(file, encoding="utf-8").read() if os.path.exists(file) else None
+        if old != text:
+            with open(file, "w", encoding="utf-8") as f:
+                f.write(text)
+    for folder, _, files in os.walk(root):
+        for f in files:
+            path = os.path.join(folder, f)
+            if f.endswith(".svg") and path not in wanted:
+                os.remove(path)
+
+
+if __name__ == "__main__":
+    write_all(sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "art"))
