@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "platform/Error.h"
 
@@ -138,37 +138,18 @@ TEST_F(DataFolderTest, AKilledWriterLeavesAWholeFile) {
   EXPECT_EQ(folder_.list(), std::vector<std::string>{"lastDesign.xml"}) << "leftover temporary files are listed";
 }
 
-class ResolveDataFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (const char* name : kVariables) {
-      const char* value = std::getenv(name);
-      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-      ::unsetenv(name);
-    }
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) ::setenv(name, value->c_str(), 1);
-      else ::unsetenv(name);
-    }
-  }
-
-  static constexpr const char* kVariables[] = {"MIRELLE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-  testing::TempFolder temp_;
-};
-
-TEST_F(ResolveDataFolderTest, TakesTheFirstGivenSourceAndCreatesTheFolder) {
-  ::setenv("HOME", (temp_ / "home").c_str(), 1);
-  EXPECT_EQ(resolveDataFolder(std::nullopt), temp_ / "home/.local/share/mirelle2d");
-  ::setenv("XDG_DATA_HOME", (temp_ / "xdg").c_str(), 1);
-  EXPECT_EQ(resolveDataFolder(std::nullopt), temp_ / "xdg/mirelle2d");
-  ::setenv("MIRELLE_DATA_DIR", (temp_ / "env").c_str(), 1);
-  EXPECT_EQ(resolveDataFolder(std::nullopt), temp_ / "env");
-  EXPECT_EQ(resolveDataFolder((temp_ / "option").string()), temp_ / "option");
+TEST(ResolveDataFolderTest, TakesTheFirstGivenSourceAndCreatesTheFolder) {
+  testing::ScopedEnvironment environment{"MIRELLE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
+  testing::TempFolder temp;
+  environment.set("HOME", temp / "home");
+  EXPECT_EQ(resolveDataFolder(std::nullopt), temp / "home/.local/share/mirelle2d");
+  environment.set("XDG_DATA_HOME", temp / "xdg");
+  EXPECT_EQ(resolveDataFolder(std::nullopt), temp / "xdg/mirelle2d");
+  environment.set("MIRELLE_DATA_DIR", temp / "env");
+  EXPECT_EQ(resolveDataFolder(std::nullopt), temp / "env");
+  EXPECT_EQ(resolveDataFolder((temp / "option").string()), temp / "option");
   for (const char* made : {"home/.local/share/mirelle2d", "xdg/mirelle2d", "env", "option"}) {
-    EXPECT_TRUE(std::filesystem::is_directory(temp_ / made)) << made;
+    EXPECT_TRUE(std::filesystem::is_directory(temp / made)) << made;
   }
 }
 

@@ -1,0 +1,98 @@
+#include "platform/host/DesktopHost.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "platform/Error.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kSharedSubfolder = "Mirelle 2D";
+constexpr std::string_view kSharePrefix = "ShareTo";
+
+bool isShareMethod(const std::string& method) { return method == "ShareToInstagram" || method == "ShareToTwitter"; }
+
+std::string joined(const std::vector<std::string>& args) {
+  std::string out;
+  for (const auto& arg : args) out += (out.empty() ? "\"" : ", \"") + arg + "\"";
+  return out;
+}
+
+// The title becomes part of a file name: keep it to one harmless path component.
+std::string fileNameSafe(std::string text) {
+  for (char& c : text) {
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '_';
+  }
+  return text.empty() || text.starts_with('.') ? "picture" + text : text;
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Reads XDG_PICTURES_DIR="$HOME/..." from the user-dirs file, where the variable is set.
+std::optional<std::filesystem::path> xdgPicturesDir(const std::filesystem::path& userDirs, const std::string& home) {
+  std::ifstream in(userDirs);
+  std::string line;
+  constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+  while (std::getline(in, line)) {
+    if (!line.starts_with(kKey)) continue;
+    std::string value = line.substr(kKey.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.starts_with("$HOME")) value = home + value.substr(5);
+    if (!value.empty() && value.front() == '/') return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path resolvePicturesFolder() {
+  const std::string home = environment("HOME");
+  const std::string config = environment("XDG_CONFIG_HOME");
+  const std::filesystem::path configFolder =
+      config.empty() ? std::filesystem::path(home) / ".config" : std::filesystem::path(config);
+  if (auto pictures = xdgPicturesDir(configFolder / "user-dirs.dirs", home)) return *pictures;
+  return std::filesystem::path(home) / "Pictures";
+}
+
+DesktopHost::DesktopHost(std::filesystem::path picturesFolder) : sharedFolder_(std::move(picturesFolder) / kSharedSubfolder) {}
+
+void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
+  if (!isShareMethod(method)) {
+    debugLog("Host call " + method + "(" + joined(args) + "): no host activity on the desktop, nothing done");
+    return;
+  }
+  const std::filesystem::path copy = share(method, args);
+  debugLog(method + ": copied " + args[0] + " to " + copy.string());
+}
+
+// Copies under "<title> <service> <n>.png" with the first n not taken, never overwriting.
+std::filesystem::path DesktopHost::share(const std::string& method, const std::vector<std::string>& args) const {
+  if (args.size() != 2) {
+    throw PlatformError(method + " needs 2 arguments (picture path, title), got " + std::to_string(args.size()));
+  }
+  const std::filesystem::path picture = args[0];
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(picture, error)) {
+    throw PlatformError(method + ": no picture at " + picture.string() + " to share; take a picture first");
+  }
+  std::filesystem::create_directories(sharedFolder_, error);
+  if (error) throw PlatformError(method + ": cannot create " + sharedFolder_.string() + ": " + error.message());
+  const std::string base = fileNameSafe(args[1]) + " " + method.substr(kSharePrefix.size()) + " ";
+  for (int n = 1;; ++n) {
+    const std::filesystem::path target = sharedFolder_ / (base + std::to_string(n) + ".png");
+    if (std::filesystem::copy_file(picture, target, std::filesystem::copy_options::none, error)) return target;
+    if (error != std::errc::file_exists) {
+      throw PlatformError(method + ": cannot copy " + picture.string() + " to " + target.string() + ": " + error.message());
+    }
+  }
+}
+
+}  // namespace platform

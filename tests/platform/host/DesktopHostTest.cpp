@@ -1,0 +1,84 @@
+#include "platform/host/DesktopHost.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "../io/ScopedEnvironment.h"
+#include "../io/TempFolder.h"
+#include "platform/Error.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+namespace {
+
+class DesktopHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream(picture_, std::ios::binary) << "\x89PNG picture";
+    log().setEcho(false);
+    log().setCapture(true);
+    log().clearLines();
+  }
+  void TearDown() override {
+    log().setCapture(false);
+    log().setEcho(true);
+  }
+  static std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  testing::TempFolder temp_;
+  std::filesystem::path picture_ = temp_ / "temp.png";
+  std::filesystem::path shared_ = temp_ / "Pictures" / "Mirelle 2D";
+  DesktopHost host_{temp_ / "Pictures"};
+};
+
+TEST_F(DesktopHostTest, SharingCopiesThePictureUnderANewNameEachTime) {
+  host_.call("ShareToInstagram", {picture_.string(), "Mirelle 2D"});
+  host_.call("ShareToInstagram", {picture_.string(), "Mirelle 2D"});
+  host_.call("ShareToTwitter", {picture_.string(), "Mirelle 2D"});
+  for (const char* name : {"Mirelle 2D Instagram 1.png", "Mirelle 2D Instagram 2.png", "Mirelle 2D Twitter 1.png"}) {
+    EXPECT_EQ(contentsOf(shared_ / name), "\x89PNG picture") << name;
+  }
+  ASSERT_EQ(log().lines().size(), 3u);
+  EXPECT_EQ(log().lines()[2], "ShareToTwitter: copied " + picture_.string() + " to " +
+                                  (shared_ / "Mirelle 2D Twitter 1.png").string());
+}
+
+TEST_F(DesktopHostTest, SharingWithoutAPictureOrWithWrongArgumentsThrows) {
+  EXPECT_THROW(host_.call("ShareToTwitter", {(temp_ / "none.png").string(), "Mirelle 2D"}), PlatformError);
+  EXPECT_THROW(host_.call("ShareToTwitter", {picture_.string()}), PlatformError);
+  EXPECT_FALSE(std::filesystem::exists(shared_ / "Mirelle 2D Twitter 1.png"));
+}
+
+TEST_F(DesktopHostTest, OtherMethodsAreOnlyLogged) {
+  host_.call("startAction", {"app_start"});
+  host_.call("ShareToFacebook", {picture_.string(), "Mirelle 2D"});
+  EXPECT_FALSE(std::filesystem::exists(shared_));
+  EXPECT_EQ(log().lines().size(), 2u);
+  EXPECT_NE(log().lines()[0].find("startAction(\"app_start\")"), std::string::npos) << log().lines()[0];
+}
+
+TEST(ResolvePicturesFolderTest, ReadsTheUserDirsFileElseUsesHomePictures) {
+  testing::ScopedEnvironment environment{"HOME", "XDG_CONFIG_HOME"};
+  testing::TempFolder temp;
+  environment.set("HOME", temp / "home");
+  EXPECT_EQ(resolvePicturesFolder(), temp / "home/Pictures");
+
+  std::filesystem::create_directories(temp / "home/.config");
+  std::ofstream(temp / "home/.config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                       << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                       << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  EXPECT_EQ(resolvePicturesFolder(), temp / "home/Bilder");
+
+  environment.set("XDG_CONFIG_HOME", temp / "config");
+  std::filesystem::create_directories(temp / "config");
+  std::ofstream(temp / "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"/srv/photos\"\n";
+  EXPECT_EQ(resolvePicturesFolder(), "/srv/photos");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/host/UrlOpener.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+namespace {
+
+class UrlOpenerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log().setEcho(false);
+    log().setCapture(true);
+    log().clearLines();
+  }
+  void TearDown() override {
+    log().setCapture(false);
+    log().setEcho(true);
+  }
+};
+
+TEST_F(UrlOpenerTest, OpensOnlyWebAndMailAddresses) {
+  const struct {
+    const char* url;
+    bool accepted;
+  } cases[] = {
+      {"https://example.com/privacy?lang=en#top", true},
+      {"http://example.com", true},
+      {"HTTPS://EXAMPLE.COM", true},
+      {"mailto:support@example.com", true},
+      {"MailTo:support@example.com", true},
+      {"mailto:", true},  // an empty e-mail address still opens the mail program
+      {"", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.com", false},
+      {"example.com", false},
+      {"--help", false},
+      {"https:/example.com", false},
+      {"https://example.com/a b", false},
+      {"https://example.com/\n--version", false},
+      {"mailto:a@b.c\t", false},
+      {"https://example.com/\x7f", false},
+  };
+  RecordingUrlOpener opener;
+  for (const auto& c : cases) {
+    EXPECT_EQ(opener.open(c.url), c.accepted) << '"' << c.url << '"';
+    EXPECT_EQ(urlRefusal(c.url).has_value(), !c.accepted) << '"' << c.url << '"';
+  }
+  std::vector<std::string> opened;
+  for (const auto& c : cases) {
+    if (c.accepted) opened.push_back(c.url);
+  }
+  EXPECT_EQ(opener.opened(), opened);
+  EXPECT_EQ(opener.refused().size(), std::size(cases) - opened.size());
+  EXPECT_EQ(log().lines().front(), "Opening https://example.com/privacy?lang=en#top");
+}
+
+TEST_F(UrlOpenerTest, SystemOpenerStartsTheProgramOnlyForAcceptedAddresses) {
+  EXPECT_TRUE(SystemUrlOpener("true").open("https://example.com"));
+  EXPECT_FALSE(SystemUrlOpener("true").open("file:///etc/passwd"));
+  EXPECT_FALSE(SystemUrlOpener("mirelle-no-such-opener").open("https://example.com"));
+  const auto lines = log().lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Opening https://example.com");
+  EXPECT_EQ(lines[1].rfind("Refusing to open \"file:///etc/passwd\": ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[3].rfind("Could not start mirelle-no-such-opener", 0), 0u) << lines[3];
+}
+
+}  // namespace
+}  // namespace platform
