@@ -7,30 +7,22 @@
 
 #include "../io/ScopedEnvironment.h"
 #include "../io/TempFolder.h"
+#include "../log/CapturedLog.h"
 #include "platform/Error.h"
-#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
 
 class DesktopHostTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::ofstream(picture_, std::ios::binary) << "\x89PNG picture";
-    log().setEcho(false);
-    log().setCapture(true);
-    log().clearLines();
-  }
-  void TearDown() override {
-    log().setCapture(false);
-    log().setEcho(true);
-  }
+  void SetUp() override { std::ofstream(picture_, std::ios::binary) << "\x89PNG picture"; }
   static std::string contentsOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  testing::TempFolder temp_;
+  testing_support::CapturedLog log_;
+  testing_support::TempFolder temp_;
   std::filesystem::path picture_ = temp_ / "temp.png";
   std::filesystem::path shared_ = temp_ / "Pictures" / "Mirelle 2D";
   DesktopHost host_{temp_ / "Pictures"};
@@ -43,8 +35,8 @@ TEST_F(DesktopHostTest, SharingCopiesThePictureUnderANewNameEachTime) {
   for (const char* name : {"Mirelle 2D Instagram 1.png", "Mirelle 2D Instagram 2.png", "Mirelle 2D Twitter 1.png"}) {
     EXPECT_EQ(contentsOf(shared_ / name), "\x89PNG picture") << name;
   }
-  ASSERT_EQ(log().lines().size(), 3u);
-  EXPECT_EQ(log().lines()[2], "ShareToTwitter: copied " + picture_.string() + " to " +
+  ASSERT_EQ(log_.lines().size(), 3u);
+  EXPECT_EQ(log_.lines()[2], "ShareToTwitter: copied " + picture_.string() + " to " +
                                   (shared_ / "Mirelle 2D Twitter 1.png").string());
 }
 
@@ -58,13 +50,13 @@ TEST_F(DesktopHostTest, OtherMethodsAreOnlyLogged) {
   host_.call("startAction", {"app_start"});
   host_.call("ShareToFacebook", {picture_.string(), "Mirelle 2D"});
   EXPECT_FALSE(std::filesystem::exists(shared_));
-  EXPECT_EQ(log().lines().size(), 2u);
-  EXPECT_NE(log().lines()[0].find("startAction(\"app_start\")"), std::string::npos) << log().lines()[0];
+  EXPECT_EQ(log_.lines().size(), 2u);
+  EXPECT_NE(log_.lines()[0].find("startAction(\"app_start\")"), std::string::npos) << log_.lines()[0];
 }
 
 TEST(ResolvePicturesFolderTest, ReadsTheUserDirsFileElseUsesHomePictures) {
-  testing::ScopedEnvironment environment{"HOME", "XDG_CONFIG_HOME"};
-  testing::TempFolder temp;
+  testing_support::ScopedEnvironment environment{"HOME", "XDG_CONFIG_HOME"};
+  testing_support::TempFolder temp;
   environment.set("HOME", temp / "home");
   EXPECT_EQ(resolvePicturesFolder(), temp / "home/Pictures");
 

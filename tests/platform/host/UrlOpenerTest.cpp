@@ -2,22 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/log/Log.h"
+#include "../log/CapturedLog.h"
 
 namespace platform {
 namespace {
 
 class UrlOpenerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    log().setEcho(false);
-    log().setCapture(true);
-    log().clearLines();
-  }
-  void TearDown() override {
-    log().setCapture(false);
-    log().setEcho(true);
-  }
+  testing_support::CapturedLog log_;
 };
 
 TEST_F(UrlOpenerTest, OpensOnlyWebAndMailAddresses) {
@@ -54,14 +46,14 @@ TEST_F(UrlOpenerTest, OpensOnlyWebAndMailAddresses) {
   }
   EXPECT_EQ(opener.opened(), opened);
   EXPECT_EQ(opener.refused().size(), std::size(cases) - opened.size());
-  EXPECT_EQ(log().lines().front(), "Opening https://example.com/privacy?lang=en#top");
+  EXPECT_EQ(log_.lines().front(), "Opening https://example.com/privacy?lang=en#top");
 }
 
 TEST_F(UrlOpenerTest, SystemOpenerStartsTheProgramOnlyForAcceptedAddresses) {
   EXPECT_TRUE(SystemUrlOpener("true").open("https://example.com"));
   EXPECT_FALSE(SystemUrlOpener("true").open("file:///etc/passwd"));
   EXPECT_FALSE(SystemUrlOpener("mirelle-no-such-opener").open("https://example.com"));
-  const auto lines = log().lines();
+  const auto lines = log_.lines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "Opening https://example.com");
   EXPECT_EQ(lines[1].rfind("Refusing to open \"file:///etc/passwd\": ", 0), 0u) << lines[1];

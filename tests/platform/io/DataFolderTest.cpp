@@ -19,7 +19,7 @@ std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(),
 
 class DataFolderTest : public ::testing::Test {
  protected:
-  testing::TempFolder temp_;
+  testing_support::TempFolder temp_;
   DataFolder folder_{temp_.path()};
 };
 
@@ -139,8 +139,8 @@ TEST_F(DataFolderTest, AKilledWriterLeavesAWholeFile) {
 }
 
 TEST(ResolveDataFolderTest, TakesTheFirstGivenSourceAndCreatesTheFolder) {
-  testing::ScopedEnvironment environment{"MIRELLE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
-  testing::TempFolder temp;
+  testing_support::ScopedEnvironment environment{"MIRELLE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
+  testing_support::TempFolder temp;
   environment.set("HOME", temp / "home");
   EXPECT_EQ(resolveDataFolder(std::nullopt), temp / "home/.local/share/mirelle2d");
   environment.set("XDG_DATA_HOME", temp / "xdg");

@@ -18,7 +18,7 @@ class ResourcesTest : public ::testing::Test {
     std::ofstream(root / relative, std::ios::binary) << text;
   }
 
-  testing::TempFolder temp_;
+  testing_support::TempFolder temp_;
   std::filesystem::path content_ = temp_ / "content";
   std::filesystem::path assets_ = temp_ / "assets";
   Resources resources_{{content_, assets_}};

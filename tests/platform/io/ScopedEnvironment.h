@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform::testing {
+namespace testing_support {
 
 // Clears the named environment variables for a test and puts them back afterwards.
 class ScopedEnvironment {
@@ -37,4 +37,4 @@ class ScopedEnvironment {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-}  // namespace platform::testing
+}  // namespace testing_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace platform::testing {
+namespace testing_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 // Each test gets its own, so tests may run in parallel processes.
@@ -30,4 +30,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace platform::testing
+}  // namespace testing_support

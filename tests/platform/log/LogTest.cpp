@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "CapturedLog.h"
+
 namespace platform {
 namespace {
 
@@ -41,13 +43,9 @@ TEST(LogTest, KeepsEveryLineWhole) {
 }
 
 TEST(LogTest, DebugLogWritesToTheProcessLog) {
-  log().setEcho(false);
-  log().setCapture(true);
-  log().clearLines();
+  testing_support::CapturedLog captured;
   debugLog("pauzirano");
   EXPECT_EQ(log().lines(), std::vector<std::string>{"pauzirano"});
-  log().setCapture(false);
-  log().setEcho(true);
 }
 
 }  // namespace

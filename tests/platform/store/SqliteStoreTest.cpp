@@ -10,8 +10,8 @@
 #include <string>
 
 #include "../io/TempFolder.h"
+#include "../log/CapturedLog.h"
 #include "platform/Error.h"
-#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
@@ -25,7 +25,7 @@ class SqliteStoreTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  testing::TempFolder folder_;
+  testing_support::TempFolder folder_;
 };
 
 TEST_F(SqliteStoreTest, KeepsSavedValuesAndTheirKindsAcrossReopening) {
@@ -74,8 +74,7 @@ void scribbleOverPages(const std::filesystem::path& file) {
 }
 
 TEST_F(SqliteStoreTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
-  log().setEcho(false);
-  log().setCapture(true);
+  testing_support::CapturedLog log;
   const auto damages = {&writeGarbage, &scribbleOverPages};
   int n = 0;
   for (auto damage : damages) {
@@ -88,12 +87,10 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
     store.save();
     const auto aside = folder_ / (std::string(kStoreFileName) + ".corrupt-" + std::to_string(n));
     EXPECT_EQ(contentsOf(aside), damaged) << "damage " << n;
-    ASSERT_FALSE(log().lines().empty());
-    EXPECT_NE(log().lines().back().find(aside.filename().string()), std::string::npos) << log().lines().back();
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().find(aside.filename().string()), std::string::npos) << log.lines().back();
   }
   EXPECT_EQ(SqliteStore(file()).getInt("Coins", 0), n);
-  log().setCapture(false);
-  log().setEcho(true);
 }
 
 TEST_F(SqliteStoreTest, AFolderThatDoesNotExistIsAnError) {
