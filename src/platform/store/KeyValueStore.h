@@ -43,6 +43,7 @@ class BufferedStore : public KeyValueStore {
   StoreEntries entries() const override;
 
   const StoreEntries& savedEntries() const { return saved_; }  // what a crash now would keep
+  const Changes& pendingWrites() const { return pending_; }    // what the next save() would write
   bool hasPendingWrites() const { return !pending_.empty(); }  // a save would write something
 
  protected:
