@@ -9,6 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libpugixml-dev libsqlite3-dev libfribidi-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin sox imagemagick
+  xdg-utils
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-nanum fonts-comfortaa
 )
 
