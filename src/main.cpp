@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include <iostream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+
+int main(int argc, char** argv) {
+  app::Options options;
+  try {
+    options = app::parseCommandLine({argv + 1, argv + argc});
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "mirelle: " << e.what() << "\n" << app::usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << app::usage();
+    return 0;
+  }
+  try {
+    return app::runGame(options);
+  } catch (const std::exception& e) {
+    std::cerr << "mirelle: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -43,7 +43,8 @@ struct SceneLoader::Expansion {
       fs::path imported = from.parent_path() / name.get<std::string>();
       addTemplates(parseFile(imported), imported);
     }
-    for (const auto& [name, def] : doc.value("templates", json::object()).items()) {
+    const json declared = doc.value("templates", json::object());
+    for (const auto& [name, def] : declared.items()) {
       if (!def.is_object() || !def.contains("node"))
         throw SceneError(from.string(), "", "templates." + name, "a template is {\"defaults\": {...}, \"node\": {...}}");
       templates[name] = {def.value("defaults", json::object()), def["node"]};
@@ -105,7 +106,8 @@ struct SceneLoader::Expansion {
     auto it = templates.find(name);
     if (it == templates.end()) throw SceneError(file.string(), parentPath, "template", "unknown template '" + name + "'");
     json args = it->second.defaults;
-    for (const auto& [k, v] : entry.value("args", json::object()).items()) args[k] = v;
+    const json given = entry.value("args", json::object());
+    for (const auto& [k, v] : given.items()) args[k] = v;
     json node = substitute(it->second.node, args, parentPath + "/<" + name + ">");
     if (node.contains("template")) node = instantiate(node, parentPath);
     for (const auto& [key, value] : entry.items()) {
@@ -171,12 +173,18 @@ void readComponent(const json& desc, std::size_t index, SceneBuild& build, Node&
   }
 }
 
-std::unique_ptr<Node> buildNode(const json& desc, SceneBuild& build, const std::string& parentPath) {
+// Builds one node under `parent` (or as a root): attached first, so that error messages
+// and relative references see its full path.
+void buildNode(const json& desc, SceneBuild& build, Node* parent) {
   static const char* kKeys[] = {"name", "active", "keepAlive", "rect", "components", "children"};
+  std::string parentPath = parent ? parent->path() : "";
   if (!desc.contains("name") || !desc["name"].is_string())
     throw SceneError(build.file, parentPath, "name", "every node needs a name");
-  auto node = std::make_unique<Node>(desc["name"].get<std::string>());
-  std::string path = (parentPath.empty() ? "" : parentPath + "/") + node->name();
+  auto owned = std::make_unique<Node>(desc["name"].get<std::string>());
+  Node* node = owned.get();
+  if (parent) parent->addChild(std::move(owned));
+  else build.roots->push_back(std::move(owned));
+  std::string path = node->path();
   for (const auto& [key, value] : desc.items())
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
       throw SceneError(build.file, path, key, "unknown node key (name, active, keepAlive, rect, components, children)");
@@ -186,10 +194,9 @@ std::unique_ptr<Node> buildNode(const json& desc, SceneBuild& build, const std::
   }
   if (desc.contains("keepAlive")) node->setKeepAlive(desc["keepAlive"].get<bool>());
   if (desc.contains("rect")) readRect(desc["rect"], node->rect(), build, *node);
-  for (const auto& child : desc["children"]) node->addChild(buildNode(child, build, path));
   const json& components = desc.value("components", json::array());
   for (std::size_t i = 0; i < components.size(); ++i) readComponent(components[i], i, build, *node);
-  return node;
+  for (const auto& child : desc["children"]) buildNode(child, build, node);
 }
 
 }  // namespace
@@ -237,7 +244,7 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const json& doc, c
 
   std::vector<std::unique_ptr<Node>> roots;
   SceneBuild build{file.string(), &roots, {}, {}};
-  for (const auto& desc : plain) roots.push_back(buildNode(desc, build, ""));
+  for (const auto& desc : plain) buildNode(desc, build, nullptr);
   if (progress) progress(0.4f);
   for (auto& fix : build.fixups) fix();
   std::size_t done = 0;

@@ -1,6 +1,7 @@
 #include "platform/scene/SendMessage.h"
 
 #include <charconv>
+#include <optional>
 
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -43,21 +44,36 @@ std::optional<Argument> convert(ArgKind kind, const std::string& text) {
 
 }  // namespace
 
-bool sendMessage(Node& node, std::string_view operation, const std::string& argument) {
-  for (const auto& c : node.components()) {
-    const ComponentClass* cls = c->componentClass();
-    const OperationInfo* op = cls ? cls->operation(operation) : nullptr;
-    if (!op) continue;
-    auto arg = convert(op->arg, argument);
-    if (!arg) {
-      debugLog("Cannot call " + cls->name + "." + std::string(operation) + " on '" + node.path() +
-               "' with the argument '" + argument + "'");
-      return false;
-    }
-    callOperation(*c, *op, *arg);
-    return true;
+namespace {
+
+bool callWith(Component& component, const OperationInfo& op, const std::string& argument) {
+  auto arg = convert(op.arg, argument);
+  if (!arg) {
+    debugLog("Cannot call " + std::string(component.className()) + "." + op.name + " on '" + component.node().path() +
+             "' with the argument '" + argument + "'");
+    return false;
   }
+  callOperation(component, op, *arg);
+  return true;
+}
+
+const OperationInfo* operationOf(const Component& component, std::string_view operation) {
+  const ComponentClass* cls = component.componentClass();
+  return cls ? cls->operation(operation) : nullptr;
+}
+
+}  // namespace
+
+bool sendMessage(Node& node, std::string_view operation, const std::string& argument) {
+  for (const auto& c : node.components())
+    if (const OperationInfo* op = operationOf(*c, operation)) return callWith(*c, *op, argument);
   debugLog("No component on '" + node.path() + "' has an operation '" + std::string(operation) + "'");
+  return false;
+}
+
+bool callByName(Component& component, std::string_view operation, const std::string& argument) {
+  if (const OperationInfo* op = operationOf(component, operation)) return callWith(component, *op, argument);
+  debugLog(std::string(component.className()) + " has no operation '" + std::string(operation) + "'");
   return false;
 }
 

@@ -1,0 +1,115 @@
+#include "app/Game.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/harness/Harness.h"
+#include "platform/host/RecordingHost.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/UrlOpener.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneError.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path folderSetting(const char* variable, const char* builtIn) {
+  const char* value = std::getenv(variable);
+  return value && *value ? fs::path(value) : fs::path(builtIn);
+}
+
+std::string readScript(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw platform::ScriptError(file, 0, "cannot open the script");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Setup {
+  platform::EngineServices services;
+  platform::ManualClock* virtualClock = nullptr;
+};
+
+Setup makeServices(const Options& options) {
+  Setup setup;
+  auto& s = setup.services;
+  fs::path data = platform::resolveDataFolder(options.dataFolder);
+  // The store lives in a folder of its own so that the data folder holds only the game's files.
+  fs::create_directories(data / "prefs");
+  s.store = std::make_unique<platform::SqliteStore>(data / "prefs" / "store.sqlite");
+  s.files = std::make_unique<platform::DataFolder>(data);
+  fs::path assets = folderSetting("MIRELLE_ASSETS", MIRELLE_ASSETS_DIR);
+  s.resources = std::make_unique<platform::Resources>(
+      std::vector<fs::path>{folderSetting("MIRELLE_CONTENT", MIRELLE_CONTENT_DIR), assets});
+  s.sceneFolders = {assets / "scenes", assets / "samples"};
+  if (options.clockStart) {
+    auto start = platform::parseExact(*options.clockStart, "yyyy-MM-dd HH:mm:ss");
+    if (!start) throw std::invalid_argument("--clock wants \"yyyy-mm-dd HH:MM:SS\", got '" + *options.clockStart + "'");
+    auto clock = std::make_unique<platform::ManualClock>(*start);
+    setup.virtualClock = clock.get();
+    s.clock = std::move(clock);
+  } else {
+    s.clock = std::make_unique<platform::SystemClock>();
+  }
+  if (options.headless) {
+    s.host = std::make_unique<platform::RecordingHost>();
+    s.urls = std::make_unique<platform::RecordingUrlOpener>();
+  } else {
+    s.host = std::make_unique<platform::DesktopHost>(platform::resolvePicturesFolder());
+    s.urls = std::make_unique<platform::SystemUrlOpener>();
+  }
+  return setup;
+}
+
+int runHeadless(platform::Engine& engine, platform::ManualClock* clock, const Options& options) {
+  platform::Harness harness(engine, clock, options.outFolder);
+  if (!options.script) {
+    harness.frames(1);
+    return 0;
+  }
+  try {
+    harness.run(platform::parseScript(readScript(*options.script), *options.script));
+  } catch (const platform::ScriptError& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runGame(const Options& options) {
+  Setup setup = makeServices(options);
+  platform::ManualClock* clock = setup.virtualClock;
+  if (options.headless && !clock) {
+    // Headless runs are repeatable: the local clock is virtual unless a start is given.
+    auto manual = std::make_unique<platform::ManualClock>();
+    clock = manual.get();
+    setup.services.clock = std::move(manual);
+  }
+  platform::Engine engine(std::move(setup.services));
+  engine.tree().setScreenSize(options.width, options.height);
+  try {
+    engine.loadSceneNow(options.scene);
+  } catch (const platform::SceneError& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  int code = options.headless ? runHeadless(engine, clock, options) : 0;
+  engine.shutdown();
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/host/RecordingHost.h"
+#include "platform/host/UrlOpener.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/time/Clock.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshFolder(const std::string& kind) {
+  std::random_device seed;
+  fs::path folder = fs::temp_directory_path() / ("mirelle-test-" + kind + "-" + std::to_string(seed()));
+  fs::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+TestEngine::TestEngine(int width, int height) : data_(freshFolder("data")), out_(freshFolder("out")) {
+  platform::log().clearLines();
+  platform::log().setEcho(false);
+  platform::EngineServices services;
+  auto store = std::make_unique<platform::MemoryStore>();
+  store_ = store.get();
+  services.store = std::move(store);
+  services.files = std::make_unique<platform::DataFolder>(data_);
+  services.resources = std::make_unique<platform::Resources>(
+      std::vector<fs::path>{MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
+  auto clock = std::make_unique<platform::ManualClock>(platform::DateTime{2026, 12, 23, 10, 0, 0});
+  clock_ = clock.get();
+  services.clock = std::move(clock);
+  auto host = std::make_unique<platform::RecordingHost>();
+  host_ = host.get();
+  services.host = std::move(host);
+  auto urls = std::make_unique<platform::RecordingUrlOpener>();
+  urls_ = urls.get();
+  services.urls = std::move(urls);
+  services.sceneFolders = {fs::path(MIRELLE_TESTS_DIR) / "fixtures/scenes", fs::path(MIRELLE_ASSETS_DIR) / "scenes",
+                           fs::path(MIRELLE_ASSETS_DIR) / "samples"};
+  engine_ = std::make_unique<platform::Engine>(std::move(services));
+  engine_->tree().setScreenSize(width, height);
+  harness_ = std::make_unique<platform::Harness>(*engine_, clock_, out_);
+}
+
+TestEngine::~TestEngine() {
+  harness_.reset();
+  engine_.reset();
+  std::error_code ignored;
+  fs::remove_all(data_, ignored);
+  fs::remove_all(out_, ignored);
+  platform::log().setCapture(false);
+  platform::log().setEcho(true);
+}
+
+void TestEngine::load(const std::string& sceneName) { engine_->loadSceneNow(sceneName); }
+
+void TestEngine::loadText(const std::string& sceneJson) {
+  engine_->tree().replaceScene("inline", engine_->loader().buildFromText(sceneJson, "inline.json"));
+}
+
+void TestEngine::run(const std::string& scriptText) { harness_->run(platform::parseScript(scriptText, "test-script")); }
+
+platform::Node& TestEngine::node(const std::string& path) {
+  for (const auto& root : tree().roots()) {
+    auto slash = path.find('/');
+    if (root->name() != path.substr(0, slash)) continue;
+    platform::Node* found = slash == std::string::npos ? root.get() : root->find(path.substr(slash + 1));
+    if (found) return *found;
+  }
+  ADD_FAILURE() << "no node at " << path;
+  throw std::runtime_error("no node at " + path);
+}
+
+}  // namespace testing_support

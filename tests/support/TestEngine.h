@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/harness/Harness.h"
+
+namespace platform {
+class MemoryStore;
+class ManualClock;
+class RecordingHost;
+class RecordingUrlOpener;
+}  // namespace platform
+
+namespace testing_support {
+
+// A fresh engine over test doubles and a temporary data folder, with the harness at hand.
+// Scenes are looked up in tests/fixtures/scenes, assets/scenes and assets/samples.
+class TestEngine {
+ public:
+  explicit TestEngine(int width = 540, int height = 960);
+  ~TestEngine();
+
+  platform::Engine& engine() { return *engine_; }
+  platform::SceneTree& tree() { return engine_->tree(); }
+  platform::Harness& harness() { return *harness_; }
+  platform::MemoryStore& store() { return *store_; }
+  platform::ManualClock& clock() { return *clock_; }
+  platform::RecordingHost& host() { return *host_; }
+  platform::RecordingUrlOpener& urls() { return *urls_; }
+  const std::filesystem::path& dataFolder() const { return data_; }
+  const std::filesystem::path& outFolder() const { return out_; }
+
+  void load(const std::string& sceneName);                       // builds and starts a scene file
+  void loadText(const std::string& sceneJson);                   // the same from text (label "inline.json")
+  void frames(int count) { harness_->frames(count); }
+  void run(const std::string& scriptText);                       // harness script; throws ScriptError
+  platform::Node& node(const std::string& path);                 // by path from a root; fails the test if absent
+
+ private:
+  std::filesystem::path data_;
+  std::filesystem::path out_;
+  platform::MemoryStore* store_ = nullptr;
+  platform::ManualClock* clock_ = nullptr;
+  platform::RecordingHost* host_ = nullptr;
+  platform::RecordingUrlOpener* urls_ = nullptr;
+  std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<platform::Harness> harness_;
+};
+
+}  // namespace testing_support
