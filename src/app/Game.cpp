@@ -48,7 +48,7 @@ Setup makeServices(const Options& options) {
   fs::path data = platform::resolveDataFolder(options.dataFolder);
   // The store lives in a folder of its own so that the data folder holds only the game's files.
   fs::create_directories(data / "prefs");
-  s.store = std::make_unique<platform::SqliteStore>(data / "prefs" / "store.sqlite");
+  s.store = std::make_unique<platform::SqliteStore>(data / "prefs" / platform::kStoreFileName);
   s.files = std::make_unique<platform::DataFolder>(data);
   fs::path assets = folderSetting("MIRELLE_ASSETS", MIRELLE_ASSETS_DIR);
   s.resources = std::make_unique<platform::Resources>(
