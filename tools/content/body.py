@@ -56,7 +56,6 @@ def torso_half_width(y):
 def arm_outline(t0, t1, grow=0.0):
     """Right-arm band from fraction t0 to t1 of its length (0 shoulder, 1 wrist), widened by grow."""
     outer, inner = ARM[:7], ARM[7:][::-1]
-    inner = [ARM[-1]] + inner[:-1] if False else inner
 
     def at(side, t):
         idx = t * (len(side) - 1)

@@ -8,8 +8,12 @@ so the rasteriser only redoes what really changed.
 import os
 import sys
 
+import accessories
 import body
+import hair
 import makeup
+import screens
+import wardrobe
 
 CLEAR = ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1440" viewBox="0 0 720 1440"/>\n')
 
@@ -24,7 +28,33 @@ def catalogue():
         items.append(("makeup", "Ui_face%02d" % i, makeup.makeup_svg(look).text()))
         if look.detail:
             items.append(("detail", "makeup%02d_%s" % (i, look.detail), makeup.detail_svg(look.detail).text()))
+    for i, style in enumerate(hair.STYLES, 1):
+        items.append(("hair", "hair%02d" % i, hair.hair_svg(style).text()))
+    for category, prefix, pieces in (("dress", "dress", wardrobe.DRESSES), ("tshirt", "tshirt", wardrobe.TOPS),
+                                     ("bottom", "bottom", wardrobe.BOTTOMS), ("belt", "belt", accessories.BELTS),
+                                     ("necklace", "necklace", accessories.NECKLACES),
+                                     ("glasses", "glasses", accessories.GLASSES), ("purse", "purse", accessories.PURSES),
+                                     ("earrings", "earrings", accessories.EARRINGS),
+                                     ("hairacc", "hairacc", accessories.HAIRACC),
+                                     ("bracelet", "bracelet", accessories.BRACELETS)):
+        for i, piece in enumerate(pieces, 1):
+            items += garment(category, "%s%02d" % (prefix, i), piece)
+    # Front and back parts share the characters at positions 6 and 7 ("01" in shoesf01/shoesb01):
+    # that is how the purchase dialog finds the back picture of a front item.
+    for category, (front_name, back_name), pairs in (("shoes", ("shoesf", "shoesb"), wardrobe.SHOES),
+                                                     ("veil", ("veilfr", "veilbk"), accessories.VEILS)):
+        for i, (front, back) in enumerate(pairs, 1):
+            items += garment(category + "_front", "%s%02d" % (front_name, i), front)
+            items.append((category + "_back", "%s%02d" % (back_name, i), back.svg().text()))
+    items += screens.catalogue()
     return items
+
+
+def garment(category, name, piece):
+    """The piece itself and one second picture per print it offers."""
+    out = [(category, name, piece.svg().text())]
+    out += [("detail", "%s_%s" % (name, kind), piece.print_svg(kind).text()) for kind in piece.prints]
+    return out
 
 
 def write_all(root):

@@ -1,0 +1,128 @@
+"""Hair styles, drawn in light neutral tones so the game's tint gives them their colour.
+
+The hair layer lies above the body, so no shape may cover the face: each style is a
+cap whose lower edge hides under the fringe, two curtains whose inner edges frame the
+cheeks, the fringe itself and optional extras (buns, tails, braids). Everything lies on the body canvas around the head of body.py.
+"""
+import math
+
+from svg import Svg, CX, spline, symmetric, mirror, path, group, el
+from body import LINE_W
+
+
+BASE, SHADE, LINE = "#F8F5F2", "#DAD0C8", "#A39388"
+
+CROWN = [(CX, 88), (436, 96), (500, 140), (532, 214), (540, 290)]
+T = True  # marks the pointed tip of a lock
+
+
+def crown():
+    """The hair cap; its lower edge hides under every fringe."""
+    return spline(symmetric(CROWN + [(536, 300), (514, 290), (480, 170), (CX, 150)]))
+
+
+def curtain(length, width, ends):
+    """Right-side hair falling beside the face; its inner edge frames the cheek."""
+    if length <= 400:
+        return [(476, 150), (526, 214), (534, 320), (518, 392, T), (506, 320), (494, 250)]
+    outer = [(470, 120), (530, 190), (544 + width * 0.3, 330), (544 + width * 0.5, (330 + length) / 2),
+             (534 + width * 0.6, length - 40)]
+    if ends == "blunt":
+        tip = [(530 + width * 0.6, length, T), (470, length - 6, T)]
+    else:
+        tip = [(514 + width * 0.5, length), (486, length - 20)]
+    inner = [(458 + (length > 560) * 4, (470 + length) / 2), (476, 476), (500, 420), (510, 340), (502, 262),
+             (480, 190)]
+    return outer + tip + inner if length > 480 else outer[:3] + tip + inner[2:]
+
+
+LOCKS = {
+    "side": [(232, 214), (262, 254, T), (300, 196), (338, 236, T), (376, 184), (420, 212, T), (456, 176),
+             (488, 226, T), (500, 200)],
+    "blunt": [(214, 236), (250, 250, T), (290, 238), (330, 252, T), (CX, 242), (390, 252, T), (430, 238),
+              (470, 250, T), (506, 236)],
+    "split": [(236, 228), (290, 180), (CX, 152, T), (430, 180), (484, 228)],
+    "short": [(220, 214), (258, 230, T), (300, 206), (340, 224, T), (380, 200), (424, 222, T), (466, 198),
+              (500, 220)],
+}
+
+
+def fringe(kind):
+    """Closed outline of the fringe: over the crown, then its locks from left to right."""
+    top = [(516, 284, T), (536, 200), (496, 122), (430, 94), (CX, 88), (290, 94), (224, 122), (184, 200),
+           (204, 284, T)]
+    return [spline(top + LOCKS[kind])]
+
+
+def strands(length):
+    """A few strand lines on the cap and, for long hair, down the curtains."""
+    line = dict(fill="none", stroke=LINE, stroke_width=3, stroke_linecap="round", opacity=0.5)
+    marks = ["M300,120 q-40,30 -56,90", "M420,120 q40,30 56,90"]
+    if length > 480:
+        marks += ["M526,340 q12,%d 4,%d" % ((length - 400) / 2, length - 420),
+                  "M194,340 q-12,%d -4,%d" % ((length - 400) / 2, length - 420)]
+    return [path(m, **line) for m in marks]
+
+
+def extras(kind):
+    """Closed outlines of tails, buns and braids."""
+    if kind == "ponytail":
+        return [spline([(470, 120), (540, 110), (590, 170), (600, 300), (580, 440), (600, 560),
+                        (560, 620), (540, 520), (548, 400), (540, 260), (510, 170)])]
+    if kind == "twintails":
+        tail = [(500, 170), (560, 160), (600, 220), (606, 340), (590, 480), (610, 600), (570, 660),
+                (548, 560), (560, 420), (540, 280), (510, 220)]
+        return [spline(tail), spline(mirror(tail))]
+    if kind == "bun":
+        return [spline([(CX, 12), (416, 20), (440, 60), (420, 104), (CX, 114), (300, 104), (280, 60),
+                        (304, 20)])]
+    if kind == "spacebuns":
+        bun = [(470, 40), (520, 34), (556, 70), (556, 120), (520, 150), (476, 140), (452, 100)]
+        return [spline(bun), spline(mirror(bun))]
+    if kind == "braid":
+        return [spline([(520 - 4 * k, 430 + 60 * k), (560 - 4 * k, 460 + 60 * k), (520 - 4 * k, 496 + 60 * k),
+                        (480 - 4 * k, 462 + 60 * k)]) for k in range(6)]
+    if kind == "curls":
+        curls = []
+        for i in range(9):
+            a = math.radians(-80 + i * 20)
+            for x in (CX + 200 * math.sin(a), CX - 200 * math.sin(a)):
+                y = 300 - 220 * math.cos(a)
+                curls.append(spline([(x, y - 38), (x + 38, y), (x, y + 38), (x - 38, y)]))
+        return curls
+    return []
+
+
+class Style:
+    def __init__(self, length, width, fringe, extra=None, ends="round"):
+        self.length, self.width, self.fringe, self.extra, self.ends = length, width, fringe, extra, ends
+
+
+STYLES = [
+    Style(820, 40, "side"),                    # long and straight, side-swept fringe (the default)
+    Style(470, 10, "blunt", ends="blunt"),     # chin-length bob
+    Style(380, 0, "split", extra="ponytail"),  # high ponytail
+    Style(380, 0, "blunt", extra="twintails"),  # twin tails
+    Style(380, 0, "side", extra="bun"),        # top bun
+    Style(900, 70, "split"),                   # long waves
+    Style(360, 0, "short"),                    # pixie cut
+    Style(420, 0, "side", extra="braid"),      # side braid
+    Style(520, 20, "blunt", extra="spacebuns"),  # space buns over shoulder-length hair
+    Style(560, 60, "split", extra="curls"),    # big curls
+]
+
+
+def hair_svg(style):
+    svg = Svg()
+    fill = svg.linear([(0, BASE), (0.6, BASE), (1, SHADE)], x1=0, y1=0, x2=0, y2=1)
+    side = curtain(style.length, style.width, style.ends)
+    behind = extras(style.extra) if style.extra in ("ponytail", "twintails", "bun", "spacebuns") else []
+    on_top = [e for e in extras(style.extra) if e not in behind]
+    svg.add(svg.shape(behind + [crown(), spline(side), spline(mirror(side))], fill, LINE, LINE_W))
+    if on_top:
+        svg.add(svg.shape(on_top, fill, LINE, LINE_W))
+    svg.add(svg.shape(fringe(style.fringe), fill, LINE, LINE_W))
+    svg.add(*strands(style.length))
+    shine = svg.linear([(0, "#FFFFFF", 0), (0.5, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)])
+    svg.add(path("M290,128 q70,-26 150,0 l-8,14 q-66,-20 -134,0 Z", fill=shine, opacity=0.8))
+    return svg

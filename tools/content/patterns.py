@@ -1,0 +1,111 @@
+"""Prints and trims for second pictures: drawn in fixed colours, clipped to a garment."""
+import math
+
+from svg import el, path, group
+
+WHITE = "#FFFFFF"
+
+
+def flower(x, y, r, petal="#FFFFFF", heart="#FFD25A"):
+    petals = [el("circle", cx=x + r * math.cos(a), cy=y + r * math.sin(a), r=r * 0.75, fill=petal)
+              for a in (math.radians(-90 + 72 * k) for k in range(5))]
+    return group(petals + [el("circle", cx=x, cy=y, r=r * 0.6, fill=heart)])
+
+
+def heart(x, y, s, color):
+    d = ("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z" %
+         (x, y + s, x - 1.6 * s, y - 0.2 * s, x - 0.7 * s, y - 1.5 * s, x, y - 0.5 * s,
+          x + 0.7 * s, y - 1.5 * s, x + 1.6 * s, y - 0.2 * s, x, y + s))
+    return path(d, fill=color)
+
+
+def star(x, y, r, color, line=None):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        pts.append("%.1f,%.1f" % (x + rr * math.cos(a), y + rr * math.sin(a)))
+    return el("polygon", points=" ".join(pts), fill=color, stroke=line, stroke_width=2 if line else None,
+              stroke_linejoin="round")
+
+
+def grid(box, step, draw, stagger=True):
+    x0, y0, x1, y1 = box
+    out, row = [], 0
+    y = y0
+    while y <= y1 + step:
+        x = x0 + (step / 2 if stagger and row % 2 else 0)
+        while x <= x1 + step:
+            out.append(draw(x, y))
+            x += step
+        y += step
+        row += 1
+    return out
+
+
+def dots(box, step=40, r=7, color=WHITE):
+    return grid(box, step, lambda x, y: el("circle", cx=x, cy=y, r=r, fill=color, opacity=0.9))
+
+
+def stripes(box, step=44, width=16, color=WHITE, vertical=False):
+    x0, y0, x1, y1 = box
+    if vertical:
+        return [el("rect", x=x, y=y0, width=width, height=y1 - y0, fill=color, opacity=0.85)
+                for x in range(int(x0), int(x1), step)]
+    return [el("rect", x=x0, y=y, width=x1 - x0, height=width, fill=color, opacity=0.85)
+            for y in range(int(y0), int(y1), step)]
+
+
+def plaid(box):
+    return (stripes(box, 60, 14, "#3B3F6B") + stripes(box, 60, 14, "#3B3F6B", vertical=True) +
+            stripes((box[0] + 26, box[1] + 26, box[2], box[3]), 60, 4, WHITE) +
+            stripes((box[0] + 26, box[1] + 26, box[2], box[3]), 60, 4, WHITE, vertical=True))
+
+
+def flowers(box, step=70):
+    return grid(box, step, lambda x, y: flower(x, y, 9))
+
+
+def hearts(box, step=56):
+    return grid(box, step, lambda x, y: heart(x, y, 9, "#FF5C8A"))
+
+
+def stars(box, step=60):
+    return grid(box, step, lambda x, y: star(x, y, 11, "#FFD24A"))
+
+
+def lace(y, x0, x1, down=True):
+    """A white scalloped trim along the line y between x0 and x1."""
+    r = 12
+    sign = 1 if down else -1
+    d = "M%.1f,%.1f " % (x0, y - sign * 10)
+    x = x0
+    while x < x1:
+        d += "a%d,%d 0 0 %d %d,0 " % (r, r, 0 if down else 1, 2 * r)
+        x += 2 * r
+    d += "V%.1f H%.1f Z" % (y - sign * 10, x0)
+    holes = [el("circle", cx=x0 + r + 2 * r * k, cy=y - sign * 2, r=3, fill="#000000", opacity=0.12)
+             for k in range(int((x1 - x0) / (2 * r)))]
+    return group([path(d, fill=WHITE, stroke="#D8CFE0", stroke_width=2)] + holes)
+
+
+def buttons(x, y0, y1, step=46, color="#F6C453"):
+    return [group([el("circle", cx=x, cy=y, r=8, fill=color, stroke="#B98A2A", stroke_width=2),
+                   el("circle", cx=x - 2, cy=y - 2, r=2.5, fill=WHITE, opacity=0.8)])
+            for y in range(int(y0), int(y1), step)]
+
+
+def bow(x, y, s, color="#FF6F9C", line="#B8446A"):
+    wing = "M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+    right = wing % (x, y, x + 1.6 * s, y - 1.4 * s, x + 1.8 * s, y + 1.2 * s, x, y)
+    left = wing % (x, y, x - 1.6 * s, y - 1.4 * s, x - 1.8 * s, y + 1.2 * s, x, y)
+    tails = "M%.1f,%.1f l%.1f,%.1f l%.1f,%.1f Z M%.1f,%.1f l%.1f,%.1f l%.1f,%.1f Z" % (
+        x, y, 0.6 * s, 1.6 * s, 0.5 * s, -0.3 * s, x, y, -0.6 * s, 1.6 * s, -0.5 * s, -0.3 * s)
+    style = dict(fill=color, stroke=line, stroke_width=3, stroke_linejoin="round")
+    return group([path(tails, **style), path(right, **style), path(left, **style),
+                  el("circle", cx=x, cy=y, r=s * 0.32, **style)])
+
+
+def gem(x, y, r, color):
+    return group([el("circle", cx=x, cy=y, r=r, fill=color, stroke="#FFFFFF", stroke_width=2.5),
+                  el("circle", cx=x - r * 0.35, cy=y - r * 0.35, r=r * 0.3, fill="#FFFFFF", opacity=0.85)])

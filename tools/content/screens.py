@@ -1,0 +1,2 @@
+def catalogue():
+    return []

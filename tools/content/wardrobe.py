@@ -1,0 +1,182 @@
+"""Garments (dresses, tops, bottom parts, shoes), drawn on the body canvas in light
+neutral fabric so the game's tint colours them, each with its prints as second pictures.
+
+A garment is a list of closed outlines built from the body's measurements plus a
+margin, so it always covers the skin under it. Its prints are clipped to the same
+outlines, which keeps them inside the garment whatever the pattern.
+"""
+from svg import Svg, CX, spline, symmetric, mirror, path, group, el
+from body import LINE_W, arm_outline, both, LEG
+import patterns as pat
+
+BASE, SHADE, LINE = "#FFFFFF", "#E0D9E6", "#9A8CA3"
+T = True
+
+
+class Piece:
+    """One garment: outlines, fold lines, and the prints offered as second pictures."""
+
+    def __init__(self, parts, folds=(), prints=(), box=(200, 480, 520, 1400), hem=None, opacity=None):
+        self.parts, self.folds, self.prints, self.box, self.hem = list(parts), list(folds), list(prints), box, hem
+        self.opacity = opacity  # sheer fabrics such as veils
+
+    def svg(self):
+        svg = Svg()
+        fill = svg.linear([(0, SHADE), (0.22, BASE), (0.78, BASE), (1, SHADE)], x1=self.box[0], x2=self.box[2],
+                          units="userSpaceOnUse")
+        fold = dict(fill="none", stroke=LINE, stroke_width=3, stroke_linecap="round", opacity=0.55)
+        svg.add(group([svg.shape(self.parts, fill, LINE, LINE_W)] + [path(d, **fold) for d in self.folds],
+                      opacity=self.opacity))
+        return svg
+
+    def print_svg(self, kind):
+        svg = Svg()
+        clip = svg.clip(*self.parts)
+        svg.add(group(print_shapes(kind, self), clip_path=clip, opacity=0.95))
+        return svg
+
+
+def print_shapes(kind, piece):
+    box = piece.box
+    if kind == "lace":
+        y, half = piece.hem
+        return [pat.lace(y, CX - half - 30, CX + half + 30)]
+    # Shoes carry their buttons and bows on each foot, everything else down the centre front.
+    feet = box[1] > 1000
+    centres = (414, 306) if feet else (CX,)
+    if kind == "buttons":
+        return [b for x in centres for b in pat.buttons(x, box[1] + 30, min(box[3], box[1] + 330), 40 if feet else 46)]
+    if kind == "bow":
+        return [pat.bow(x, 1336 if feet else 660, 16 if feet else 26) for x in centres]
+    return {"dots": pat.dots, "stripes": pat.stripes, "flowers": pat.flowers, "hearts": pat.hearts,
+            "stars": pat.stars, "plaid": pat.plaid}[kind](box)
+
+
+# Necklines: right half of the top edge, from the centre front out to the shoulder.
+NECKS = {
+    "round": [(CX, 566), (394, 560), (418, 538, T), (452, 550)],
+    "v": [(CX, 624, T), (414, 540, T), (452, 550)],
+    "square": [(CX, 600, T), (410, 600, T), (416, 540, T), (452, 550)],
+    "strap": [(CX, 610), (412, 604), (430, 596, T), (436, 548, T), (452, 548, T), (462, 600, T)],
+    "strapless": [(CX, 614), (420, 604), (468, 606, T)],
+    "off": [(CX, 600), (430, 588), (478, 584, T)],
+    "halter": [(CX, 600, T), (384, 522, T), (400, 522, T), (466, 612, T)],
+    "high": [(CX, 540), (392, 530, T), (424, 536, T), (452, 550)],
+}
+SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff": (0.0, 0.26, 16),
+           "long": (0.0, 0.97, 5), "offpuff": (0.06, 0.3, 14), "elbow": (0.0, 0.55, 6)}
+
+
+def sleeve_parts(kind):
+    spec = SLEEVES[kind]
+    return [] if spec is None else [spline(p) for p in both(arm_outline(*spec))]
+
+
+def bodice_side(looseness=0):
+    """Right side seam from the armpit to the waist."""
+    m = looseness
+    return [(474 + m, 620), (462 + m, 664), (452 + m, 712), (446 + m, 748)]
+
+
+def dress(neck, sleeves, hem, flare, prints, folds=True):
+    right = NECKS[neck] + bodice_side() + [(456, 800), (CX + flare * 0.8, (800 + hem) / 2),
+                                           (CX + flare, hem, T), (CX + flare * 0.5, hem + 8), (CX, hem + 10)]
+    lines = ["M%d,%d q6,%d 2,%d" % (CX + 40 * k, 800, (hem - 800) / 2, hem - 810) for k in (-1, 1)] if folds else []
+    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves), lines + ["M300,752 q60,10 120,0"],
+                 prints, (CX - flare - 20, 500, CX + flare + 20, hem + 20), (hem, flare))
+
+
+def top(neck, sleeves, hem, prints, loose=0):
+    right = NECKS[neck] + bodice_side(loose) + [(458 + loose, 800), (466 + loose, hem, T), (CX, hem + 6)]
+    if hem < 760:
+        right = NECKS[neck] + bodice_side(loose)[:3] + [(450 + loose, hem, T), (CX, hem + 6)]
+    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves), [], prints,
+                 (250 - loose, 500, 470 + loose, hem + 10), (hem, 100 + loose))
+
+
+def skirt(hem, flare, prints, pleats=0, scallop=False):
+    right = [(CX, 726), (448, 728, T), (454, 780), (470, 850), (CX + flare * 0.9, (850 + hem) / 2),
+             (CX + flare, hem, T)]
+    if scallop:
+        right += [(CX + flare * 0.75, hem - 14), (CX + flare * 0.5, hem + 4, T), (CX + flare * 0.25, hem - 14),
+                  (CX, hem + 4, T)]
+    else:
+        right += [(CX + flare * 0.5, hem + 8), (CX, hem + 10)]
+    folds = ["M%d,770 L%d,%d" % (CX + 22 * k, CX + 22 * k * flare / 100, hem - 10) for k in range(-pleats, pleats + 1)
+             if pleats and k]
+    return Piece([spline(symmetric(right))], folds + ["M276,760 H444"], prints,
+                 (CX - flare - 20, 720, CX + flare + 20, hem + 20), (hem, flare))
+
+
+def trousers(hem, outer_hem, inner_hem, prints, loose=6):
+    """Both legs joined at the crotch; outer_hem/inner_hem are the hem's x on the right leg."""
+    leg = [(466 + loose, 860), (470 + loose, 930), (458 + loose, 1010)]
+    if hem > 1010:
+        leg += [(446 + loose, 1090), (max(outer_hem, 450 + loose), 1170)]
+    right = ([(CX, 726), (448, 728, T), (462, 790)] + [p for p in leg if p[1] < hem] +
+             [(outer_hem, hem, T), (inner_hem, hem, T)] +
+             [p for p in [(372 - loose * 0.3, 1170), (374 - loose * 0.5, 1090), (364 - loose * 0.5, 1000)]
+              if p[1] < hem - 40] + [(CX + 2, 944)])
+    folds = ["M%d,%d v%d" % (x, 960, hem - 1000) for x in (414, 306)] if hem > 1100 else []
+    return Piece([spline(symmetric(right))], folds + ["M276,760 H444"], prints, (250, 720, 470, hem + 10),
+                 (hem, outer_hem - CX))
+
+
+DRESSES = [
+    dress("strap", "none", 1080, 200, ["dots", "flowers", "lace"]),
+    dress("round", "puff", 990, 190, ["hearts", "buttons", "lace"]),
+    dress("strapless", "none", 1372, 250, ["stars", "flowers", "lace"]),
+    dress("round", "short", 1060, 150, ["stripes", "dots", "buttons"]),
+    dress("halter", "none", 990, 215, ["plaid", "hearts"]),
+    dress("v", "long", 1180, 185, ["flowers", "dots", "buttons"]),
+    dress("off", "offpuff", 1150, 205, ["stripes", "lace", "stars"]),
+    dress("square", "cap", 1366, 300, ["stars", "flowers", "lace", "bow"]),
+]
+TOPS = [
+    top("round", "short", 856, ["stripes", "hearts", "stars"]),
+    top("round", "short", 700, ["dots", "flowers"]),
+    top("strap", "none", 840, ["stripes", "bow", "dots"]),
+    top("round", "long", 866, ["plaid", "stars", "buttons"]),
+    top("off", "offpuff", 820, ["flowers", "lace", "dots"]),
+    top("halter", "none", 690, ["hearts", "stars"]),
+    top("high", "long", 890, ["stripes", "hearts", "buttons"], loose=10),
+    top("v", "cap", 846, ["flowers", "buttons", "dots"]),
+]
+BOTTOMS = [
+    skirt(960, 185, ["dots", "hearts"]),
+    skirt(1060, 190, ["plaid", "stripes"], pleats=4),
+    skirt(1300, 215, ["flowers", "lace"]),
+    trousers(1300, 438, 382, ["stripes", "stars"]),
+    trousers(956, 478, 362, ["dots", "flowers"]),
+    trousers(1310, 482, 372, ["plaid", "hearts"], loose=8),
+    skirt(960, 230, ["stars", "dots"], scallop=True),
+    trousers(1150, 474, 368, ["stripes", "flowers"], loose=14),
+]
+
+
+# Shoes: right-foot outlines (the left one is mirrored), front part then back part.
+def shoe(front, back, prints, extra_front=()):
+    parts = [spline(p) for p in both(front)] + [spline(p) for e in extra_front for p in both(e)]
+    box = (360 - 110, min(p[1] for p in front) - 10, 360 + 110, 1400)
+    return (Piece(parts, [], prints, box, (1372, 90)),
+            Piece([spline(p) for p in both(back)], [], [], box))
+
+
+COLLAR = [(378, 1296), (434, 1296), (444, 1330), (370, 1330)]
+HEEL = [(376, 1300), (436, 1300), (440, 1336), (422, 1392, T), (414, 1392, T), (406, 1350), (372, 1336)]
+SHOES = [
+    shoe([(382, 1262), (428, 1262), (448, 1310), (462, 1352), (452, 1384, T), (382, 1386, T), (372, 1344),
+          (376, 1300)], COLLAR, ["stripes"]),
+    shoe([(382, 1320), (438, 1318), (458, 1352), (448, 1380, T), (386, 1382, T), (376, 1350)], COLLAR, ["bow"]),
+    shoe([(384, 1316), (430, 1312), (452, 1350), (440, 1384, T), (396, 1384, T), (380, 1350)], HEEL, ["stars"]),
+    shoe([(376, 1196, T), (440, 1196, T), (444, 1296), (460, 1350), (452, 1384, T), (380, 1386, T), (372, 1340),
+          (374, 1260)], [(370, 1190), (446, 1190), (446, 1230), (370, 1230)], ["buttons"]),
+    shoe([(372, 1080, T), (452, 1080, T), (448, 1180), (442, 1300), (460, 1352), (452, 1384, T), (380, 1386, T),
+          (372, 1340), (378, 1200)], [(366, 1074), (458, 1074), (458, 1110), (366, 1110)], ["hearts"]),
+    shoe([(380, 1340), (446, 1338), (458, 1362), (450, 1384, T), (386, 1386, T), (376, 1362)], HEEL, ["flowers"],
+         extra_front=[[(384, 1296, T), (430, 1296, T), (436, 1310, T), (380, 1310, T)]]),
+    shoe([(382, 1322), (438, 1320), (458, 1352), (448, 1382, T), (386, 1384, T), (376, 1350)], COLLAR, ["dots"],
+         extra_front=[[(380, 1302, T), (440, 1306, T), (442, 1322, T), (378, 1320, T)]]),
+    shoe([(382, 1270), (430, 1270), (450, 1312), (462, 1346), (458, 1408, T), (378, 1408, T), (370, 1346),
+          (376, 1300)], COLLAR, ["stars"]),
+]
