@@ -1,0 +1,151 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Error.h"
+#include "platform/log/Log.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace platform {
+
+namespace {
+
+SDL_Surface* makeTarget(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) throw PlatformError("Can't make an offscreen picture of " + std::to_string(width) + "x" +
+                                    std::to_string(height) + ": " + SDL_GetError());
+  return surface;
+}
+
+Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+// The product of the alphas of the enabled canvas groups on the node.
+float groupAlpha(const Node& node) {
+  float alpha = 1;
+  for (const auto& c : node.components())
+    if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) alpha *= group->alpha;
+  return alpha;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
+  SDL_Surface* target = makeTarget(width, height);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  if (!renderer) {
+    SDL_FreeSurface(target);
+    throw PlatformError(std::string("Can't start the software renderer: ") + SDL_GetError());
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, target));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) throw PlatformError(std::string("Can't make a renderer for the window: ") + SDL_GetError());
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> makeHeadlessRenderer(int width, int height) { return SdlRenderer::offscreen(width, height); }
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target), textures_(renderer) {
+  SDL_Point size = outputSize();
+  viewport_ = {0, 0, size.x, size.y};
+}
+
+SdlRenderer::~SdlRenderer() {
+  textures_.clear();
+  SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+SDL_Point SdlRenderer::outputSize() const {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
+}
+
+void SdlRenderer::setViewport(SDL_Rect viewport) { viewport_ = viewport; }
+
+// An offscreen picture is the screen itself, so it follows the tree's screen size. The
+// software renderer draws into one surface for its whole life: a new size needs a new one.
+void SdlRenderer::resizeTarget(int width, int height) {
+  textures_.clear();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(target_);
+  target_ = makeTarget(width, height);
+  renderer_ = SDL_CreateSoftwareRenderer(target_);
+  if (!renderer_) throw PlatformError(std::string("Can't restart the software renderer: ") + SDL_GetError());
+  textures_.setRenderer(renderer_);
+  viewport_ = {0, 0, width, height};
+}
+
+void SdlRenderer::draw(SceneTree& tree) {
+  if (target_ && (target_->w != tree.screenWidth() || target_->h != tree.screenHeight()))
+    resizeTarget(tree.screenWidth(), tree.screenHeight());
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderSetViewport(renderer_, &viewport_);
+  for (const auto& root : tree.roots()) drawNode(*root, 1);
+  textures_.prune();
+}
+
+void SdlRenderer::drawNode(const Node& node, float opacity) {
+  if (!node.activeSelf() || node.destroyed()) return;
+  opacity *= groupAlpha(node);
+  for (const auto& c : node.components()) {
+    auto* drawable = dynamic_cast<const Drawable*>(c.get());
+    if (!drawable || !c->enabled()) continue;
+    opacity_ = opacity;
+    try {
+      drawable->draw(*this);
+    } catch (const std::exception& e) {
+      debugLog("Can't draw " + std::string(c->className()) + " on '" + node.path() + "': " + e.what());
+    }
+  }
+  for (const auto& child : node.children()) drawNode(*child, opacity);
+}
+
+SDL_Rect SdlRenderer::toOutput(Rect r) const {
+  // Both edges are rounded, so a rectangle as large as its texture keeps exactly that size
+  // and SDL takes its unscaled copy path.
+  auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+  int left = edge(r.x), right = edge(r.x + r.width);
+  int top = viewport_.h - edge(r.y + r.height), bottom = viewport_.h - edge(r.y);
+  return {left, top, right - left, bottom - top};
+}
+
+void SdlRenderer::drawSprite(const Sprite& sprite, Rect screenRect, Color tint) {
+  float alpha = tint.a * opacity_;
+  if (!sprite || alpha <= 0) return;
+  SDL_Rect dst = toOutput(screenRect);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  SDL_Texture* texture = textures_.texture(sprite, {channel(tint.r), channel(tint.g), channel(tint.b), channel(alpha)});
+  if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+}
+
+void SdlRenderer::present() {
+  if (!target_) SDL_RenderPresent(renderer_);
+}
+
+Picture SdlRenderer::readPixels(int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0) {
+    x = 0;
+    y = 0;
+    width = viewport_.w;
+    height = viewport_.h;
+  }
+  Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  // The rectangle is counted from the screen's lower-left corner; SDL counts rows from the
+  // top of the viewport.
+  SDL_Rect rect{x, viewport_.h - y - height, width, height};
+  if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) != 0)
+    throw PlatformError(std::string("Can't read the drawn frame back: ") + SDL_GetError());
+  return picture;
+}
+
+}  // namespace platform

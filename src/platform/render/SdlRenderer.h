@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform {
+
+// Draws the scene tree with SDL's 2D renderer, into a window on the desktop or into an
+// offscreen picture in headless runs; both use the same drawing code. The screen is a
+// rectangle of the output (the viewport; letterboxing leaves bars around it), in pixels
+// with the origin at its lower-left corner. Main thread only.
+class SdlRenderer : public FrameDrawer, private RenderContext {
+ public:
+  // Draws in memory with SDL's software renderer; the picture follows the tree's screen size.
+  static std::unique_ptr<SdlRenderer> offscreen(int width, int height);
+  // Draws into the window, synchronised with the display when the driver allows it.
+  static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window);
+  ~SdlRenderer() override;
+
+  void draw(SceneTree& tree) override;                         // clears, then every drawable in tree order
+  void present() override;                                      // shows the frame (window only)
+  Picture readPixels(int x, int y, int width, int height) override;  // lower-left origin; 0 size = whole screen
+
+  void setViewport(SDL_Rect viewport);                          // where the screen sits in the output
+  SDL_Rect viewport() const { return viewport_; }
+  SDL_Point outputSize() const;                                 // the output in pixels (high-density aware)
+  SDL_Renderer* sdl() const { return renderer_; }
+  std::size_t textureCount() const { return textures_.size(); }
+
+ private:
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
+  void resizeTarget(int width, int height);
+  void drawNode(const Node& node, float opacity);
+  void drawSprite(const Sprite& sprite, Rect screenRect, Color tint) override;
+  float opacity() const override { return opacity_; }
+  SDL_Rect toOutput(Rect screenRect) const;
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* target_;          // offscreen only
+  TextureCache textures_;
+  SDL_Rect viewport_{0, 0, 0, 0};
+  float opacity_ = 1;
+};
+
+// The renderer of a headless run: an offscreen picture of width x height pixels.
+std::unique_ptr<SdlRenderer> makeHeadlessRenderer(int width, int height);
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/render/Sprite.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "platform/Error.h"
+#include "platform/image/Png.h"
+#include "platform/render/SpriteLibrary.h"
+
+namespace platform {
+
+namespace {
+
+std::atomic<std::uint64_t> gNextId{1};
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw PlatformError("Can't read sprite picture " + file.string() + ": rebuild the content (target 'content')");
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const SpriteLayout kNoLayout{};
+const Picture kNoPicture{};
+const std::string kNoName;
+
+}  // namespace
+
+// Pixels are written once, under the mutex, by whichever thread needs them first; after
+// that `decoded` is true and readers take the picture without locking.
+struct Sprite::Data {
+  std::string name;
+  std::filesystem::path file;
+  SpriteLayout layout;
+  Vec2 pivot;
+  std::uint64_t id = gNextId++;
+  std::mutex mutex;
+  std::atomic<bool> decoded{false};
+  Picture picture;
+};
+
+Sprite Sprite::fromPicture(Picture picture, Vec2 pivot, std::string name) {
+  auto data = std::make_shared<Data>();
+  data->name = std::move(name);
+  Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+  data->layout = {size, {0, 0}, size};
+  data->pivot = pivot;
+  data->picture = std::move(picture);
+  data->decoded = true;
+  return Sprite(std::move(data));
+}
+
+Sprite Sprite::fromFile(std::string name, std::filesystem::path file, SpriteLayout layout) {
+  auto data = std::make_shared<Data>();
+  data->name = std::move(name);
+  data->file = std::move(file);
+  data->layout = layout;
+  data->pivot = {0.5f, 0.5f};
+  return Sprite(std::move(data));
+}
+
+const std::string& Sprite::name() const { return data_ ? data_->name : kNoName; }
+
+const SpriteLayout& Sprite::layout() const { return data_ ? data_->layout : kNoLayout; }
+
+Vec2 Sprite::pivot() const { return data_ ? data_->pivot : Vec2{0.5f, 0.5f}; }
+
+std::uint64_t Sprite::id() const { return data_ ? data_->id : 0; }
+
+void Sprite::decode() const {
+  if (!data_ || data_->decoded) return;
+  std::lock_guard lock(data_->mutex);
+  if (data_->decoded) return;
+  Picture picture = decodePng(readFile(data_->file));
+  auto& size = data_->layout.size;
+  if (picture.width != static_cast<int>(size.x) || picture.height != static_cast<int>(size.y))
+    throw PlatformError("Sprite '" + data_->name + "': " + data_->file.string() + " is " +
+                        std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+                        " but the manifest says " + std::to_string(static_cast<int>(size.x)) + "x" +
+                        std::to_string(static_cast<int>(size.y)) + "; rebuild the content");
+  data_->picture = std::move(picture);
+  data_->decoded = true;
+}
+
+const Picture& Sprite::picture() const {
+  if (!data_) return kNoPicture;
+  decode();
+  return data_->picture;
+}
+
+std::weak_ptr<const void> Sprite::lifetime() const { return std::shared_ptr<const void>(data_); }
+
+void FieldCodec<Sprite>::read(const nlohmann::json& j, Sprite& out, const LoadContext& ctx) {
+  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+    out = Sprite();
+    return;
+  }
+  if (!j.is_string()) ctx.fail("expected a sprite name, got " + std::string(j.type_name()));
+  auto& library = SpriteLibrary::global();
+  auto sprite = library.find(j.get<std::string>());
+  if (!sprite) ctx.fail("unknown sprite '" + j.get<std::string>() + "': no such name in " + library.describeSources());
+  out = *sprite;
+  ctx.preload([sprite = *sprite] { sprite.decode(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/image/Picture.h"
+#include "platform/math/Vec.h"
+#include "platform/scene/FieldCodec.h"
+
+namespace platform {
+
+// Where a sprite's trimmed content sits on the canvas it was drawn on. All in pixels of the
+// sprite's picture; the offset is the content's top-left corner inside the canvas, y down.
+struct SpriteLayout {
+  Vec2 canvas;
+  Vec2 offset;
+  Vec2 size;
+};
+
+// A picture with a name, shared by every element that shows it. Copies are cheap handles to
+// the same pixels. Library sprites decode their PNG on first use (or in a scene's
+// background load); the renderer makes their texture on the main thread when first drawn.
+class Sprite {
+ public:
+  Sprite() = default;                                   // no sprite: elements draw nothing
+  // A sprite from pixels made at run time (a captured photo, a thumbnail); canvas = content.
+  static Sprite fromPicture(Picture picture, Vec2 pivot, std::string name);
+  // A library sprite whose pixels are decoded from `file` when first needed.
+  static Sprite fromFile(std::string name, std::filesystem::path file, SpriteLayout layout);
+
+  explicit operator bool() const { return data_ != nullptr; }
+  const std::string& name() const;                      // "" for no sprite
+  const SpriteLayout& layout() const;                   // canvas, content offset and size
+  Vec2 pivot() const;                                   // 0..1 of the content, lower-left origin
+  std::uint64_t id() const;                             // unique per picture; 0 for no sprite
+  const Picture& picture() const;                       // the content's pixels; decodes if needed, throws PlatformError
+  void decode() const;                                  // decodes now; thread-safe, once
+
+  friend bool operator==(const Sprite& a, const Sprite& b) { return a.data_ == b.data_; }
+
+ private:
+  struct Data;
+  explicit Sprite(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+  std::shared_ptr<Data> data_;
+  friend class TextureCache;
+  std::weak_ptr<const void> lifetime() const;           // expires with the last handle
+};
+
+// A sprite in a scene file is its name in the sprite library; null or "" is no sprite.
+// Reading only looks the name up: the PNG is decoded by the load's preload jobs.
+template <> struct FieldCodec<Sprite> { static void read(const nlohmann::json& j, Sprite& out, const LoadContext& ctx); };
+
+}  // namespace platform

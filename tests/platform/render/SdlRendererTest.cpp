@@ -1,0 +1,109 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Image.h"
+#include "support/TestEngine.h"
+
+namespace platform {
+namespace {
+
+// A solid picture of one colour.
+Picture solid(int width, int height, std::array<std::uint8_t, 4> rgba) {
+  Picture p{width, height, {}};
+  for (int i = 0; i < width * height; ++i) p.rgba.insert(p.rgba.end(), rgba.begin(), rgba.end());
+  return p;
+}
+
+std::array<int, 4> pixel(const Picture& p, int x, int yFromTop) {
+  const auto* at = &p.rgba[(static_cast<std::size_t>(yFromTop) * p.width + x) * 4];
+  return {at[0], at[1], at[2], at[3]};
+}
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  SdlRendererTest() : renderer(makeHeadlessRenderer(100, 200)) { engine.engine().setDrawer(renderer.get()); }
+
+  // A node at pixel rectangle (x, y, w, h), lower-left origin, showing `sprite`.
+  Image& place(Rect r, Sprite sprite, Color tint = kWhite) {
+    Node& node = engine.tree().roots().front()->createChild("n" + std::to_string(count++));
+    node.rect().anchorMin = node.rect().anchorMax = {0, 0};
+    node.rect().pivot = {0, 0};
+    node.rect().anchoredPosition = {r.x / scale(), r.y / scale()};
+    node.rect().sizeDelta = {r.width / scale(), r.height / scale()};
+    auto& image = node.addComponent<Image>();
+    image.setSprite(std::move(sprite));
+    image.setColor(tint);
+    return image;
+  }
+  float scale() { return engine.tree().canvasScale(); }
+  Picture frame() {
+    renderer->draw(engine.tree());
+    return renderer->readPixels(0, 0, 0, 0);
+  }
+
+  testing_support::TestEngine engine{100, 200};
+  std::unique_ptr<SdlRenderer> renderer;
+  int count = 0;
+  void SetUp() override { engine.loadText(R"({"nodes": [{"name": "Root"}]})"); }
+};
+
+TEST_F(SdlRendererTest, DrawsWithLowerLeftOriginAndReadsBackRectangles) {
+  place({10, 20, 30, 40}, Sprite::fromPicture(solid(4, 4, {255, 0, 0, 255}), {0, 0}, "red"));
+  Picture whole = frame();
+  ASSERT_EQ(whole.width, 100);
+  ASSERT_EQ(whole.height, 200);
+  // Row 0 of the picture is the top of the screen: the sprite spans rows 200-60 .. 200-20.
+  EXPECT_EQ(pixel(whole, 10, 200 - 21), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(pixel(whole, 39, 200 - 59), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(pixel(whole, 9, 200 - 21), (std::array<int, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(pixel(whole, 10, 200 - 19), (std::array<int, 4>{0, 0, 0, 255}));
+
+  // A rectangle counted from the lower-left corner: its bottom row is screen row y.
+  Picture part = renderer->readPixels(10, 20, 30, 40);
+  ASSERT_EQ(part.width, 30);
+  ASSERT_EQ(part.height, 40);
+  for (int y : {0, 39})
+    for (int x : {0, 29}) EXPECT_EQ(pixel(part, x, y), (std::array<int, 4>{255, 0, 0, 255})) << x << "," << y;
+  Picture above = renderer->readPixels(10, 60, 30, 1);
+  EXPECT_EQ(pixel(above, 0, 0), (std::array<int, 4>{0, 0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, TintMultipliesAndLaterSiblingsDrawOnTop) {
+  place({0, 0, 50, 50}, Sprite::fromPicture(solid(2, 2, {255, 255, 255, 255}), {0, 0}, "white"), {1, 0.5f, 0, 1});
+  place({25, 0, 50, 50}, Sprite::fromPicture(solid(2, 2, {0, 0, 255, 255}), {0, 0}, "blue"));
+  Picture p = frame();
+  EXPECT_EQ(pixel(p, 10, 190), (std::array<int, 4>{255, 128, 0, 255}));
+  EXPECT_EQ(pixel(p, 30, 190), (std::array<int, 4>{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, SkipsHiddenNodesAndFreesTexturesOfDroppedSprites) {
+  Image& image = place({0, 0, 50, 50}, Sprite::fromPicture(solid(2, 2, {255, 255, 255, 255}), {0, 0}, "white"));
+  frame();
+  EXPECT_EQ(renderer->textureCount(), 1u);
+  image.node().setActive(false);
+  EXPECT_EQ(pixel(frame(), 10, 190), (std::array<int, 4>{0, 0, 0, 255}));
+  image.setSprite(Sprite());
+  frame();
+  EXPECT_EQ(renderer->textureCount(), 0u);
+}
+
+TEST_F(SdlRendererTest, OffscreenPictureFollowsTheScreenSize) {
+  engine.tree().setScreenSize(60, 80);
+  Picture p = frame();
+  EXPECT_EQ(p.width, 60);
+  EXPECT_EQ(p.height, 80);
+}
+
+TEST_F(SdlRendererTest, LibrarySpriteDecodesOnFirstDraw) {
+  auto sprite = SpriteLibrary::global().find("sample_square");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->layout().canvas, (Vec2{64, 64}));
+  place({0, 0, 64, 64}, *sprite);
+  Picture p = frame();
+  EXPECT_EQ(pixel(p, 32, 200 - 32), (std::array<int, 4>{255, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace platform
