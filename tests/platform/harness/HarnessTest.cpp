@@ -13,20 +13,15 @@ using testing_support::TestEngine;
 
 namespace {
 
-TEST(ScriptTest, BadLinesAreRefusedWithTheirLineNumberBeforeAnythingRuns) {
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"wait 1\n\ntapp 3 4\n", "s.txt:3: unknown command 'tapp'"},
-      {"# comment\nwait\n", "s.txt:2: usage: wait SECONDS"},
-      {"tap 1 2 3\n", "s.txt:1: usage: tap X Y"},
-      {"log \"unclosed\n", "s.txt:1: a quoted argument is not closed"},
-  };
+struct ScriptCase {
+  const char* text;
+  const char* message;  // what the ScriptError must say
+};
+
+template <class Run> void expectScriptErrors(std::initializer_list<ScriptCase> cases, Run run) {
   for (const auto& c : cases) {
     try {
-      platform::parseScript(c.text, "s.txt");
+      run(c.text);
       ADD_FAILURE() << "accepted: " << c.text;
     } catch (const platform::ScriptError& e) {
       EXPECT_STREQ(e.what(), c.message);
@@ -34,28 +29,24 @@ TEST(ScriptTest, BadLinesAreRefusedWithTheirLineNumberBeforeAnythingRuns) {
   }
 }
 
+TEST(ScriptTest, BadLinesAreRefusedWithTheirLineNumberBeforeAnythingRuns) {
+  expectScriptErrors({{"wait 1\n\ntapp 3 4\n", "s.txt:3: unknown command 'tapp'"},
+                      {"# comment\nwait\n", "s.txt:2: usage: wait SECONDS"},
+                      {"tap 1 2 3\n", "s.txt:1: usage: tap X Y"},
+                      {"log \"unclosed\n", "s.txt:1: a quoted argument is not closed"}},
+                     [](const char* text) { platform::parseScript(text, "s.txt"); });
+}
+
 TEST(HarnessTest, ACommandThatFailsStopsTheRunNamingItsLine) {
   TestEngine game;
   game.loadText(R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]}]})");
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"frames 2\npress A/Missing\n", "test-script:2: press: no node at 'A/Missing'"},
-      {"press A\n", "test-script:1: press: 'A' has nothing to press"},
-      {"call A Probe.Hit seven\n", "test-script:1: call: cannot call Probe.Hit with that argument"},
-      {"wait soon\n", "test-script:1: wait: seconds must be a number, got 'soon'"},
-      {"expect active A false\n", "test-script:1: expect: expected active A = false, found true"},
-  };
-  for (const auto& c : cases) {
-    try {
-      game.run(c.text);
-      ADD_FAILURE() << "ran: " << c.text;
-    } catch (const platform::ScriptError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
-  }
+  expectScriptErrors(
+      {{"frames 2\npress A/Missing\n", "test-script:2: press: no node at 'A/Missing'"},
+       {"press A\n", "test-script:1: press: 'A' has nothing to press"},
+       {"call A Probe.Hit seven\n", "test-script:1: call: cannot call Probe.Hit with that argument"},
+       {"wait soon\n", "test-script:1: wait: seconds must be a number, got 'soon'"},
+       {"expect active A false\n", "test-script:1: expect: expected active A = false, found true"}},
+      [&](const char* text) { game.run(text); });
 }
 
 TEST(HarnessTest, ScriptDrivesTimeCallsCallbacksAndDumps) {
