@@ -1,0 +1,48 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/Node.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+namespace platform {
+
+namespace {
+const Registration<Button> kButton("Button", &Button::describe);
+}  // namespace
+
+void Button::describe(ClassBuilder<Button>& c) {
+  c.field("interactable", &Button::interactable_);
+  c.field("onClick", &Button::onClick_);
+  c.field("normalColor", &Button::normalColor_);
+  c.field("pressedColor", &Button::pressedColor_);
+  c.field("disabledColor", &Button::disabledColor_);
+  c.field("pressedSprite", &Button::pressedSprite_);
+}
+
+bool Button::canReact() const {
+  return interactable_ && isActiveAndEnabled() && groupsAllowInteraction(node());
+}
+
+bool Button::press() {
+  if (!canReact()) return false;
+  onClick_.invoke();
+  return true;
+}
+
+void Button::update() { showLook(); }
+
+void Button::onDisable() {
+  held_ = false;
+  showLook();
+}
+
+void Button::showLook() {
+  Image* image = node().getComponent<Image>();
+  if (!image) return;
+  bool reacting = canReact();
+  bool pressed = reacting && held_;
+  image->setStateTint(!reacting ? disabledColor_ : pressed ? pressedColor_ : normalColor_);
+  image->setOverrideSprite(pressed ? pressedSprite_ : Sprite());
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Pressable.h"
+#include "platform/scene/Registration.h"
+
+namespace platform {
+
+// A control that runs its onClick calls when tapped (a touch that begins and ends on it,
+// without dragging). Its look is the Image on its node, tinted by normalColor,
+// pressedColor (while a finger holds it) or disabledColor (while it cannot react), or
+// showing pressedSprite while held when one is set.
+class Button : public Component, public Pressable {
+ public:
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool on) { interactable_ = on; }
+  // Active in the tree, enabled, interactable, and every canvas group above lets controls react.
+  bool canReact() const;
+  bool press() override;                    // clicks when it can react; returns whether it clicked
+  void setHeld(bool held) { held_ = held; } // a finger is on it (the dispatcher's press)
+  bool held() const { return held_; }
+  const Event& onClick() const { return onClick_; }
+  Event& onClick() { return onClick_; }
+
+  void update() override;                   // shows the look of the current state
+  void onDisable() override;                // drops the pressed look
+
+  static void describe(ClassBuilder<Button>& c);
+
+ private:
+  void showLook();
+
+  bool interactable_ = true;
+  Event onClick_;
+  Color normalColor_ = kWhite;
+  Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor_ = kWhite;
+  Sprite pressedSprite_;
+  bool held_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/ui/EventDispatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/InputState.h"
+#include "platform/scene/SceneTree.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Raycast.h"
+#include "platform/ui/ScrollStrip.h"
+
+namespace platform {
+
+namespace {
+
+EventDispatcher* gCurrent = nullptr;
+
+Node* hitNode(const SceneTree& tree, Vec2 at) {
+  Graphic* hit = raycast(tree, at);
+  return hit ? &hit->node() : nullptr;
+}
+
+template <class T> bool stillLive(const SceneTree& tree, T* component) {
+  if (!component) return true;
+  auto live = tree.findAll<T>(false);
+  return std::find(live.begin(), live.end(), component) != live.end() && component->isActiveAndEnabled();
+}
+
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+EventDispatcher* EventDispatcher::current() { return gCurrent; }
+
+void EventDispatcher::makeCurrent() { gCurrent = this; }
+
+void EventDispatcher::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (on) return;
+  for (auto& [finger, pointer] : pointers_) release(pointer);
+  pointers_.clear();
+}
+
+void EventDispatcher::process(SceneTree& tree, const InputState& input) {
+  if (!enabled_) return;
+  dropVanished(tree);
+  for (const Touch& touch : input.touches) {
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        begin(tree, touch.fingerId, touch.position);
+        break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary:
+        if (auto it = pointers_.find(touch.fingerId); it != pointers_.end()) move(tree, it->second, touch.position);
+        break;
+      case TouchPhase::Ended:
+      case TouchPhase::Cancelled:
+        if (auto it = pointers_.find(touch.fingerId); it != pointers_.end()) {
+          end(tree, it->second, touch.position, touch.phase == TouchPhase::Cancelled);
+          pointers_.erase(it);
+        }
+        break;
+    }
+  }
+}
+
+void EventDispatcher::begin(SceneTree& tree, int finger, Vec2 at) {
+  Pointer pointer{at};
+  Node* hit = hitNode(tree, at);
+  if (Button* button = handlerFor<Button>(hit); button && button->canReact()) {
+    pointer.pressed = button;
+    button->setHeld(true);
+  }
+  if (ScrollStrip* strip = handlerFor<ScrollStrip>(hit); strip && strip->canReact()) {
+    pointer.strip = strip;
+    strip->pointerDown();
+  }
+  pointers_[finger] = pointer;
+}
+
+void EventDispatcher::move(SceneTree&, Pointer& pointer, Vec2 at) {
+  Vec2 moved = at - pointer.downAt;
+  if (!pointer.dragging && std::hypot(moved.x, moved.y) >= kDragThreshold) {
+    // Dragging cancels the press, whether or not a strip takes the drag.
+    if (pointer.pressed) pointer.pressed->setHeld(false);
+    pointer.pressed = nullptr;
+    pointer.dragging = true;
+    if (pointer.strip) pointer.strip->beginDrag(at);
+  }
+  if (pointer.dragging && pointer.strip) pointer.strip->dragTo(at);
+}
+
+void EventDispatcher::end(SceneTree& tree, Pointer& pointer, Vec2 at, bool cancelled) {
+  move(tree, pointer, at);
+  Button* clicked = pointer.pressed;
+  bool stillOver = clicked && handlerFor<Button>(hitNode(tree, at)) == clicked;
+  release(pointer);
+  if (!cancelled && stillOver) clicked->press();
+}
+
+// Lets go of whatever the finger held, as when it is lifted without a click.
+void EventDispatcher::release(Pointer& pointer) {
+  if (pointer.pressed) pointer.pressed->setHeld(false);
+  if (pointer.strip) {
+    pointer.strip->endDrag();
+    pointer.strip->pointerUp();
+  }
+  pointer.pressed = nullptr;
+  pointer.strip = nullptr;
+}
+
+// A control hidden or destroyed under a finger is forgotten, so no event reaches it.
+void EventDispatcher::dropVanished(SceneTree& tree) {
+  for (auto& [finger, pointer] : pointers_) {
+    if (!stillLive(tree, pointer.pressed)) pointer.pressed = nullptr;
+    if (!stillLive(tree, pointer.strip)) pointer.strip = nullptr;
+  }
+}
+
+}  // namespace platform

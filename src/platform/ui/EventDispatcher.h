@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "platform/math/Vec.h"
+
+namespace platform {
+
+class Button;
+class InputState;
+class SceneTree;
+class ScrollStrip;
+
+// Routes the frame's touches to the scene's controls. A touch that begins and ends on the
+// same button, topmost under the finger, clicks it; a touch that moves kDragThreshold
+// pixels or more from where it began drags the strip it began on instead, and no longer
+// clicks. One dispatcher is current at a time; only the current one, while enabled, routes.
+class EventDispatcher {
+ public:
+  static constexpr float kDragThreshold = 10;   // pixels between a tap and a drag
+
+  EventDispatcher() = default;
+  ~EventDispatcher();                            // stops being current
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+  static EventDispatcher* current();             // may be null
+  void makeCurrent();
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);                      // off: touches in progress are let go, nothing reacts
+  // Reads one frame of touches; the mouse arrives as finger 0.
+  void process(SceneTree& tree, const InputState& input);
+
+ private:
+  struct Pointer {
+    Vec2 downAt;
+    Button* pressed = nullptr;
+    ScrollStrip* strip = nullptr;
+    bool dragging = false;
+  };
+  void begin(SceneTree& tree, int finger, Vec2 at);
+  void move(SceneTree& tree, Pointer& pointer, Vec2 at);
+  void end(SceneTree& tree, Pointer& pointer, Vec2 at, bool cancelled);
+  void release(Pointer& pointer);
+  void dropVanished(SceneTree& tree);
+
+  bool enabled_ = true;
+  std::map<int, Pointer> pointers_;
+};
+
+}  // namespace platform
