@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/harness/Harness.h"
 #include "platform/host/RecordingHost.h"
 #include "platform/host/DesktopHost.h"
@@ -13,6 +14,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/scene/SceneError.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/time/Clock.h"
@@ -101,6 +103,12 @@ int runGame(const Options& options) {
   }
   platform::Engine engine(std::move(setup.services));
   engine.tree().setScreenSize(options.width, options.height);
+  engine.provide(platform::openAudioDevice(options.headless));
+  std::unique_ptr<platform::SdlRenderer> renderer;
+  if (options.headless) {
+    renderer = platform::makeHeadlessRenderer(options.width, options.height);
+    engine.setDrawer(renderer.get());
+  }
   try {
     engine.loadSceneNow(options.scene);
   } catch (const platform::SceneError& e) {

@@ -9,6 +9,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/time/Clock.h"
 
@@ -50,12 +51,15 @@ TestEngine::TestEngine(int width, int height) : data_(freshFolder("data")), out_
                            fs::path(MIRELLE_ASSETS_DIR) / "samples"};
   engine_ = std::make_unique<platform::Engine>(std::move(services));
   engine_->tree().setScreenSize(width, height);
+  renderer_ = platform::makeHeadlessRenderer(width, height);
+  engine_->setDrawer(renderer_.get());
   harness_ = std::make_unique<platform::Harness>(*engine_, clock_, out_);
 }
 
 TestEngine::~TestEngine() {
   harness_.reset();
   engine_.reset();
+  renderer_.reset();
   std::error_code ignored;
   fs::remove_all(data_, ignored);
   fs::remove_all(out_, ignored);

@@ -13,11 +13,14 @@ class MemoryStore;
 class ManualClock;
 class RecordingHost;
 class RecordingUrlOpener;
+class SdlRenderer;
 }  // namespace platform
 
 namespace testing_support {
 
-// A fresh engine over test doubles and a temporary data folder, with the harness at hand.
+// A fresh engine over test doubles and a temporary data folder, with the harness at hand
+// and an offscreen renderer (for screenshots and read-back). No audio device is provided:
+// tests that listen provide one.
 // Scenes are looked up in tests/fixtures/scenes, assets/scenes and assets/samples.
 class TestEngine {
  public:
@@ -48,6 +51,7 @@ class TestEngine {
   platform::RecordingHost* host_ = nullptr;
   platform::RecordingUrlOpener* urls_ = nullptr;
   std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<platform::SdlRenderer> renderer_;
   std::unique_ptr<platform::Harness> harness_;
 };
 
