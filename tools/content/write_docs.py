@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Rewrites docs/content.md from the art catalogue, so the list of sprite names the
+scene writers pick from is always the list the build produces.
+
+    write_docs.py   (run after changing the generators; commit the result)
+"""
+import os
+
+import build_content
+import generate_art
+import hair
+
+REPO = build_content.REPO
+HAIR_TINTS = {"chestnut": "A8744CFF", "espresso": "3B2A2AFF", "black": "2A1E1EFF", "honey blonde": "F2D28AFF",
+              "platinum": "FFF6E8FF", "copper": "D9774AFF", "strawberry": "E86A8AFF", "lilac": "C9A8F0FF",
+              "mint": "9FE3CFFF", "sky": "8FC8F0FF", "auburn": "8E3B2EFF", "ash brown": "7A6A5EFF"}
+HAIR_NAMES = ["long straight, side-swept fringe", "chin-length bob", "high ponytail", "twin tails", "top bun",
+              "long waves", "pixie cut", "side braid", "space buns", "big curls"]
+CATEGORY_TITLES = [
+    ("body", "Bodies (skin tones)"), ("hands", "Hands (skin tones)"), ("makeup", "Make-up looks"),
+    ("hair", "Hair"), ("dress", "Dresses (\"Dresses\")"), ("tshirt", "T-shirts and tops (\"TShirt\")"),
+    ("bottom", "Bottom parts (\"BottomParts\")"), ("shoes_front", "Shoes, front parts (\"Shoes\")"),
+    ("shoes_back", "Shoes, back parts (back-layer carousel)"), ("belt", "Belts (\"Belts\")"),
+    ("necklace", "Necklaces (\"Necklace\")"), ("glasses", "Glasses (\"Glasses\")"), ("purse", "Purses (\"Purses\")"),
+    ("earrings", "Earrings (\"Earings\")"), ("hairacc", "Hair accessories (\"HairAccessories\")"),
+    ("bracelet", "Bracelets (\"Bracelets\")"), ("veil_front", "Veils, front parts (\"HairAccessories3Front\")"),
+    ("veil_back", "Veils, back parts (back-layer carousel)"), ("clear", "Clear picture"),
+    ("bg", "Backgrounds (1080 x 1920)"), ("ui", "Panels, popups, buttons and badges"), ("icon", "Icons (160 x 160)"),
+    ("flag", "Flags"), ("particle", "Particles (64 x 64)")]
+
+HEAD = """# Game content
+
+Everything the game shows or plays is made here from sources in this repository: SVG art
+under `assets/art/` (written by the generators in `tools/content/`), sound recipes in
+`assets/sounds/sounds.json`, fonts from Debian packages, and the language and privacy
+resources under `assets/resources/`. Nothing is downloaded.
+
+## Building
+
+- `cmake --build --preset default --target content` (part of the default build) runs
+  `tools/content/build_content.py --out <MIRELLE_CONTENT_DIR>` (default `build/content`).
+  It regenerates the SVGs (only changed files are rewritten), rasterises them with
+  `rsvg-convert`, trims body-canvas pieces with ImageMagick, writes `sprites/manifest.json`,
+  synthesises `sounds/*.wav` with `sox` (mono, 16-bit, 44.1 kHz, peak at -1 dB) and copies the
+  fonts with `fonts/fonts.json`. Outputs newer than their sources are kept.
+- `python3 tools/content/preview.py --content build/content --out build/content-preview`
+  writes a contact sheet per category (`sheet_<category>.png`) and dressed-girl previews
+  (`outfit01.png` ... and `dressed_girls.png`), composed by the manifest offsets with tints
+  multiplied in, in the layer order below.
+- After changing a generator, run `python3 tools/content/write_docs.py` to refresh this file.
+
+## How the sprites fit together
+
+Every piece of the girl is drawn on one body canvas of 720 x 1440 px; the manifest gives
+each trimmed PNG its `offset` on that canvas, so a layer the size of the canvas draws it
+in place. Suggested drawing order of a stage, bottom to top (second pictures right above
+their layer): veil back, shoes back, body, make-up, bottom part, t-shirt, dress, belt, shoes
+front, necklace, bracelets, purse, hands, hair, earrings, glasses, hair accessory, veil front.
+The hands are their own layer so that they hold the purse and sit over sleeves.
+
+Tintable pieces (hair and every garment and accessory) are drawn in white and light grey;
+the tint multiplies them. Second pictures (prints, trims, jewels, make-up extras) keep
+their own colours and are not meant to be tinted. Make-up looks carry their own colours.
+
+Shoes and veils pair front and back by the characters at positions 6 and 7 of the names:
+`shoesf01` / `shoesb01`, `veilfr01` / `veilbk01`. Lay out each back-layer carousel in the
+same order as its front carousel.
+
+## Defaults for a fresh design
+
+- body `body01`, hands `hands01`, hair `hair01`, make-up `Ui_face01`;
+  every dress-up layer shows `clear_texture`.
+
+## Skin tones (body / hands pairs)
+
+| Tone | Body | Hands |
+|---|---|---|
+"""
+
+
+def sprite_table(items):
+    by_category = {}
+    for category, name, _ in items:
+        by_category.setdefault(category, []).append(name)
+    details = {}
+    for name in by_category.get("detail", []):
+        details.setdefault(name.rsplit("_", 1)[0], []).append(name)
+    lines = []
+    for category, title in CATEGORY_TITLES:
+        names = by_category.get(category, [])
+        if not names:
+            continue
+        lines += ["", "### %s (%d)" % (title, len(names)), ""]
+        if category in ("hair", "bg", "ui", "icon", "flag", "particle", "clear", "body", "hands", "shoes_back",
+                        "veil_back"):
+            lines.append(", ".join("`%s`" % n for n in names))
+            continue
+        lines += ["| Sprite | Second pictures |", "|---|---|"]
+        for n in names:
+            key = "makeup%s" % n[len("Ui_face"):] if n.startswith("Ui_face") else n
+            lines.append("| `%s` | %s |" % (n, ", ".join("`%s`" % d for d in details.get(key, [])) or "none"))
+    return lines
+
+
+def main():
+    items = generate_art.catalogue()
+    tones = ["porcelain", "peach", "honey", "tan", "cocoa", "ebony"]
+    text = HEAD + "\n".join("| %s | `body%02d` | `hands%02d` |" % (t, i, i) for i, t in enumerate(tones, 1))
+    text += "\n\n## Hair styles and suggested tints\n\n"
+    text += "\n".join("- `hair%02d`: %s" % (i, n) for i, n in enumerate(HAIR_NAMES, 1))
+    text += ("\n\nEach style is one light sprite; offer it in several tints (colour strings, RRGGBBAA):\n\n" +
+             "\n".join("- %s `%s`" % (k, v) for k, v in HAIR_TINTS.items()))
+    text += "\n\n## Sprite names by category\n" + "\n".join(sprite_table(items))
+    text += """
+
+## Sounds
+
+`click.wav`, `shutter.wav`, `buy.wav`, `add_money.wav`, `popout.wav` in `sounds/`.
+
+## Fonts
+
+`fonts/fonts.json` lists the faces of each font in fallback order: `regular` is Comfortaa
+Bold (rounded; Latin), `fallback` is Noto Sans Bold (Latin, Cyrillic, Greek, Serbian,
+Polish, Turkish), Noto Sans Arabic Bold and Noto Sans CJK Bold (a collection; face 0 is
+the Japanese face, which also covers simplified Chinese), and `korean` is NanumSquareRound
+Bold.
+
+## Language files and privacy policy
+
+`assets/resources/XML/Language/Language_<suffix>.xml` for `_eng`, `_srb` (Latin script),
+`_ru`, `_zh`, `_jp`, `_el`, `_ar` (logical order, unshaped), `_pl`, `_tr`, `_ko`, `_es`,
+`_fr`, `_de`, `_it`, `_pt`: nine child elements in order: loading text, load button, daily
+reward, exit question, buy question, saved notice, no-room notice, languages title, rate
+us. `assets/resources/privacy_policy.xml` holds the policy as named strings; its link and
+e-mail address use the placeholder domain `mirelle2d.example` until the game has its own.
+"""
+    with open(os.path.join(REPO, "docs", "content.md"), "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()
