@@ -1,0 +1,42 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <algorithm>
+
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+AudioDevice::Voice AudioDevice::play(const std::string& clip, float volume, Voice previous) {
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  played_.push_back({clip, volume, listenerVolume_});
+  return start(clip, volume, previous);
+}
+
+void AudioDevice::setListenerVolume(float volume) {
+  listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  applyListenerVolume(listenerVolume_);
+}
+
+std::filesystem::path AudioDevice::clipFile(const std::string& clip) const { return soundFolder_ / (clip + ".wav"); }
+
+void AudioDevice::reportMissing(const std::string& clip) const {
+  debugLog("Sound clip '" + clip + "' not found at " + clipFile(clip).string() +
+           ": add the WAV to the content build's sounds, or fix the AudioSource's clip name");
+}
+
+std::filesystem::path defaultSoundFolder() { return std::filesystem::path(MIRELLE_CONTENT_DIR) / "sounds"; }
+
+std::unique_ptr<AudioDevice> openAudioDevice(bool headless, std::filesystem::path soundFolder) {
+  if (!headless) {
+    try {
+      return std::make_unique<MixerAudioDevice>(soundFolder);
+    } catch (const std::exception& e) {
+      debugLog(std::string("Sound is off: ") + e.what());
+    }
+  }
+  return std::make_unique<SilentAudioDevice>(std::move(soundFolder));
+}
+
+}  // namespace platform
