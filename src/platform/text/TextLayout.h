@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/image/Picture.h"
+#include "platform/text/Font.h"
+#include "platform/text/RichText.h"
+
+namespace platform {
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextAlignment {
+  HorizontalAlign horizontal = HorizontalAlign::Center;
+  VerticalAlign vertical = VerticalAlign::Middle;
+  friend bool operator==(TextAlignment, TextAlignment) = default;
+};
+
+// Reads "left|center|right" and "top|middle|bottom" in either order, separated by spaces,
+// '-' or '|' ("top left", "middle-center", "right"); a missing part stays centred. Null
+// for any other word.
+std::optional<TextAlignment> parseAlignment(std::string_view text);
+
+// What to draw: styled runs in one font, laid out in a box of whole pixels.
+struct TextRequest {
+  std::vector<TextRun> runs;
+  Font font;
+  float pixelsPerUnit = 1;       // run sizes are layout units
+  int boxWidth = 0;
+  int boxHeight = 0;
+  TextAlignment alignment;
+  bool wrap = true;              // break lines at spaces (and between CJK characters) to fit the width
+};
+
+// The drawn text: a picture at least as large as the box, grown where lines overflow it
+// (in the direction the alignment allows), and where its lower-left corner sits relative
+// to the box's, in pixels, y up.
+struct TextPicture {
+  Picture picture;
+  int offsetX = 0;
+  int offsetY = 0;
+};
+
+// Lays out and draws the text with SDL_ttf, choosing per character the first face of the
+// font that has it. Main thread only; throws PlatformError when a face can't be opened.
+TextPicture rasterizeText(const TextRequest& request);
+
+}  // namespace platform

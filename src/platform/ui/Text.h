@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/Registration.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+// Shows a text in the node's rectangle: one font (faces tried per character), a size in
+// layout units, a colour, an alignment, optional line wrapping and rich-text tags (<b>,
+// <i>, <color=#RRGGBBAA>, <size=N>). The drawn picture is kept and made again only when
+// something that changes it changes: text, font, size, colour, alignment, wrapping,
+// markup or the rectangle's size in pixels.
+class Text : public Graphic {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(std::string text) { text_ = std::move(text); }
+  const Font& font() const { return font_; }          // null: the regular font
+  void setFont(Font font) { font_ = std::move(font); }
+  float fontSize() const { return fontSize_; }
+  void setFontSize(float size) { fontSize_ = size; }
+  bool richText() const { return richText_; }
+  void setRichText(bool on) { richText_ = on; }
+  void setWrap(bool on) { wrap_ = on; }
+  void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
+
+  void draw(RenderContext& context) const override;
+  void dumpState(nlohmann::json& out) const override;    // "text"
+  std::uint64_t rasterizations() const { return rasterizations_; }   // pictures made so far
+
+  static void describe(ClassBuilder<Text>& c);
+
+ private:
+  struct Key {
+    std::string text;
+    std::string font;
+    float fontSize = 0;
+    Color color;
+    TextAlignment alignment;
+    bool wrap = true;
+    bool richText = true;
+    int width = 0;
+    int height = 0;
+    float pixelsPerUnit = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  Key currentKey(Rect box) const;
+  void rasterize(const Key& key) const;
+
+  std::string text_;
+  Font font_;
+  float fontSize_ = 40;
+  TextAlignment alignment_;
+  bool wrap_ = true;
+  bool richText_ = true;
+
+  mutable Key drawnKey_;
+  mutable Sprite drawn_;
+  mutable int offsetX_ = 0;
+  mutable int offsetY_ = 0;
+  mutable std::uint64_t rasterizations_ = 0;
+};
+
+// An alignment in a scene file: "top left", "middle center", "bottom-right" and so on.
+template <> struct FieldCodec<TextAlignment> { static void read(const nlohmann::json& j, TextAlignment& out, const LoadContext& ctx); };
+
+}  // namespace platform
