@@ -1,0 +1,76 @@
+#include "bridge/Input.h"
+
+#include "platform/Engine.h"
+#include "platform/scene/Registration.h"
+#include "platform/ui/EventDispatcher.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+
+const platform::Registration<Input> kInput("Input");
+
+const platform::InputState& raw() { return platform::engine().input(); }
+
+// The saved dispatcher belongs to a scene's event system; after a scene load it may be gone.
+bool stillLive(const platform::EventDispatcher* dispatcher) {
+  for (auto* system : platform::engine().tree().findAll<platform::EventSystem>(true))
+    if (&system->dispatcher() == dispatcher) return true;
+  return false;
+}
+
+}  // namespace
+
+platform::EventDispatcher* Input::last = nullptr;
+platform::Vec3 Input::acceleration{};
+const platform::Vec3 Input::outsite{-55555, 555555, 55555};
+platform::Vec3 Input::mousePosition{};
+bool Input::overRideNeeded = false;
+int Input::touchCount = 0;
+std::vector<platform::Touch> Input::touches;
+bool Input::multiTouchEnabled = false;
+int Input::deviceOrientation = 0;
+
+bool Input::GetKey(int key) { return !overRideNeeded && raw().key(key); }
+bool Input::GetKeyDown(int key) { return !overRideNeeded && raw().keyDown(key); }
+bool Input::GetKeyUp(int key) { return !overRideNeeded && raw().keyUp(key); }
+bool Input::GetMouseButton(int button) { return !overRideNeeded && raw().mouseButton(button); }
+bool Input::GetMouseButtonDown(int button) { return !overRideNeeded && raw().mouseButtonDown(button); }
+bool Input::GetMouseButtonUp(int button) { return !overRideNeeded && raw().mouseButtonUp(button); }
+
+platform::Touch Input::GetTouch(int i) {
+  const auto& live = raw().touches;
+  if (overRideNeeded || i < 0 || static_cast<std::size_t>(i) >= live.size()) return platform::Touch{};
+  return live[static_cast<std::size_t>(i)];
+}
+
+void Input::TurnOffUserInteraction() {
+  last = platform::EventDispatcher::current();
+  if (last) last->setEnabled(false);
+  overRideNeeded = true;
+}
+
+void Input::TurnOnUserInteraction() {
+  if (!overRideNeeded) return;
+  if (last && stillLive(last)) {
+    last->setEnabled(true);
+    last->makeCurrent();
+  }
+  overRideNeeded = false;
+}
+
+void Input::awake() { multiTouchEnabled = raw().multiTouchEnabled; }
+
+void Input::update() {
+  const auto& in = raw();
+  mousePosition = {in.pointer.x, in.pointer.y, 0};
+  deviceOrientation = in.deviceOrientation;
+  acceleration = in.acceleration;
+  if (!overRideNeeded) {
+    touchCount = static_cast<int>(in.touches.size());
+    touches = in.touches;
+  } else {
+    touchCount = 0;
+    touches.clear();
+    mousePosition = outsite;
+  }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Animator;
+}
+
+// A full-screen menu: its animator's "IsOpen" plays its open and close animation. The menu
+// named "BlackScreen" is the transition screen: half a second after it opens it moves on
+// to its nextMenu.
+class Menu : public platform::Component {
+ public:
+  platform::Animator* _animtor = nullptr;   // the menu's own animator, taken when it is created
+  Menu* nextMenu = nullptr;                 // shown after the black screen
+
+  bool IsOpen() const;                      // the animator's "IsOpen"
+  void setIsOpen(bool open);
+
+  void setNextMenu(Menu* m);                // nextMenu := m (bound in the scene before the black screen opens)
+
+  void awake() override;    // takes the animator, fills the anchor area, starts the black screen closed
+  void update() override;   // the black screen starts a WaitForTransition each frame it is open
+
+ private:
+  bool isBlackScreen() const;
+  platform::Task WaitForTransition();       // 0.5 s, then the next menu if still open
+};
