@@ -49,6 +49,10 @@ void EventDispatcher::process(SceneTree& tree, const InputState& input) {
   if (!enabled_) return;
   dropVanished(tree);
   for (const Touch& touch : input.touches) {
+    // A touch that went down and moved or ended within one frame shows no began phase.
+    bool unseen = !pointers_.count(touch.fingerId);
+    if (unseen && touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Stationary)
+      begin(tree, touch.fingerId, touch.position - touch.deltaPosition);
     switch (touch.phase) {
       case TouchPhase::Began:
         begin(tree, touch.fingerId, touch.position);

@@ -1,0 +1,121 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Error.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/ScreenMapping.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestStep = 0.1;   // a stall (window dragged, debugger) is not replayed as one huge step
+
+struct SdlVideo {
+  SdlVideo() {
+    // Touches are read as touches; SDL's mouse copies of them, and touch copies of the
+    // mouse, would count twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw PlatformError(std::string("Can't start SDL video: ") + SDL_GetError());
+  }
+  ~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+};
+
+using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+
+// The window keeps the screen's aspect but fits in 90% of the display's usable height.
+SDL_Point windowSize(int width, int height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {width, height};
+  double scale = std::min({1.0, usable.h * 0.9 / height, usable.w * 0.9 / width});
+  return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+}
+
+WindowPtr openWindow(int width, int height) {
+  SDL_Point size = windowSize(width, height);
+  SDL_Window* window = SDL_CreateWindow("Mirelle 2D", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw PlatformError(std::string("Can't open the game window: ") + SDL_GetError());
+  return WindowPtr(window, &SDL_DestroyWindow);
+}
+
+// Fits the screen into the window's current output and tells the tree its pixel size.
+ScreenMapping layOut(SDL_Window* window, SdlRenderer& renderer, Engine& engine, int width, int height) {
+  ScreenMapping mapping;
+  SDL_GetWindowSize(window, &mapping.window.x, &mapping.window.y);
+  mapping.output = renderer.outputSize();
+  mapping.viewport = letterbox(mapping.output, width, height);
+  SDL_Rect now = renderer.viewport();
+  if (now.x != mapping.viewport.x || now.y != mapping.viewport.y || now.w != mapping.viewport.w ||
+      now.h != mapping.viewport.h)
+    renderer.setViewport(mapping.viewport);
+  if (engine.tree().screenWidth() != mapping.viewport.w || engine.tree().screenHeight() != mapping.viewport.h)
+    engine.tree().setScreenSize(mapping.viewport.w, mapping.viewport.h);
+  return mapping;
+}
+
+// Handles one event; returns false when the window is to close.
+bool handle(const SDL_Event& event, Engine& engine, DesktopInput& input, const ScreenMapping& mapping) {
+  if (event.type == SDL_QUIT) return false;
+  if (event.type == SDL_WINDOWEVENT) {
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.setPaused(true);
+    if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.setPaused(false);
+    return true;
+  }
+  input.apply(event, engine.input(), mapping);
+  return true;
+}
+
+// Without vsync the loop sleeps out the rest of the frame instead of spinning.
+void waitForFrameEnd(Uint64 frameStart, bool vsync) {
+  if (vsync) return;
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
+  if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+}
+
+}  // namespace
+
+int runDesktop(Engine& engine, int width, int height) {
+  SdlVideo video;
+  WindowPtr window = openWindow(width, height);
+  auto renderer = SdlRenderer::forWindow(window.get());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer->sdl(), &info);
+  bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  engine.setDrawer(renderer.get());
+  engine.setAlwaysDraw(true);
+  DesktopInput input;
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (bool running = true; running;) {
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    ScreenMapping mapping = layOut(window.get(), *renderer, engine, width, height);
+    input.beginFrame(engine.input());
+    for (SDL_Event event; SDL_PollEvent(&event);) running = running && handle(event, engine, input, mapping);
+    double delta = static_cast<double>(frameStart - last) / SDL_GetPerformanceFrequency();
+    last = frameStart;
+    if (!running) break;
+    if (engine.paused()) {
+      // Minimised: no frames until the window comes back.
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    engine.step(std::clamp(delta, 0.0, kLongestStep));
+    waitForFrameEnd(frameStart, vsync);
+  }
+  engine.shutdown();
+  engine.setDrawer(nullptr);
+  return 0;
+}
+
+}  // namespace platform

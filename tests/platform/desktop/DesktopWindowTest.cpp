@@ -1,0 +1,64 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/scene/Registration.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/ui/Text.h"
+#include "support/TestEngine.h"
+
+namespace platform {
+namespace {
+
+// Plays the user of a real window: clicks the middle of the window on frame 2 and closes
+// the window on frame 5, through SDL's own event queue.
+class WindowUser : public Component {
+ public:
+  void update() override {
+    ++frames;
+    if (frames == 2) click();
+    if (frames == 5) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  }
+  int frames = 0;
+
+ private:
+  static void click() {
+    SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetWindowFromID(1);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = w / 2;
+      e.button.y = h / 2;
+      SDL_PushEvent(&e);
+    }
+  }
+};
+
+const Registration<WindowUser> kWindowUser("WindowUserForTests");
+
+// Runs with SDL's dummy video driver (as ctest sets it) or a real display.
+TEST(DesktopWindowTest, RunsFramesRoutesClicksAndShutsDownOnClose) {
+  testing_support::TestEngine engine;
+  engine.loadText(R"({"nodes": [{"name": "UI", "components": [{"type": "EventSystem"}, {"type": "WindowUserForTests"}],
+    "children": [{"name": "Button", "components": [{"type": "Image", "sprite": "sample_white"},
+      {"type": "Button", "onClick": [{"target": "UI/Button/Label", "call": "Text.SetText", "arg": "clicked"}]}],
+      "children": [{"name": "Label", "components": [{"type": "Text", "text": "not yet"}]}]}]}]})");
+  int savesBefore = engine.store().savedCount();
+  EXPECT_EQ(runDesktop(engine.engine(), 270, 480), 0);
+  EXPECT_EQ(engine.node("UI").getComponent<WindowUser>()->frames, 5);
+  EXPECT_EQ(engine.node("UI/Button/Label").getComponent<Text>()->text(), "clicked");
+  EXPECT_TRUE(engine.engine().paused());
+  EXPECT_GT(engine.store().savedCount(), savesBefore);
+  EXPECT_EQ(engine.engine().drawer(), nullptr);
+}
+
+}  // namespace
+}  // namespace platform
