@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/desktop/DesktopWindow.h"
 #include "platform/harness/Harness.h"
 #include "platform/host/RecordingHost.h"
 #include "platform/host/DesktopHost.h"
@@ -115,7 +116,8 @@ int runGame(const Options& options) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  int code = options.headless ? runHeadless(engine, clock, options) : 0;
+  if (!options.headless) return platform::runDesktop(engine, options.width, options.height);
+  int code = runHeadless(engine, clock, options);
   engine.shutdown();
   return code;
 }
