@@ -60,9 +60,13 @@ Setup makeServices(const Options& options) {
   if (options.clockStart) {
     auto start = platform::parseExact(*options.clockStart, "yyyy-MM-dd HH:mm:ss");
     if (!start) throw std::invalid_argument("--clock wants \"yyyy-mm-dd HH:MM:SS\", got '" + *options.clockStart + "'");
-    auto clock = std::make_unique<platform::ManualClock>(*start);
-    setup.virtualClock = clock.get();
-    s.clock = std::move(clock);
+    if (options.headless) {
+      auto clock = std::make_unique<platform::ManualClock>(*start);
+      setup.virtualClock = clock.get();
+      s.clock = std::move(clock);
+    } else {
+      s.clock = std::make_unique<platform::ShiftedClock>(*start);
+    }
   } else {
     s.clock = std::make_unique<platform::SystemClock>();
   }

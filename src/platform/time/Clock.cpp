@@ -22,4 +22,9 @@ void ManualClock::set(const DateTime& time) {
 
 void ManualClock::advance(double seconds) { elapsed_ += seconds; }
 
+DateTime ShiftedClock::now() const {
+  std::chrono::duration<double> passed = std::chrono::steady_clock::now() - origin_;
+  return addSeconds(start_, passed.count());
+}
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/time/DateTime.h"
 
 namespace platform {
@@ -28,6 +30,18 @@ class ManualClock : public Clock {
  private:
   DateTime start_;
   double elapsed_ = 0;
+};
+
+// A clock that starts at a chosen time and then runs with real time (a desktop run
+// started with --clock).
+class ShiftedClock : public Clock {
+ public:
+  explicit ShiftedClock(DateTime start) : start_(start), origin_(std::chrono::steady_clock::now()) {}
+  DateTime now() const override;
+
+ private:
+  DateTime start_;
+  std::chrono::steady_clock::time_point origin_;
 };
 
 }  // namespace platform
