@@ -13,6 +13,8 @@ const platform::Registration<MenuManager> kMenuManager("MenuManager", [](auto& c
   c.op("ShowMenu", &MenuManager::ShowMenu);
   c.op("ShowLoadMenu", &MenuManager::ShowLoadMenu);
   c.op("ExitLoadMenu", &MenuManager::ExitLoadMenu);
+  c.op("PlayOpenAnimation", &MenuManager::PlayOpenAnimation);
+  c.op("PlayStopAnimation", &MenuManager::PlayStopAnimation);
   c.op("PlayOpenInAnimation", &MenuManager::PlayOpenInAnimation);
   c.op("PlayStopInAnimation", &MenuManager::PlayStopInAnimation);
   c.op("PlayStopAnimationChangeMenu", &MenuManager::PlayStopAnimationChangeMenu);
@@ -63,15 +65,34 @@ void MenuManager::ExitLoadMenu() {
   oldMenu = nullptr;
 }
 
-void MenuManager::logOpening(const platform::Animator* animator) const {
+void MenuManager::prepareOpening(platform::Animator* animator) const {
   platform::debugLog("Animator " + animator->node().name());
   if (openObject) platform::debugLog("Animator " + openObject->node().name());
+  if (!animator->node().activeSelf()) animator->node().setActive(true);
+}
+
+void MenuManager::PlayOpenAnimation(platform::Animator* animator) {
+  if (!animator) return;
+  prepareOpening(animator);
+  if (openObject == animator) {
+    PlayStopAnimation(openObject);
+    return;
+  }
+  if (openObject) PlayStopAnimation(openObject);
+  animator->setBool("IsOpen", true);
+  openObject = animator;
+}
+
+void MenuManager::PlayStopAnimation(platform::Animator* animator) {
+  if (!animator) return;
+  openObject = nullptr;
+  animator->setBool("IsOpen", false);
+  startTask("WaitForAnimation", WaitForAnimation(animator));
 }
 
 void MenuManager::PlayOpenInAnimation(platform::Animator* animator) {
   if (!animator) return;
-  logOpening(animator);
-  if (!animator->node().activeSelf()) animator->node().setActive(true);
+  prepareOpening(animator);
   if (temp == animator) {
     PlayStopInAnimation(temp);
     return;

@@ -7,8 +7,8 @@ class Animator;
 }
 class Menu;
 
-// Switches the full-screen menus and tracks the open popup. For now the operations the
-// editor uses; panels, scene loading and particles come with the menus.
+// Switches the full-screen menus and tracks the open panel and popup. For now the operations
+// the editor and its screens use; scene loading and particles come with the menus.
 class MenuManager : public platform::Component {
  public:
   static MenuManager* instance;             // the live manager; set when it is created
@@ -21,6 +21,8 @@ class MenuManager : public platform::Component {
   void ShowMenu(Menu* menu);                // closes and hides the current menu, opens `menu`
   void ShowLoadMenu(Menu* menu);            // closes the current menu (left shown), remembers it, opens `menu`
   void ExitLoadMenu();                      // closes and hides the load menu, back to the remembered one
+  void PlayOpenAnimation(platform::Animator* animator);     // opens a panel, closing the open one; the open one closes instead
+  void PlayStopAnimation(platform::Animator* animator);     // closes a panel; its node hides 1 s later
   void PlayOpenInAnimation(platform::Animator* animator);   // opens a popup; the tracked one closes instead
   void PlayStopInAnimation(platform::Animator* animator);   // closes a popup; its node hides 1 s later
   void PlayStopAnimationChangeMenu();       // closes and hides the open panel and popup at once
@@ -31,6 +33,6 @@ class MenuManager : public platform::Component {
 
  private:
   void open(Menu* menu);                    // makes it current, shows it, sets its IsOpen
-  void logOpening(const platform::Animator* animator) const;
+  void prepareOpening(platform::Animator* animator) const;   // logs the opening and shows the node
   platform::Task WaitForAnimation(platform::Animator* animator);   // 1 s, then hides its node
 };
