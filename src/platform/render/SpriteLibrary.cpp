@@ -1,22 +1,17 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/Error.h"
+#include "platform/render/ContentFolder.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path contentFolder() {
-  const char* value = std::getenv("MIRELLE_CONTENT");
-  return value && *value ? fs::path(value) : fs::path(MIRELLE_CONTENT_DIR);
-}
 
 Vec2 pair(const nlohmann::json& j, const char* field, const std::string& sprite) {
   if (!j.contains(field) || !j[field].is_array() || j[field].size() != 2)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 
@@ -12,10 +13,16 @@ namespace platform {
 
 // The GPU (or software) textures of the sprites one renderer has drawn. A texture is made
 // the first time its sprite is drawn and freed once every handle to that sprite is gone.
+// SDL's software renderer copies colour-modulated textures several times slower than
+// plain ones, so there the colours of a tint are baked into a texture of their own, up to
+// kBakedTintsPerSprite tints per sprite; further tints (an animated colour) are modulated.
+// GPU renderers modulate for free.
 // Main thread only.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  static constexpr std::size_t kBakedTintsPerSprite = 16;
+
+  explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -29,14 +36,22 @@ class TextureCache {
   std::size_t size() const { return entries_.size(); }
 
  private:
-  struct Entry {
-    std::weak_ptr<const void> lifetime;
+  struct Variant {
+    SDL_Color tint{255, 255, 255, 255};   // baked colours (alpha unused)
     SDL_Texture* texture = nullptr;
     SDL_Color modulation{255, 255, 255, 255};
   };
-  SDL_Texture* create(const Sprite& sprite);
+  struct Entry {
+    std::weak_ptr<const void> lifetime;
+    std::vector<Variant> variants;        // the untinted texture and baked tints
+  };
+  static Variant* find(Entry& entry, SDL_Color tint);
+  Variant& make(Entry& entry, const Sprite& sprite, SDL_Color tint);
+  SDL_Texture* create(const Sprite& sprite, SDL_Color bake);
+  static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
+  bool bakeTints_ = false;
   std::unordered_map<std::uint64_t, Entry> entries_;
 };
 

@@ -1,22 +1,17 @@
 #include "platform/text/FontLibrary.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/render/ContentFolder.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path contentFolder() {
-  const char* value = std::getenv("MIRELLE_CONTENT");
-  return value && *value ? fs::path(value) : fs::path(MIRELLE_CONTENT_DIR);
-}
 
 // Stand-ins from the distribution's font packages, for runs without a content build.
 const std::map<std::string, std::vector<fs::path>>& systemFonts() {

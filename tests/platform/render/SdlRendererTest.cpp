@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "support/TestEngine.h"
@@ -76,6 +78,17 @@ TEST_F(SdlRendererTest, TintMultipliesAndLaterSiblingsDrawOnTop) {
   Picture p = frame();
   EXPECT_EQ(pixel(p, 10, 190), (std::array<int, 4>{255, 128, 0, 255}));
   EXPECT_EQ(pixel(p, 30, 190), (std::array<int, 4>{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, TintsBeyondTheBakedOnesAreStillMultiplied) {
+  Image& image = place({0, 0, 50, 50}, Sprite::fromPicture(solid(2, 2, {200, 200, 200, 255}), {0, 0}, "grey"));
+  for (std::size_t i = 0; i <= TextureCache::kBakedTintsPerSprite + 2; ++i) {
+    float red = static_cast<float>(i) / (TextureCache::kBakedTintsPerSprite + 2);
+    image.setColor({red, 1, 0.5f, 1});
+    int expected = static_cast<int>(std::lround(200 * red));
+    EXPECT_NEAR(pixel(frame(), 10, 190)[0], expected, 1) << "tint " << i;
+    EXPECT_NEAR(pixel(frame(), 10, 190)[2], 100, 1) << "tint " << i;
+  }
 }
 
 TEST_F(SdlRendererTest, SkipsHiddenNodesAndFreesTexturesOfDroppedSprites) {

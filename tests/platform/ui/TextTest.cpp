@@ -1,0 +1,127 @@
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/SdlRenderer.h"
+#include "platform/text/FontLibrary.h"
+#include "support/TestEngine.h"
+
+namespace platform {
+namespace {
+
+// Rows of `p` (top down) that hold any visible pixel.
+std::pair<int, int> inkRows(const Picture& p) {
+  int first = -1, last = -1;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4 + 3] > 0 &&
+          (p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4] > 128)) {
+        if (first < 0) first = y;
+        last = y;
+      }
+  return {first, last};
+}
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.loadText(R"({"nodes": [{"name": "Label", "rect": {"anchor": [0.5, 0.5], "size": [800, 400]},
+      "components": [{"type": "Text", "text": "Hello", "fontSize": 60}]}]})");
+    text = engine.node("Label").getComponent<Text>();
+  }
+  Picture frame() {
+    renderer->draw(engine.tree());
+    return renderer->readPixels(0, 0, 0, 0);
+  }
+
+  testing_support::TestEngine engine;
+  std::unique_ptr<SdlRenderer> renderer = makeHeadlessRenderer(540, 960);
+  Text* text = nullptr;
+};
+
+TEST_F(TextTest, PictureIsMadeAgainOnlyWhenWhatItShowsChanges) {
+  frame();
+  frame();
+  EXPECT_EQ(text->rasterizations(), 1u);
+  text->node().rect().anchoredPosition = {10.25f, 0};   // moved, same size: same picture
+  frame();
+  EXPECT_EQ(text->rasterizations(), 1u);
+  text->setText("Hello");
+  frame();
+  EXPECT_EQ(text->rasterizations(), 1u);
+
+  const std::vector<std::pair<const char*, std::function<void(Text&)>>> changes = {
+      {"text", [](Text& t) { t.setText("Bye"); }},
+      {"colour", [](Text& t) { t.setColor({1, 0, 0, 1}); }},
+      {"size", [](Text& t) { t.setFontSize(30); }},
+      {"font", [](Text& t) { t.setFont(FontLibrary::global().get("korean")); }},
+      {"rectangle", [](Text& t) { t.node().rect().sizeDelta = {700, 400}; }},
+      {"screen", [this](Text&) { engine.tree().setScreenSize(270, 480); }},
+  };
+  std::uint64_t expected = 1;
+  for (const auto& [what, change] : changes) {
+    change(*text);
+    frame();
+    EXPECT_EQ(text->rasterizations(), ++expected) << what;
+  }
+}
+
+TEST_F(TextTest, VerticalAlignmentPlacesTheInkInTheBox) {
+  // The box spans screen rows 380..580 from the top (200 px high at canvas scale 0.5).
+  text->setAlignment({HorizontalAlign::Center, VerticalAlign::Top});
+  auto top = inkRows(frame());
+  text->setAlignment({HorizontalAlign::Center, VerticalAlign::Bottom});
+  auto bottom = inkRows(frame());
+  EXPECT_GE(top.first, 380);
+  EXPECT_LT(top.second, 430);
+  EXPECT_GT(bottom.first, 530);
+  EXPECT_LE(bottom.second, 580);
+}
+
+TEST_F(TextTest, LongTextWrapsAndOverflowsDownwardsWhenTopAligned) {
+  text->setAlignment({HorizontalAlign::Left, VerticalAlign::Top});
+  std::string words = "one two three four five six seven eight nine ten eleven twelve ";
+  text->setText(words + words + words);
+  auto wrapped = inkRows(frame());
+  EXPECT_GE(wrapped.first, 380);
+  EXPECT_GT(wrapped.second, 580);   // more lines than the box holds: they run on below it
+  text->setWrap(false);
+  auto single = inkRows(frame());
+  EXPECT_LT(single.second, 430);
+}
+
+TEST_F(TextTest, EveryScriptFindsAFace) {
+  // Each sample must draw glyphs, not empty boxes: the fallback font has every script.
+  text->setFont(FontLibrary::global().get("fallback"));
+  for (const char* sample : {"Привет", "Γειά", "ﺎﺒﺣﺮﻣ", "你好", "こんにちは", "Zażółć"}) {
+    text->setText(sample);
+    Picture p = frame();
+    EXPECT_GE(inkRows(p).first, 0) << sample;
+  }
+  text->setFont(FontLibrary::global().get("korean"));
+  text->setText("안녕하세요");
+  EXPECT_GE(inkRows(frame()).first, 0);
+}
+
+TEST_F(TextTest, SceneFieldsAreReadAndBadOnesNamed) {
+  engine.loadText(R"({"nodes": [{"name": "L", "components": [{"type": "Text", "text": "x", "font": "korean",
+    "alignment": "bottom right", "richText": false, "color": "FF0000FF"}]}]})");
+  Text* loaded = engine.node("L").getComponent<Text>();
+  EXPECT_EQ(loaded->font().name(), "korean");
+  EXPECT_FALSE(loaded->richText());
+  nlohmann::json dump;
+  loaded->dumpState(dump);
+  EXPECT_EQ(dump["text"], "x");
+  for (const char* bad : {R"("font": "comic")", R"("alignment": "upper")"}) {
+    std::string scene = std::string(R"({"nodes": [{"name": "L", "components": [{"type": "Text", )") + bad + "}]}]}";
+    try {
+      engine.loadText(scene);
+      ADD_FAILURE() << bad << " loaded";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("inline.json"), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform
