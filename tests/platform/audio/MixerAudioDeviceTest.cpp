@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioTestClips.h"
+#include "platform/io/ScopedEnvironment.h"
 #include "platform/io/TempFolder.h"
 #include "platform/log/CapturedLog.h"
 
@@ -12,16 +13,18 @@ using testing_support::TempFolder;
 
 namespace {
 
-// Runs on SDL's dummy audio driver (the test environment sets SDL_AUDIODRIVER=dummy), which
-// consumes the mix in real time without a sound card, so these check the real mixer path.
+// Runs on SDL's dummy audio driver, which consumes the mix in real time without a sound
+// card, so these check the real mixer path on any machine, silently.
 class MixerAudioDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    driver.set("SDL_AUDIODRIVER", "dummy");
     testing_support::writeTestWav(folder / "tone.wav", 5.0);
     device = platform::openAudioDevice(false, folder.path());
     if (device->silent()) GTEST_SKIP() << "no SDL audio driver could be opened here";
   }
 
+  testing_support::ScopedEnvironment driver{"SDL_AUDIODRIVER"};
   TempFolder folder;
   std::unique_ptr<AudioDevice> device;
 };
