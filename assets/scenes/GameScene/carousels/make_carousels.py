@@ -96,9 +96,7 @@ def item_line(n, sprite, tint, second, back, sprites, unlocked):
     entry = {"template": "Item", "args": args}
     if second:
         second_size, second_offset = placed(sprites[second], whole, scale)
-        args["template"] = "ItemWithPrint"
         entry["template"] = "ItemWithPrint"
-        del args["template"]
         args.update({"second": second, "secondSize": second_size,
                      "secondPos": [round(second_offset[0] - offset[0], 1), round(second_offset[1] - offset[1], 1)]})
     if unlocked:
@@ -126,11 +124,13 @@ def carousel(name, items, back_prefix, owned, sprites):
     children.append({"template": "CentreMarker"})
     if back_prefix:
         cls, field, node = BACK_CLASS[back_prefix]
-        children.append({"template": "BackStrip", "args": {"name": node, "class": cls, "field": field, "front": ".."},
+        follow = {"type": cls, field: "..", "frontPanel": "../Viewport/Content", "panel": "./Content", "scrollContent": "./Content"}
+        children.append({"template": "BackStrip", "args": {"name": node}, "components": [follow],
                          "children": [{"name": "Content", "rect": {"anchor": [0.5, 0.5]}, "children": backs}]})
     children.append({"template": "Strip", "children": [{"name": "Content", "rect": {"anchor": [0.5, 0.5]}, "children":
                      [{"name": "BgHolder", "rect": {"anchor": [0.5, 0.5]}, "children": backgrounds}] + entries}]})
-    return {"imports": ["templates.json"], "nodes": [{"template": "Carousel", "args": {"name": name}, "children": children}]}
+    args = {"name": name, "hairPreview": "./HairPreview" if name == "HairstylePanel" else None}
+    return {"imports": ["templates.json"], "nodes": [{"template": "Carousel", "args": args, "children": children}]}
 
 
 def write_compact(path, doc):

@@ -1,0 +1,62 @@
+#include "carousels/BackLayerCarousel.h"
+
+#include <stdexcept>
+
+#include "carousels/ClothesBackground.h"
+#include "carousels/LayoutRectField.h"
+#include "carousels/ScrollSnapManager.h"
+#include "carousels/ShoesBackground.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Registration.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+template <class T>
+void describeBackLayer(platform::ClassBuilder<T>& c) {
+  c.field("frontPanel", &T::frontPanel).field("panel", &T::panel).field("scrollContent", &T::scrollContent);
+  c.op("setPosition", &T::setPosition);
+}
+
+const platform::Registration<ShoesBackground> kShoesBackground("ShoesBackground", [](auto& c) {
+  c.field("shoes", &ShoesBackground::shoes);
+  describeBackLayer(c);
+});
+
+const platform::Registration<ClothesBackground> kClothesBackground("ClothesBackground", [](auto& c) {
+  c.field("veil", &ClothesBackground::veil);
+  describeBackLayer(c);
+});
+
+const std::string kIsOpen = "IsOpen";
+
+}  // namespace
+
+void BackLayerCarousel::awake() {
+  if (!scrollContent)
+    throw std::runtime_error(std::string(className()) + " on '" + node().path() +
+                             "': scrollContent is not set (fix the carousel's scene file)");
+  auto& images = backImages();
+  images.clear();
+  for (const auto& child : scrollContent->children()) {
+    auto* image = child->getComponent<platform::Image>();
+    if (!image)
+      throw std::runtime_error(std::string(className()) + " on '" + node().path() + "': back item '" + child->name() +
+                               "' has no Image (fix the carousel's scene file)");
+    images.push_back(image);
+  }
+  ScrollSnapManager::shellSort(images, static_cast<int>(images.size()));
+}
+
+void BackLayerCarousel::update() {
+  if (panel && frontPanel) panel->anchoredPosition = frontPanel->anchoredPosition;
+  const platform::Node* front = frontNode();
+  auto* frontAnimator = front ? front->getComponent<platform::Animator>() : nullptr;
+  if (frontAnimator && !frontAnimator->getBool(kIsOpen))
+    if (auto* own = node().getComponent<platform::Animator>()) own->setBool(kIsOpen, false);
+}
+
+void BackLayerCarousel::setPosition(int position) { minImageNum = position; }
+
+platform::Image* BackLayerCarousel::getBackImage() { return backImages().at(static_cast<std::size_t>(minImageNum)); }

@@ -1,0 +1,284 @@
+#include "carousels/ScrollSnapManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "bridge/Input.h"
+#include "carousels/ClothesBackground.h"
+#include "carousels/ShoesBackground.h"
+#include "editor/GameManager.h"
+#include "editor/ObjectContainer.h"
+#include "platform/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Registration.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+const platform::Registration<ScrollSnapManager> kScrollSnap("ScrollSnapManager", [](auto& c) {
+  c.field("speed", &ScrollSnapManager::speed)
+      .field("scrollContent", &ScrollSnapManager::scrollContent)
+      .field("center", &ScrollSnapManager::center)
+      .field("hairPreview", &ScrollSnapManager::hairPreview)
+      .op("StartDrag", &ScrollSnapManager::StartDrag)
+      .op("EndDrag", &ScrollSnapManager::EndDrag)
+      .op("mouseDown", &ScrollSnapManager::mouseDown)
+      .op("mouseUp", &ScrollSnapManager::mouseUp)
+      .op("MoveScroll", &ScrollSnapManager::MoveScroll)
+      .op("LerpToImage", &ScrollSnapManager::LerpToImage)
+      .op("setData", &ScrollSnapManager::setData);
+});
+
+enum class BackLayer { none, shoes, veil };
+
+// What each category does besides handing its centred item over.
+struct Category {
+  std::string_view name;
+  bool previewsHair;           // the hair preview shows the centred item
+  bool handsFollowAtRest;      // at rest the dress-up hands show only for an owned item
+  bool handsFollowDragged;     // the same while dragged
+  bool hidesHandsDragged;      // the dress-up hands are hidden while dragged
+  BackLayer back;              // back-layer carousel told the centred index at rest
+};
+
+constexpr std::array<Category, 13> kCategories = {{
+    {"HairstylePanel", true, false, false, false, BackLayer::none},
+    {"BottomParts", false, true, false, true, BackLayer::none},
+    {"Shoes", false, false, false, false, BackLayer::shoes},
+    {"Dresses", false, true, false, true, BackLayer::none},
+    {"Belts", false, true, true, false, BackLayer::none},
+    {"TShirt", false, true, false, true, BackLayer::none},
+    {"Necklace", false, false, false, false, BackLayer::none},
+    {"Glasses", false, false, false, false, BackLayer::none},
+    {"Purses", false, true, false, false, BackLayer::none},
+    {"Earings", false, false, false, false, BackLayer::none},
+    {"HairAccessories", false, false, false, false, BackLayer::none},
+    {"Bracelets", false, false, false, false, BackLayer::none},
+    {"HairAccessories3Front", false, false, false, false, BackLayer::veil},
+}};
+
+const Category* categoryNamed(std::string_view name) {
+  for (const auto& c : kCategories)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+float anchoredX(const platform::Image* image) { return image->node().rect().anchoredPosition.x; }
+
+std::string colorString(const platform::Image* image) { return platform::toColorString(image->color()); }
+
+// The image elements of the holder's subtree whose nodes are switched on, the holder's own first.
+void gatherActiveImages(const platform::Node& node, std::vector<platform::Image*>& out) {
+  if (!node.activeSelf()) return;
+  for (const auto& c : node.components())
+    if (auto* image = dynamic_cast<platform::Image*>(c.get())) out.push_back(image);
+  for (const auto& child : node.children()) gatherActiveImages(*child, out);
+}
+
+[[noreturn]] void badScene(const platform::Node& carousel, const std::string& problem) {
+  throw std::runtime_error("ScrollSnapManager on '" + carousel.path() + "': " + problem +
+                           " (fix the carousel's scene file)");
+}
+
+}  // namespace
+
+std::vector<platform::Image*>& ScrollSnapManager::shellSort(std::vector<platform::Image*>& numbers, int arraySize) {
+  for (int gap = 2; gap > 0; gap /= 2) {
+    for (int i = 0; i < arraySize; ++i) {
+      platform::Image* t = numbers[i];
+      int j = i;
+      for (; j >= gap && anchoredX(numbers[j - gap]) > anchoredX(t); j -= gap) numbers[j] = numbers[j - gap];
+      numbers[j] = t;
+    }
+  }
+  return numbers;
+}
+
+int ScrollSnapManager::nearestItem(const std::vector<float>& distances) {
+  int nearest = 0;
+  for (int i = 1; i < static_cast<int>(distances.size()); ++i)
+    if (distances[i] <= distances[nearest]) nearest = i;
+  return nearest;
+}
+
+void ScrollSnapManager::awake() {
+  if (!scrollContent) badScene(node(), "scrollContent is not set");
+  panel = &scrollContent->rect();
+  const platform::Node* holder = nullptr;
+  images.clear();
+  for (const auto& child : scrollContent->children()) {
+    if (child->name() == "BgHolder") {
+      holder = child.get();
+      continue;
+    }
+    auto* image = child->getComponent<platform::Image>();
+    if (!image) badScene(node(), "item '" + child->name() + "' has no Image");
+    images.push_back(image);
+  }
+  lockedImage.clear();
+  for (auto* item : images) {
+    const platform::Node* lock = item->node().child("LockItem");
+    auto* overlay = lock ? lock->getComponent<platform::Image>() : nullptr;
+    if (!overlay || !lock->getComponent<platform::Button>())
+      badScene(node(), "item '" + item->node().name() + "' needs a child \"LockItem\" with an Image and a Button");
+    lockedImage.push_back(overlay);
+  }
+  bgImages.clear();
+  if (holder) {
+    gatherActiveImages(*holder, bgImages);
+    shellSort(bgImages, static_cast<int>(bgImages.size()));
+  }
+  shellSort(lockedImage, static_cast<int>(lockedImage.size()));
+  shellSort(images, static_cast<int>(images.size()));
+  startPosition = static_cast<int>(panel->anchoredPosition.x);
+}
+
+void ScrollSnapManager::start() {
+  if (images.size() < 2) badScene(node(), "a carousel needs at least two items to measure their spacing");
+  for (int i = 0; i < static_cast<int>(images.size()); ++i) checkItem(i, true);
+  data = MyType{};
+  touched = false;
+  obj = &node();
+  platform::debugLog(obj->name());
+  distance.assign(images.size(), 0.0f);
+  objectContainer = ObjectContainer::instance;
+  imageDistance = static_cast<int>(std::abs(anchoredX(images[1]) - anchoredX(images[0])));
+}
+
+void ScrollSnapManager::update() {
+  findCentredItem();
+  detectTap();
+  for (int i = 0; i < static_cast<int>(lockedImage.size()); ++i)
+    if (auto* button = lockedImage[i]->node().getComponent<platform::Button>()) button->setInteractable(i == minImageNum);
+  if (dragging) draggingStep();
+  else restingStep();
+}
+
+void ScrollSnapManager::findCentredItem() {
+  float centreX = center->worldPosition().x;
+  for (std::size_t i = 0; i < images.size(); ++i) distance[i] = std::abs(centreX - images[i]->node().worldPosition().x);
+  minImageNum = nearestItem(distance);
+}
+
+// A touch that ends within kTapSlop pixels of where it began, having begun in the middle
+// band of the screen, steps the strip by one item. Nothing is looked at while the dress-up
+// purchase panel is open.
+void ScrollSnapManager::detectTap() {
+  if (Input::touchCount < 1) return;
+  platform::debugLog(std::to_string(Input::touchCount));
+  const platform::Node* buyPanel = objectContainer ? objectContainer->buyPanelDressUp : nullptr;
+  if (buyPanel && buyPanel->activeSelf()) return;
+  const platform::Touch& touch = Input::touches.front();
+  if (touch.phase == platform::TouchPhase::Began) {
+    touchOrigin = touch.position;
+  } else if (touch.phase == platform::TouchPhase::Ended && touchOrigin.x >= 0) {
+    int height = platform::engine().tree().screenHeight();
+    bool still = std::abs(touch.position.x - touchOrigin.x) < kTapSlop;
+    bool inBand = touchOrigin.y > static_cast<float>(height / 6) && touchOrigin.y < static_cast<float>(5 * height / 6);
+    if (still && inBand) {
+      mouseX = static_cast<int>(touchOrigin.x);
+      MoveScroll();
+      touched = true;
+    }
+    touchOrigin.x = -1;
+  }
+}
+
+void ScrollSnapManager::restingStep() {
+  setHandsShown(true);
+  int c = minImageNum;
+  if (const Category* category = categoryNamed(obj->name())) {
+    if (category->previewsHair) {
+      if (auto* preview = hairPreview ? hairPreview->getComponent<platform::Image>() : nullptr) {
+        preview->setSprite(images[c]->sprite());
+        preview->setColor(images[c]->color());
+      }
+    }
+    checkItem(c, !category->handsFollowAtRest);
+    setData(c);
+    if (category->back == BackLayer::shoes && ShoesBackground::instance) ShoesBackground::instance->setPosition(c);
+    if (category->back == BackLayer::veil && ClothesBackground::instance) ClothesBackground::instance->setPosition(c);
+  }
+  if (GameManager::instance) GameManager::instance->setData(data);
+  if (touched) {
+    touched = false;
+    return;
+  }
+  LerpToImage(-(imageDistance * minImageNum));
+}
+
+// While dragged only the lock of the item under the centre follows the finger.
+void ScrollSnapManager::draggingStep() {
+  const Category* category = categoryNamed(obj->name());
+  checkItem(minImageNum, !(category && category->handsFollowDragged));
+  if (category && category->hidesHandsDragged) setHandsShown(false);
+}
+
+void ScrollSnapManager::StartDrag() { dragging = true; }
+
+void ScrollSnapManager::EndDrag() { dragging = false; }
+
+void ScrollSnapManager::mouseDown() {}
+
+void ScrollSnapManager::mouseUp() {}
+
+// Jumps one spacing at once; positions are truncated before they are compared, as the
+// rest positions are whole layout units.
+void ScrollSnapManager::MoveScroll() {
+  int half = platform::engine().tree().screenWidth() / 2;
+  auto truncated = [](float x) { return static_cast<int>(x); };
+  int here = truncated(anchoredX(images[minImageNum]));
+  if (mouseX > half) {
+    if (minImageNum >= static_cast<int>(images.size()) - 1) return;
+    platform::debugLog("Desno");
+    int step = std::abs(truncated(anchoredX(images[minImageNum + 1])) - here);
+    panel->anchoredPosition.x = static_cast<float>(truncated(panel->anchoredPosition.x) - step);
+  } else {
+    if (minImageNum == 0) return;
+    platform::debugLog("Levo");
+    int step = std::abs(truncated(anchoredX(images[minImageNum - 1])) - here);
+    panel->anchoredPosition.x = static_cast<float>(truncated(panel->anchoredPosition.x) + step);
+  }
+}
+
+void ScrollSnapManager::LerpToImage(int position) {
+  float a = panel->anchoredPosition.x;
+  float t = std::clamp(static_cast<float>(platform::engine().time().deltaTime) * speed, 0.0f, 1.0f);
+  panel->anchoredPosition.x = a + (static_cast<float>(position) - a) * t;
+}
+
+void ScrollSnapManager::setData(int position) {
+  const platform::Image* item = images[position];
+  data.objName = obj->name();
+  data.itemName = item->spriteName();
+  data.image = images[position];
+  data.color = colorString(item);
+}
+
+void ScrollSnapManager::CheckForLocked(const std::string& name, const std::string& color, int position, bool t) {
+  bool owned = platform::engine().store().hasKey(name + " " + color);
+  lockedImage[position]->node().setActive(!owned);
+  // A carousel with fewer backgrounds than items simply has no background to toggle.
+  if (position < static_cast<int>(bgImages.size())) bgImages[position]->node().setActive(!owned);
+  if (!t) setHandsShown(owned);
+}
+
+void ScrollSnapManager::checkItem(int position, bool t) {
+  CheckForLocked(images[position]->spriteName(), colorString(images[position]), position, t);
+}
+
+void ScrollSnapManager::onDisable() {
+  if (panel) panel->anchoredPosition.x = static_cast<float>(startPosition);
+  setHandsShown(true);
+}
+
+void ScrollSnapManager::setHandsShown(bool shown) {
+  if (objectContainer && objectContainer->handsContainerDressUp) objectContainer->handsContainerDressUp->setActive(shown);
+}
