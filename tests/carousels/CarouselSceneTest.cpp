@@ -1,0 +1,276 @@
+// The carousels of the real "GameScene", driven through the harness on a 540 x 960 screen
+// (half the layout size: one layout unit is half a pixel). Items sit 230 units apart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "carousels/ClothesBackground.h"
+#include "carousels/ScrollSnapManager.h"
+#include "carousels/ShoesBackground.h"
+#include "editor/GameManager.h"
+#include "editor/ObjectContainer.h"
+#include "platform/anim/Animator.h"
+#include "platform/log/Log.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "support/TestEngine.h"
+
+using testing_support::TestEngine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kSpacing = 230;
+
+class CarouselScene : public ::testing::Test {
+ protected:
+  void start() {
+    game.load("GameScene");
+    game.frames(1);
+    game.run("wait 1");
+  }
+  // Opens a dress-up category from the start of the game and lets the panel settle.
+  void openDressUp(const std::string& category) {
+    start();
+    game.run("press MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/" + category + "Button\nwait 1.5");
+  }
+  ScrollSnapManager& carousel(const std::string& path) { return *game.node(path).getComponent<ScrollSnapManager>(); }
+  float stripX(const std::string& path) { return game.node(path + "/Viewport/Content").rect().anchoredPosition.x; }
+  const MyType& handedOver() { return GameManager::instance->pendingRecord(); }
+  bool handsShown() { return ObjectContainer::instance->handsContainerDressUp->activeSelf(); }
+  bool logged(const std::string& line) {
+    for (const auto& l : platform::log().lines())
+      if (l == line) return true;
+    return false;
+  }
+  // One touch through the input gate: began, then ended `moved` pixels to the right.
+  void touch(float x, float y, float moved = 0) {
+    auto at = [](float v) { return std::to_string(v); };
+    game.run("touch began " + at(x) + " " + at(y) + "\ntouch ended " + at(x + moved) + " " + at(y));
+  }
+
+  TestEngine game;
+};
+
+const std::string kShoes = "MainDressUp/Shoes";
+
+TEST_F(CarouselScene, DraggingFollowsTheFingerAndReleasingSnapsToTheNearestItem) {
+  openDressUp("Shoes");
+  auto& shoes = carousel(kShoes);
+  EXPECT_EQ(shoes.imageDistance, 230);
+  game.run("touch began 450 740\ntouch moved 400 740\ntouch moved 300 740");
+  EXPECT_TRUE(shoes.dragging);
+  EXPECT_FLOAT_EQ(stripX(kShoes), -(400 - 300) * 2.0f) << "one to one from where the finger had moved far enough to drag";
+  EXPECT_EQ(handedOver().itemName, "shoesf01") << "nothing is handed over while dragged";
+  game.run("touch moved 150 740\ntouch ended 150 740\nwait 2");
+  EXPECT_FALSE(shoes.dragging);
+  EXPECT_EQ(shoes.minImageNum, 2) << "500 units is nearest to item 2 at 460";
+  EXPECT_NEAR(stripX(kShoes), -2 * kSpacing, 0.5f);
+  EXPECT_EQ(handedOver().itemName, "shoesf03");
+  EXPECT_EQ(&handedOver(), &shoes.data) << "the editor holds the carousel's own record";
+}
+
+TEST_F(CarouselScene, OfTwoEquidistantItemsTheHigherIndexIsCentred) {
+  openDressUp("Shoes");
+  auto& shoes = carousel(kShoes);
+  shoes.StartDrag();
+  shoes.panel->anchoredPosition.x = -kSpacing / 2;
+  game.frames(1);
+  EXPECT_FLOAT_EQ(shoes.distance[0], shoes.distance[1]);
+  EXPECT_EQ(shoes.minImageNum, 1);
+}
+
+TEST_F(CarouselScene, TapsStepOneItemOnlyInTheMiddleBandAndWithoutMoving) {
+  struct Case {
+    const char* what;
+    int startItem;
+    float x, y, moved;
+    int item;
+    const char* logLine;
+  };
+  const Case cases[] = {
+      {"right side", 0, 400, 500, 0, 1, "Desno"},
+      {"left side", 2, 100, 500, 0, 1, "Levo"},
+      {"exactly half the width is the left side", 2, 270, 500, 0, 1, "Levo"},
+      {"left at the first item", 0, 100, 500, 0, 0, nullptr},
+      {"right at the last item", 8, 400, 500, 0, 8, nullptr},
+      {"began in the top sixth", 0, 400, 150, 0, 0, nullptr},
+      {"began in the bottom sixth", 0, 400, 810, 0, 0, nullptr},
+      {"just inside the band", 0, 400, 161, 0, 1, "Desno"},
+      {"moved 9 pixels", 0, 400, 500, 9, 1, "Desno"},
+      {"moved 10 pixels", 0, 400, 500, 10, 0, nullptr},
+      {"moved 12 pixels back", 0, 400, 500, -12, 0, nullptr},
+  };
+  openDressUp("Shoes");
+  auto& shoes = carousel(kShoes);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shoes.panel->anchoredPosition.x = -c.startItem * kSpacing;
+    game.frames(2);
+    ASSERT_EQ(shoes.minImageNum, c.startItem);
+    platform::log().clearLines();
+    touch(c.x, c.y, c.moved);
+    game.frames(2);   // the input gate copies touches after the carousels' frame, so they see a touch a frame
+                      // later; the centred item is looked for again on the frame after the step
+    EXPECT_EQ(shoes.minImageNum, c.item);
+    EXPECT_EQ(shoes.touchOrigin.x, -1) << "forgotten once the touch ended";
+    if (c.logLine) EXPECT_TRUE(logged(c.logLine));
+    else EXPECT_FALSE(logged("Desno") || logged("Levo"));
+  }
+}
+
+TEST_F(CarouselScene, OnTheTapFrameTheOldItemIsHandedOverAndTheNewOneFromTheNextFrame) {
+  openDressUp("Shoes");
+  auto& shoes = carousel(kShoes);
+  game.run("touch began 400 500\ntouch ended 400 500");
+  ASSERT_FALSE(logged("Desno")) << "the input gate hands the ended touch over on the next frame";
+  game.frames(1);
+  ASSERT_TRUE(logged("Desno"));
+  EXPECT_FLOAT_EQ(stripX(kShoes), -kSpacing) << "the jump is immediate and not eased back on the tap frame";
+  EXPECT_EQ(shoes.minImageNum, 0);
+  EXPECT_EQ(handedOver().itemName, "shoesf01");
+  game.frames(1);
+  EXPECT_EQ(shoes.minImageNum, 1);
+  EXPECT_EQ(handedOver().itemName, "shoesf02");
+  EXPECT_EQ(handedOver().color, "FFFFFFFF");
+  EXPECT_EQ(handedOver().objName, "Shoes");
+}
+
+TEST_F(CarouselScene, ClosingACategoryPutsTheStripBackAndReopeningHandsOverItsFirstItem) {
+  openDressUp("Necklace");
+  const std::string necklace = "MainDressUp/Necklace";
+  game.run("tap 400 500\ntap 400 500\nwait 1.2");
+  ASSERT_EQ(carousel(necklace).minImageNum, 2);
+  game.run("press MainDressUp/NecklaceButton\nwait 1.5");
+  EXPECT_FALSE(game.node(necklace).activeSelf());
+  EXPECT_FLOAT_EQ(stripX(necklace), 0);
+  EXPECT_TRUE(handsShown());
+  game.run("press MainDressUp/NecklaceButton");
+  game.frames(1);
+  EXPECT_EQ(carousel(necklace).minImageNum, 0);
+  EXPECT_EQ(handedOver().itemName, "necklace01");
+  EXPECT_EQ(handedOver().objName, "Necklace");
+}
+
+TEST_F(CarouselScene, LocksFollowOwnershipOfTheCentredItemFromTheNextFrame) {
+  openDressUp("Shoes");
+  const std::string item2 = kShoes + "/Viewport/Content/Item02";
+  const std::string bg2 = kShoes + "/Viewport/Content/BgHolder/Bg02";
+  EXPECT_FALSE(game.node(kShoes + "/Viewport/Content/Item00/LockItem").activeSelf()) << "unlocked for a new player";
+  EXPECT_TRUE(game.node(item2 + "/LockItem").activeSelf());
+  EXPECT_TRUE(game.node(bg2).activeSelf());
+  game.run("tap 400 500\ntap 400 500\nwait 1.2");
+  auto& lock = *game.node(item2 + "/LockItem").getComponent<platform::Button>();
+  EXPECT_TRUE(lock.interactable()) << "only the centred item's lock can be pressed";
+  EXPECT_FALSE(game.node(kShoes + "/Viewport/Content/Item03/LockItem").getComponent<platform::Button>()->interactable());
+  game.store().setString("shoesf03 C9A8F0FF", "");   // bought
+  EXPECT_TRUE(game.node(item2 + "/LockItem").activeSelf());
+  game.frames(1);
+  EXPECT_FALSE(game.node(item2 + "/LockItem").activeSelf());
+  EXPECT_FALSE(game.node(bg2).activeSelf());
+}
+
+TEST_F(CarouselScene, PressingTheCentredLockOffersTheItemAndTheTapIsNotAStep) {
+  openDressUp("Shoes");
+  game.run("tap 400 500\ntap 400 500\nwait 1.2");
+  platform::log().clearLines();
+  auto* lock = game.node(kShoes + "/Viewport/Content/Item02/LockItem").getComponent<platform::Image>();
+  platform::Rect r = lock->node().worldRect();
+  float x = r.x + r.width / 2, y = 960 - (r.y + r.height / 2);
+  game.run("tap " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2");
+  EXPECT_TRUE(ObjectContainer::instance->buyPanelDressUp->activeSelf());
+  EXPECT_EQ(carousel(kShoes).minImageNum, 2) << "taps are ignored while the purchase panel is open";
+}
+
+// One engine at a time: each category gets a fresh game of its own.
+TEST(CarouselHands, TheHandsLayerFollowsTheCategoryRules) {
+  struct Case {
+    const char* category;
+    bool hiddenWhileDragged;
+    bool shownAtRestOnLocked;
+  };
+  const Case cases[] = {
+      {"Dresses", true, false}, {"TShirt", true, false}, {"BottomParts", true, false},
+      {"Belts", false, false},  {"Purses", false, false}, {"Necklace", false, true},
+      {"Shoes", false, true},   {"Glasses", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    TestEngine fresh;
+    fresh.load("GameScene");
+    fresh.run("frames 1\nwait 1\npress MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/" + std::string(c.category) +
+              "Button\nwait 1.5");
+    auto* hands = ObjectContainer::instance->handsContainerDressUp;
+    EXPECT_TRUE(hands->activeSelf()) << "item 0 is owned";
+    fresh.run("touch began 450 740\ntouch moved 420 740\ntouch moved 400 740");
+    EXPECT_EQ(hands->activeSelf(), !c.hiddenWhileDragged);
+    fresh.run("touch moved 30 740\ntouch ended 30 740\nwait 1.5");   // to a locked item
+    ASSERT_GE(fresh.node("MainDressUp/" + std::string(c.category)).getComponent<ScrollSnapManager>()->minImageNum, 2);
+    EXPECT_EQ(hands->activeSelf(), c.shownAtRestOnLocked);
+  }
+}
+
+TEST_F(CarouselScene, TheBackStripFollowsTheFrontStripAndClosesWithIt) {
+  openDressUp("Shoes");
+  auto& back = game.node(kShoes + "/ShoesBack/Content");
+  auto* backAnimator = game.node(kShoes + "/ShoesBack").getComponent<platform::Animator>();
+  backAnimator->setBool("IsOpen", true);
+  game.run("touch began 450 740\ntouch moved 400 740\ntouch moved 310 740");
+  ASSERT_FLOAT_EQ(stripX(kShoes), -180);
+  game.frames(1);   // the dispatcher moves the front strip after the back strip's frame
+  EXPECT_FLOAT_EQ(back.rect().anchoredPosition.x, -180);
+  game.run("touch ended 310 740\nwait 1.5");
+  EXPECT_FLOAT_EQ(back.rect().anchoredPosition.x, stripX(kShoes));
+  EXPECT_EQ(ShoesBackground::instance->minImageNum, carousel(kShoes).minImageNum);
+  EXPECT_EQ(ShoesBackground::instance->getBackImage()->spriteName(), "shoesb02");
+  EXPECT_EQ(ShoesBackground::instance->getImages().size(), carousel(kShoes).images.size());
+  EXPECT_TRUE(backAnimator->getBool("IsOpen"));
+  game.node(kShoes).getComponent<platform::Animator>()->setBool("IsOpen", false);
+  game.frames(1);
+  EXPECT_FALSE(backAnimator->getBool("IsOpen")) << "closes with the front panel by the next frame";
+}
+
+TEST_F(CarouselScene, ConfirmingOwnedShoesAndVeilsPutsFrontAndBackPartsOnTheStage) {
+  game.store().setString("shoesf02 FFFFFFFF", "");
+  openDressUp("Shoes");
+  game.run("tap 400 500\nwait 1.2\npress MainDressUp/ShoesButton\nwait 1.2");
+  const std::string stage = "MainDressUp/DressUpStage/";
+  auto sprite = [&](const std::string& layer) { return game.node(stage + layer).getComponent<platform::Image>()->spriteName(); };
+  EXPECT_EQ(sprite("shoesContainerDressUp"), "shoesf02");
+  EXPECT_EQ(sprite("shoesContainerDressUp/Image"), "shoesf02_bow");
+  EXPECT_EQ(sprite("shoesContainerBackDressUp"), "shoesb02");
+  game.run("press MainDressUp/HairAccessories3FrontButton\nwait 1.5\ntap 400 500\nwait 1.2\n"
+           "press MainDressUp/HairAccessories3FrontButton\nwait 1.2");
+  EXPECT_EQ(sprite("hairAccessories3FrontContainerDressUp"), "veilfr02");
+  EXPECT_EQ(sprite("hairAccessories3BackContainerDressUp"), "veilbk02");
+  EXPECT_EQ(ClothesBackground::instance->minImageNum, 1);
+}
+
+TEST_F(CarouselScene, UnlockersWriteOnlyKeysThatAreAbsent) {
+  game.store().setString("shoesf01 FFB3C8FF", "bought");
+  game.store().save();
+  game.load("GameScene");
+  auto entries = game.store().entries();
+  EXPECT_EQ(std::get<std::string>(entries.at("shoesf01 FFB3C8FF")), "bought");
+  EXPECT_EQ(std::get<std::string>(entries.at("shoesf02 FFFFFFFF")), "");
+  EXPECT_FALSE(entries.count("shoesf03 C9A8F0FF"));
+  EXPECT_FALSE(game.store().hasPendingWrites()) << "each write is saved";
+
+}
+
+fs::path scenario(const std::string& name) { return fs::path(MIRELLE_TESTS_DIR) / "scenarios" / "carousels" / name; }
+
+TEST_F(CarouselScene, AScriptOpensEveryCategoryStepsDragsAndConfirmsAnOwnedItem) {
+  std::ifstream in(scenario("every_category.txt"));
+  std::stringstream text;
+  text << in.rdbuf();
+  game.load("GameScene");
+  game.harness().run(platform::parseScript(text.str(), "every_category.txt"));
+  for (const char* shot : {"carousel_hair.png", "carousel_shoes.png", "carousel_veil.png", "carousels_dressed.png"})
+    EXPECT_TRUE(fs::exists(game.outFolder() / shot)) << shot;
+}
+
+}  // namespace
