@@ -6,6 +6,8 @@
 
 #include "bridge/Input.h"
 #include "bridge/TarvaneCMS.h"
+#include "carousels/ClothesBackground.h"
+#include "carousels/ShoesBackground.h"
 #include "designs/GirlClass.h"
 #include "economy/CoinsManager.h"
 #include "editor/Layers.h"
@@ -142,10 +144,12 @@ constexpr std::array<ApplyRow, 13> kApplyRows = {{
     {"HairAccessories3Front", &OC::hairAccessories3FrontContainerDressUp, {}, true, &OC::hairAccessories3BackContainerDressUp},
 }};
 
-// The back piece of the shoes or veil centred in the back-layer carousel of `category`.
-// The back-layer carousels are not in the game yet: until they are, the back layer keeps
-// what it shows.
-const platform::Image* backPiece(std::string_view /*category*/) { return nullptr; }
+// The back piece that the back-layer carousel of shoes or veil holds for the centred item;
+// null without that carousel, and the back layer then keeps what it shows.
+const platform::Image* backPiece(std::string_view category) {
+  if (category == "Shoes") return ShoesBackground::instance ? ShoesBackground::instance->getBackImage() : nullptr;
+  return ClothesBackground::instance ? ClothesBackground::instance->getBackImage() : nullptr;
+}
 
 // One layer copied onto another stage: sprite always, tint and second picture as marked.
 enum class Second { none, spriteOnly, spriteAndTint };
