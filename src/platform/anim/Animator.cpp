@@ -125,9 +125,11 @@ void Animator::sortEvents() {
 Animator::Parameter* Animator::parameter(const std::string& name, bool trigger) {
   for (Parameter& p : parameters_)
     if (p.name == name) return &p;
-  // Kept so that the game reads back what it set, but no transition can use it.
-  debugLog("Animator on '" + node().path() + "' has no " + (trigger ? "trigger" : "parameter") + " '" + name +
-           "': declare it in the controller's " + (trigger ? "\"triggers\"" : "\"parameters\""));
+  // Kept so that the game reads back what it set, but no transition can use it. Without a
+  // controller every parameter is of this kind, so only a controller's animator complains.
+  if (controller)
+    debugLog("Animator on '" + node().path() + "' has no " + (trigger ? "trigger" : "parameter") + " '" + name +
+             "': declare it in the controller's " + (trigger ? "\"triggers\"" : "\"parameters\""));
   parameters_.push_back({name, trigger, false});
   return &parameters_.back();
 }

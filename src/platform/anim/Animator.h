@@ -31,7 +31,7 @@ class Image;
 // so a panel closed and hidden and then opened again plays its open clip from the start.
 class Animator : public Component {
  public:
-  AnimatorControllerRef controller;       // null: parameters only, nothing moves
+  AnimatorControllerRef controller;       // null: any parameter may be set and read back; nothing moves
   std::vector<AnimationEvent> events;
 
   void setBool(const std::string& name, bool value);

@@ -234,6 +234,13 @@ TEST_F(AnimatorTest, ParametersSetBeforeTheAnimatorWakesAreKeptAndUnknownOnesAre
   fresh.controller = platform::readyMadeController("panel");
   EXPECT_FALSE(fresh.getBool("IsOpen"));
   EXPECT_EQ(fresh.currentState(), "Closed");
+
+  game.loadText(R"({"nodes": [{"name": "Bare", "components": [{"type": "Animator"}]}]})");
+  Animator& bare = animator("Bare");
+  bare.setBool("IsOpen", true);
+  EXPECT_TRUE(bare.getBool("IsOpen"));
+  EXPECT_EQ(bare.currentState(), "");
+  EXPECT_EQ(log.lines().size(), 1u) << "an animator without a controller takes any parameter quietly";
 }
 
 TEST_F(AnimatorTest, BadControllersFailTheLoadNamingTheField) {
