@@ -26,6 +26,7 @@ void parseSize(const std::string& text, Options& out) {
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options out;
+  bool logFlag = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&]() -> std::string {
@@ -39,10 +40,13 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     else if (arg == "--clock") out.clockStart = value();
     else if (arg == "--script") out.script = value();
     else if (arg == "--out") out.outFolder = value();
+    else if (arg == "--log") logFlag = true;
     else if (arg == "--help" || arg == "-h") out.help = true;
     else throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
   }
   if (out.script && !out.headless) throw std::invalid_argument("--script runs only with --headless");
+  // A headless run keeps its log in the dump; the console stays for errors unless asked.
+  out.echoLog = !out.headless || logFlag;
   return out;
 }
 
@@ -55,7 +59,8 @@ std::string usage() {
          "  --scene      first scene (default Loading)\n"
          "  --clock      start the local clock at this time and advance it with virtual time\n"
          "  --script     harness script to run (see README)\n"
-         "  --out        folder for screenshots and dumps (default out)\n";
+         "  --out        folder for screenshots and dumps (default out)\n"
+         "  --log        headless: also write the debug log to stderr (it is always in the dump)\n";
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::string> clockStart;    // "yyyy-mm-dd HH:MM:SS": a virtual local clock
   std::optional<std::string> script;        // harness script (headless)
   std::string outFolder = "out";            // where the harness writes screenshots and dumps
+  bool echoLog = true;                      // debug log lines to stderr (headless: only with --log)
   bool help = false;
 };
 

@@ -98,6 +98,7 @@ int runHeadless(platform::Engine& engine, platform::ManualClock* clock, const Op
 }  // namespace
 
 int runGame(const Options& options) {
+  platform::log().setEcho(options.echoLog);
   Setup setup = makeServices(options);
   platform::ManualClock* clock = setup.virtualClock;
   if (options.headless && !clock) {
