@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each UI sample scene drawn headless at a quarter of the reference screen, compared with
-// its picture under tests/golden. MIRELLE_UPDATE_GOLDEN=1 writes the pictures instead;
+// Each sample scene drawn headless at a quarter of the reference screen after running a
+// while on the virtual clock, compared with its picture under tests/golden. MIRELLE_UPDATE_GOLDEN=1 writes the pictures instead;
 // look at every one before committing it.
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
@@ -46,15 +46,21 @@ double differingShare(const Picture& a, const Picture& b) {
   return static_cast<double>(differing) / (a.rgba.size() / 4);
 }
 
-class SampleGoldenTest : public ::testing::TestWithParam<const char*> {};
+struct Sample {
+  const char* name;
+  double seconds;  // virtual time run before drawing: animations and particles need some
+};
+
+class SampleGoldenTest : public ::testing::TestWithParam<Sample> {};
 
 TEST_P(SampleGoldenTest, DrawsLikeItsGoldenPicture) {
-  std::string sample = GetParam();
+  std::string sample = GetParam().name;
   testing_support::TestEngine engine(kWidth, kHeight);
   auto renderer = makeHeadlessRenderer(kWidth, kHeight);
   engine.engine().setDrawer(renderer.get());
   engine.load(sample);
   engine.frames(1);
+  engine.harness().waitSeconds(GetParam().seconds);
   renderer->draw(engine.tree());
   Picture drawn = renderer->readPixels(0, 0, 0, 0);
 
@@ -73,9 +79,12 @@ TEST_P(SampleGoldenTest, DrawsLikeItsGoldenPicture) {
   EXPECT_LE(share, kMaxDifferingShare) << sample << " differs from " << goldenFile(sample) << "; drawn: " << drawnFile;
 }
 
-INSTANTIATE_TEST_SUITE_P(UiSamples, SampleGoldenTest,
-                         ::testing::Values("ui_tinted_image", "ui_anchored_layout", "ui_text_scripts", "ui_button",
-                                           "ui_canvas_group", "ui_scroll_strip"));
+INSTANTIATE_TEST_SUITE_P(Samples, SampleGoldenTest,
+                         ::testing::Values(Sample{"ui_tinted_image", 0}, Sample{"ui_anchored_layout", 0},
+                                           Sample{"ui_text_scripts", 0}, Sample{"ui_button", 0},
+                                           Sample{"ui_canvas_group", 0}, Sample{"ui_scroll_strip", 0},
+                                           Sample{"anim_panels", 0.25}, Sample{"particles_sparkles", 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
