@@ -1,6 +1,7 @@
 #include "menus/Menu.h"
 
 #include "menus/MenuManager.h"
+#include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
@@ -10,6 +11,10 @@ namespace {
 const platform::Registration<Menu> kMenu("Menu", [](auto& c) {
   c.field("nextMenu", &Menu::nextMenu);
   c.op("setNextMenu", &Menu::setNextMenu);
+  c.op("ResetObject", &Menu::ResetObject);
+  c.op("LoadScene", &Menu::LoadScene);
+  c.op("LoadSceneAsync", &Menu::LoadSceneAsync);
+  c.op("DisableObject", &Menu::DisableObject);
 });
 
 }  // namespace
@@ -21,6 +26,17 @@ void Menu::setIsOpen(bool open) {
 }
 
 void Menu::setNextMenu(Menu* m) { nextMenu = m; }
+
+void Menu::ResetObject() { node().setActive(false); }
+
+void Menu::LoadScene(const std::string& levelName) { platform::engine().loadScene(levelName); }
+
+void Menu::LoadSceneAsync(const std::string& levelName) { platform::engine().loadSceneAsync(levelName); }
+
+void Menu::DisableObject(const std::string& gameObjectName) {
+  // findActive only returns nodes that are shown, so a hidden one is left as it is.
+  if (platform::Node* found = platform::engine().tree().findActive(gameObjectName)) found->setActive(false);
+}
 
 bool Menu::isBlackScreen() const { return node().name() == "BlackScreen"; }
 

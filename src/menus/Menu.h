@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -18,6 +20,10 @@ class Menu : public platform::Component {
   void setIsOpen(bool open);
 
   void setNextMenu(Menu* m);                // nextMenu := m (bound in the scene before the black screen opens)
+  void ResetObject();                       // hides the menu's own node
+  void LoadScene(const std::string& levelName);        // switches scenes at the end of the frame, unchecked
+  void LoadSceneAsync(const std::string& levelName);   // builds the scene in the background, unchecked
+  void DisableObject(const std::string& gameObjectName);   // hides the active node of that name, if any
 
   void awake() override;    // takes the animator, fills the anchor area, starts the black screen closed
   void update() override;   // the black screen starts a WaitForTransition each frame it is open

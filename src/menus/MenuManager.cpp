@@ -1,8 +1,12 @@
 #include "menus/MenuManager.h"
 
+#include <array>
+
 #include "menus/Menu.h"
+#include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 
@@ -10,15 +14,32 @@ namespace {
 
 const platform::Registration<MenuManager> kMenuManager("MenuManager", [](auto& c) {
   c.field("CurrentMenu", &MenuManager::CurrentMenu);
+  c.field("disabledObjects", &MenuManager::disabledObjects);
+  c.field("loadingParticles", &MenuManager::loadingParticles);
+  c.field("mainParticles", &MenuManager::mainParticles);
+  c.field("dressUpParticles", &MenuManager::dressUpParticles);
+  c.field("captureParticles", &MenuManager::captureParticles);
+  c.field("menuAnimator", &MenuManager::menuAnimator);
   c.op("ShowMenu", &MenuManager::ShowMenu);
   c.op("ShowLoadMenu", &MenuManager::ShowLoadMenu);
   c.op("ExitLoadMenu", &MenuManager::ExitLoadMenu);
+  c.op("CloseMenu", &MenuManager::CloseMenu);
+  c.op("ShowMenuMapBottom", &MenuManager::ShowMenuMapBottom);
+  c.op("ShowMenuStory", &MenuManager::ShowMenuStory);
   c.op("PlayOpenAnimation", &MenuManager::PlayOpenAnimation);
   c.op("PlayStopAnimation", &MenuManager::PlayStopAnimation);
   c.op("PlayOpenInAnimation", &MenuManager::PlayOpenInAnimation);
   c.op("PlayStopInAnimation", &MenuManager::PlayStopInAnimation);
   c.op("PlayStopAnimationChangeMenu", &MenuManager::PlayStopAnimationChangeMenu);
+  c.op("EnableObject", &MenuManager::EnableObject);
+  c.op("DisableObject", &MenuManager::DisableObject);
+  c.op("PlayAnimation", &MenuManager::PlayAnimation);
+  c.op("LoadScene", &MenuManager::LoadScene);
+  c.op("LoadSceneAsync", &MenuManager::LoadSceneAsync);
 });
+
+// The menus that own a particle set; any other menu leaves the particles as they are.
+constexpr std::array<const char*, 4> kParticleMenus = {"MainCustomGirl", "MainDressUp", "DressCapture", "DressLoading"};
 
 void closeAndHide(Menu* menu) {
   if (!menu) return;
@@ -33,9 +54,21 @@ void closeAndHide(platform::Animator*& slot) {
   slot = nullptr;
 }
 
+// The first two entries of a set: the scene may list more, only two belong to the menu.
+std::vector<platform::Node*> firstTwo(const std::vector<platform::Node*>& set) {
+  return {set.begin(), set.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, set.size()))};
+}
+
+void forEachSystem(const std::vector<platform::Node*>& nodes, void (platform::ParticleSystem::*action)()) {
+  for (platform::Node* n : nodes)
+    if (auto* system = n ? n->getComponent<platform::ParticleSystem>() : nullptr) (system->*action)();
+}
+
 }  // namespace
 
 MenuManager* MenuManager::instance = nullptr;
+
+// ---- full-screen menus
 
 void MenuManager::open(Menu* menu) {
   CurrentMenu = menu;
@@ -47,6 +80,7 @@ void MenuManager::open(Menu* menu) {
 void MenuManager::ShowMenu(Menu* menu) {
   closeAndHide(CurrentMenu);
   open(menu);
+  ParticleManager();
 }
 
 void MenuManager::ShowLoadMenu(Menu* menu) {
@@ -56,14 +90,45 @@ void MenuManager::ShowLoadMenu(Menu* menu) {
   }
   oldMenu = CurrentMenu;
   open(menu);
+  ParticleManager();
 }
 
 void MenuManager::ExitLoadMenu() {
   closeAndHide(CurrentMenu);
   platform::debugLog("Odjava" + (oldMenu ? oldMenu->node().name() : std::string()));
-  open(oldMenu);
-  oldMenu = nullptr;
+  open(std::exchange(oldMenu, nullptr));
+  ParticleManager();
 }
+
+void MenuManager::CloseMenu(Menu* menu) {
+  if (menu) menu->setIsOpen(false);
+}
+
+Menu* MenuManager::menuAt(std::size_t index) const {
+  Menu* menu = index < disabledObjects.size() && disabledObjects[index]
+                   ? disabledObjects[index]->getComponent<Menu>() : nullptr;
+  if (!menu)
+    platform::debugLog("MenuManager: disabledObjects[" + std::to_string(index) +
+                       "] must be a node with a Menu; set it on the MenuManager in the scene");
+  return menu;
+}
+
+void MenuManager::ShowMenuMapBottom() {
+  Menu* target = menuAt(9);
+  if (!target) return;
+  if (CurrentMenu) CurrentMenu->node().setActive(false);
+  open(target);
+}
+
+void MenuManager::ShowMenuStory() {
+  Menu* target = menuAt(10);
+  if (!target) return;
+  if (CurrentMenu) CurrentMenu->setIsOpen(false);
+  CurrentMenu = target;
+  target->node().setActive(true);
+}
+
+// ---- panels and popups
 
 void MenuManager::prepareOpening(platform::Animator* animator) const {
   platform::debugLog("Animator " + animator->node().name());
@@ -118,9 +183,108 @@ platform::Task MenuManager::WaitForAnimation(platform::Animator* animator) {
   animator->node().setActive(false);
 }
 
-void MenuManager::awake() { instance = this; }
+// ---- other
 
-void MenuManager::start() { ShowMenu(CurrentMenu); }
+void MenuManager::EnableObject(platform::Node* node) {
+  if (node && !node->activeSelf()) node->setActive(true);
+}
+
+void MenuManager::DisableObject(platform::Node* node) {
+  if (node && node->activeSelf()) node->setActive(false);
+}
+
+void MenuManager::PlayAnimation(const std::string& stateName) {
+  if (menuAnimator) menuAnimator->setTrigger(stateName);
+}
+
+namespace {
+
+// Loading fails at once when no scene file has that name; says so in the game's words.
+bool canLoad(const std::string& levelName) {
+  if (levelName.empty()) {
+    platform::debugLog("Can't load scene: Level name to set");
+    return false;
+  }
+  try {
+    platform::engine().loader().locate(levelName);
+    return true;
+  } catch (const std::exception& e) {
+    platform::debugLog(std::string("Can't load scene: ") + e.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+void MenuManager::LoadScene(const std::string& levelName) {
+  if (canLoad(levelName)) platform::engine().loadScene(levelName);
+}
+
+void MenuManager::LoadSceneAsync(const std::string& levelName) {
+  if (canLoad(levelName)) load_ = platform::engine().loadSceneAsync(levelName);
+}
+
+float MenuManager::loadProgress() const { return load_ ? load_->progress() : 0.0f; }
+
+void MenuManager::update() {
+  // The engine switches to a finished load before the frame's updates and then lets go of
+  // it; a load that is finished and held only here is one whose scene failed to build.
+  if (!load_ || !load_->done() || load_.use_count() > 1) return;
+  try {
+    load_->take();
+  } catch (const std::exception& e) {
+    platform::debugLog(std::string("Can't load scene: ") + e.what());
+  }
+  load_.reset();
+}
+
+platform::Task MenuManager::WaitForLoadScene() {
+  co_await platform::waitSeconds(0.1);
+  LoadSceneAsync("GameScene");
+}
+
+// ---- particles
+
+namespace {
+
+std::vector<platform::Node*> particleSet(const MenuManager& m, std::string_view menuName) {
+  if (menuName == "MainCustomGirl") return firstTwo(m.mainParticles);
+  if (menuName == "MainDressUp") return firstTwo(m.dressUpParticles);
+  if (menuName == "DressCapture") return {m.captureParticles};
+  if (menuName == "DressLoading") return firstTwo(m.loadingParticles);
+  return {};
+}
+
+std::string nameOf(const Menu* menu) { return menu ? menu->node().name() : std::string(); }
+
+}  // namespace
+
+void MenuManager::ParticleManager() {
+  std::string current = nameOf(CurrentMenu);
+  bool owned = std::find(kParticleMenus.begin(), kParticleMenus.end(), current) != kParticleMenus.end();
+  if (owned)
+    for (const char* other : kParticleMenus)
+      if (current != other) forEachSystem(particleSet(*this, other), &platform::ParticleSystem::stop);
+  startTask("WaitForParticles", WaitForParticles());
+}
+
+platform::Task MenuManager::WaitForParticles() {
+  co_await platform::waitSeconds(1.2);
+  forEachSystem(particleSet(*this, nameOf(CurrentMenu)), &platform::ParticleSystem::play);
+}
+
+// ---- lifecycle
+
+void MenuManager::awake() {
+  instance = this;
+  for (platform::Node* n : disabledObjects)
+    if (n) n->setActive(false);
+}
+
+void MenuManager::start() {
+  ShowMenu(CurrentMenu);
+  if (platform::engine().tree().sceneName() == "Loading") startTask("WaitForLoadScene", WaitForLoadScene());
+}
 
 void MenuManager::onDestroy() {
   if (instance == this) instance = nullptr;
