@@ -1,15 +1,98 @@
 #include "economy/CoinsManager.h"
 
-#include "editor/MyType.h"
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "carousels/ClothesBackground.h"
+#include "carousels/ShoesBackground.h"
+#include "economy/CenaManager.h"
+#include "editor/GameManager.h"
+#include "editor/Layers.h"
+#include "editor/ObjectContainer.h"
+#include "menus/AudioManager.h"
 #include "menus/MenuManager.h"
+#include "platform/Engine.h"
 #include "platform/anim/Animator.h"
+#include "platform/log/Log.h"
+#include "platform/scene/FrameTime.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
 const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto& c) {
+  c.field("text", &CoinsManager::text);
   c.field("animatorBuyDressUp", &CoinsManager::animatorBuyDressUp);
+  c.field("buyDressUp", &CoinsManager::buyDressUp);
+  c.field("buyBackShoes", &CoinsManager::buyBackShoes);
+  c.field("buyValue", &CoinsManager::buyValue);
+  c.op("buyItem", &CoinsManager::buyItem);
+  c.op("cancelBuy", &CoinsManager::cancelBuy);
 });
+
+constexpr const char* kCoinsKey = "Coins";
+constexpr std::string_view kMakeUpPrefix = "Ui_face";   // every make-up look's sprite name starts so
+
+bool isMakeUp(const std::string& spriteName) { return spriteName.starts_with(kMakeUpPrefix); }
+
+// A front item and its back part share the characters at positions 6 and 7 of their
+// sprite names ("shoesf01" / "shoesb01").
+bool pairsWith(const std::string& back, const std::string& front) {
+  return back.size() > 7 && front.size() > 7 && back[6] == front[6] && back[7] == front[7];
+}
+
+// The back images of the categories drawn in two parts; null for every other category.
+const std::vector<platform::Image*>* backImagesOf(const std::string& objName) {
+  if (objName == "Shoes" && ShoesBackground::instance) return &ShoesBackground::instance->getImages();
+  if (objName == "HairAccessories3Front" && ClothesBackground::instance) return &ClothesBackground::instance->getImages();
+  return nullptr;
+}
+
+platform::Sprite clearPicture() {
+  const ObjectContainer* oc = ObjectContainer::instance;
+  const platform::Image* clear = oc ? layers::imageOf(oc->clearDressUp) : nullptr;
+  return clear ? clear->sprite() : platform::Sprite{};
+}
+
+void copySpriteAndTint(platform::Image* to, const platform::Image* from) {
+  if (!to || !from) return;
+  to->setSprite(from->sprite());
+  to->setColor(from->color());
+}
+
+void setSprite(platform::Image* image, const platform::Sprite& sprite) {
+  if (image) image->setSprite(sprite);
+}
+
+// The dialog fits the item's trimmed picture into its box, while a second picture belongs
+// at its own place on the item's canvas: give it the rectangle that the whole canvas has
+// at the item's scale, so that it is drawn in place over the item.
+void placeOnItemCanvas(platform::Node& second, const platform::Image& item) {
+  if (!item.sprite()) return;
+  const platform::SpriteLayout& layout = item.sprite().layout();
+  if (layout.size.x <= 0 || layout.size.y <= 0) return;
+  const platform::Node& box = item.node();
+  const platform::Rect local = box.rect().localRect(box.parentSize());
+  const platform::Rect content = platform::placeSprite(layout, local, item.fitToContent(), item.preserveAspect());
+  const platform::Vec2 scale{content.width / layout.size.x, content.height / layout.size.y};
+  const platform::Vec2 canvas = layout.canvas * scale;
+  const float left = content.x - layout.offset.x * scale.x;
+  const float top = content.y + content.height + layout.offset.y * scale.y;
+  platform::RectTransform& rect = second.rect();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+  rect.anchoredPosition = {left - local.x, top - canvas.y - local.y};
+  rect.sizeDelta = canvas;
+}
+
+// The daily reward ladder comes later: start() asks for it only once CoinsManager has it.
+template <class Coins>
+void checkForDailyRewardOf(Coins& coins) {
+  if constexpr (requires { coins.checkForDailyReward(); }) coins.checkForDailyReward();
+}
 
 }  // namespace
 
@@ -17,17 +100,152 @@ CoinsManager* CoinsManager::instance = nullptr;
 
 void CoinsManager::buyFromScrollEnd(MyType& data) {
   dataToBuy = &data;
+  if (!data.objName.empty()) {
+    showBackPart(data);
+    showItem(data);
+  }
+  showPrice(CenaManager::instance ? CenaManager::instance->GetPrice(data.objName) : 0);
   askForBuyAll(data.itemName, data.color);
+}
+
+void CoinsManager::showBackPart(const MyType& data) {
+  const std::vector<platform::Image*>* backs = backImagesOf(data.objName);
+  if (!backs) {
+    setSprite(buyBackShoes, clearPicture());
+    return;
+  }
+  // The last match wins; with none the picture keeps what the previous dialog showed.
+  for (platform::Image* back : *backs)
+    if (back && pairsWith(back->spriteName(), data.itemName)) copySpriteAndTint(buyBackShoes, back);
+}
+
+void CoinsManager::showItem(const MyType& data) {
+  copySpriteAndTint(buyDressUp, data.image);
+  platform::Image* dialogSecond = buyDressUp ? layers::secondPicture(&buyDressUp->node()) : nullptr;
+  if (!dialogSecond) return;
+  const platform::Image* itemSecond = data.image ? layers::secondPicture(&data.image->node()) : nullptr;
+  if (itemSecond) copySpriteAndTint(dialogSecond, itemSecond);
+  else dialogSecond->setSprite(clearPicture());
+  placeOnItemCanvas(dialogSecond->node(), *buyDressUp);
+}
+
+void CoinsManager::showPrice(int price) {
+  value = price;
+  if (buyValue) buyValue->setText(std::to_string(price));
 }
 
 void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
   itemName = s;
   color = c;
-  if (MenuManager::instance) MenuManager::instance->PlayOpenInAnimation(animatorBuyDressUp);
+  if (isMakeUp(s)) {
+    const ObjectContainer* oc = ObjectContainer::instance;
+    const platform::Image* preview = oc ? layers::imageOf(oc->makeUpContainerPreview) : nullptr;
+    if (buyDressUp && preview) {
+      buyDressUp->setSprite(preview->sprite());
+      buyDressUp->setColor(platform::kWhite);
+    }
+    if (buyDressUp) setSprite(layers::secondPicture(&buyDressUp->node()), clearPicture());
+    showPrice(CenaManager::instance ? CenaManager::instance->GetPrice("") : 0);
+  }
+  if (mm) mm->PlayOpenInAnimation(animatorBuyDressUp);
+}
+
+void CoinsManager::buyItem() {
+  if (curCoins < value) {
+    AudioManager::PlayClick();
+    settleMakeUp(Decision::refused);
+  } else {
+    AudioManager::PlayBuy();
+    // The item key is written before the balance and one save commits both: a purchase
+    // is kept whole or not at all.
+    platform::KeyValueStore& store = platform::engine().store();
+    const std::string key = itemName + " " + color;
+    store.setString(key, "");
+    platform::debugLog(key);
+    curCoins -= value;
+    store.setInt(kCoinsKey, curCoins);
+    store.save();
+    settleMakeUp(Decision::bought);
+    if (!dataToBuy->objName.empty()) {
+      if (GameManager::instance) GameManager::instance->checkDataForBuy(*dataToBuy);
+      dataToBuy->objName.clear();
+    }
+  }
+  runWaitingNavigation();
+}
+
+void CoinsManager::cancelBuy() {
+  AudioManager::PlayClick();
+  settleMakeUp(Decision::cancelled);
+  dataToBuy->objName.clear();
+  runWaitingNavigation();
+}
+
+void CoinsManager::settleMakeUp(Decision decision) {
+  if (!isMakeUp(itemName) || !GameManager::instance) return;
+  GameManager& editor = *GameManager::instance;
+  const bool previewed = editor.askToBuy;
+  if (previewed && decision == Decision::bought) editor.setMakeUpReal();
+  if (previewed) editor.clearMakeUpPreview();
+  editor.askToBuy = false;
+  // After a purchase the bought look loses its lock sign; a refusal of a look that was not
+  // on the preview refreshes the signs as well.
+  if (decision == Decision::bought || (decision == Decision::refused && !previewed)) editor.checkMakeUpLock();
+}
+
+void CoinsManager::runWaitingNavigation() {
+  GameManager* editor = GameManager::instance;
+  if (!editor) return;
+  switch (editor->current) {
+    case Buttons::load: editor->loadClicked(false); break;
+    case Buttons::nextmain: editor->nextMainClicked(false); break;
+    case Buttons::backdressup: editor->backDressUpClicked(false); break;
+    case Buttons::nextdressup: editor->nextDressUpClicked(false); break;
+    default: return;
+  }
+  editor->current = Buttons::closed;
+}
+
+void CoinsManager::showCount(int count) {
+  if (text) text->setText(std::to_string(count));
+}
+
+void CoinsManager::update() {
+  if (!text) return;
+  auto shown = [this]() {
+    int s = 0;
+    const std::string& t = text->text();
+    // A counter that shows no number is left as it is.
+    if (std::from_chars(t.data(), t.data() + t.size(), s).ec != std::errc{}) s = curCoins;
+    return s;
+  };
+  const float dt = static_cast<float>(platform::frameTime().deltaTime);
+  if (int s = shown(); s < curCoins) showCount(static_cast<int>(static_cast<float>(s) + dt + 1));
+  if (int s = shown(); s > curCoins) showCount(static_cast<int>(static_cast<float>(s) - dt));
 }
 
 void CoinsManager::awake() { instance = this; }
 
+void CoinsManager::start() {
+  emptyRecord_ = MyType{};
+  dataToBuy = &emptyRecord_;
+  mm = MenuManager::instance;
+  const int startingCoins = CenaManager::instance ? CenaManager::instance->startingCoins : 0;
+  curCoins = platform::engine().store().getInt(kCoinsKey, startingCoins);
+  showCount(curCoins);
+  value = 0;
+  reward = 0;
+  checkForDailyRewardOf(*this);
+}
+
 void CoinsManager::onDestroy() {
   if (instance == this) instance = nullptr;
+}
+
+void CoinsManager::dumpState(nlohmann::json& out) const {
+  out["curCoins"] = curCoins;
+  out["value"] = value;
+  out["itemName"] = itemName;
+  out["color"] = color;
+  out["dataToBuy"] = dataToBuy ? dataToBuy->objName : std::string();
 }
