@@ -4,6 +4,9 @@ Every piece of clothing is drawn from the measurements here (torso widths, arm a
 leg lines), so garments fit the body by construction and line up when layered.
 """
 from svg import CX, Svg, spline, symmetric, mirror, path, group, el
+import face
+import makeup
+from face import EYE_Y, EYE_DX, MOUTH_Y
 
 LINE_W = 4.5  # outline half-width used for every piece, body and clothes alike
 
@@ -31,7 +34,6 @@ THUMB = [(500, 906), (486, 920), (486, 944), (500, 950)]
 WAIST_Y, HIP_Y, CROTCH_Y, KNEE_Y, ANKLE_Y = 748, 852, 926, 1090, 1296
 SHOULDER = (462, 550)
 WRIST = (519, 892)
-EYE_Y, EYE_DX, MOUTH_Y = 322, 64, 414
 
 
 def both(points):
@@ -84,16 +86,22 @@ SKINS = [
 ]
 
 
+def mix(a, b, t):
+    """The colour a fraction t of the way from a to b ("#RRGGBB")."""
+    ca, cb = (tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) for c in (a, b))
+    return "#%02X%02X%02X" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
 def limb_fill(svg, skin):
     return svg.linear([(0, skin.shade), (0.3, skin.base), (0.75, skin.base), (1, skin.shade)])
 
 
-def body_svg(skin):
+def body_svg(skin, with_face=True):
     svg = Svg()
     fill = limb_fill(svg, skin)
     trunk = svg.linear([(0, skin.shade), (0.25, skin.base), (0.75, skin.base), (1, skin.shade)],
                        x1=262, x2=458, units="userSpaceOnUse")
-    face = svg.radial([(0, skin.base), (0.75, skin.base), (1, skin.shade)], cy=0.45, r=0.6)
+    head = svg.radial([(0, skin.base), (0.75, skin.base), (1, skin.shade)], cy=0.45, r=0.6)
     arms = [spline(p) for p in both(ARM)]
     legs = [spline(p) for p in both(LEG)] + [spline(p) for p in both(FOOT)]
     svg.add(svg.shape(arms, fill, skin.line, LINE_W))
@@ -101,9 +109,62 @@ def body_svg(skin):
     svg.add(svg.shape([spline(NECK)], fill, skin.line, LINE_W))
     # The chin casts a soft shadow on the neck.
     svg.add(path(spline(symmetric([(CX, 440), (392, 440), (390, 470), (CX, 492)])), fill=skin.shade, opacity=0.8))
-    svg.add(svg.shape([spline(p, closed=False) + "Z" for p in both(EAR)] + [spline(HEAD)], face, skin.line, LINE_W))
+    svg.add(svg.shape([spline(p, closed=False) + "Z" for p in both(EAR)] + [spline(HEAD)], head, skin.line, LINE_W))
     svg.add(body_details(skin))
+    if with_face:
+        svg.add(base_face(svg, skin))
     return svg
+
+
+def inside_every(svg, outlines, shape):
+    """shape, clipped to where every outline covers."""
+    for d in outlines:
+        shape = group([shape], clip_path=svg.clip(d))
+    return shape
+
+
+def eye_area(svg, white, lashes, by):
+    """A mask over the white of the eye and the part that every lash line covers, shrunk
+    by `by` pixels all round."""
+    edge = dict(fill="none", stroke="#000", stroke_width=2 * by)
+    return svg.mask_of([
+        path(white, fill="#fff"), path(white, **edge),
+        inside_every(svg, lashes, path(lashes[0], fill="#fff")),
+        group([path(d, **edge) for d in lashes], clip_path=svg.outside(white))])
+
+
+def base_face(svg, skin):
+    """The face a girl has before any make-up: soft brows, brown eyes and a small smile.
+
+    Each part lies inside what every make-up look paints opaquely at the same place, so a
+    look covers it whole: the eye inside the white of the look's eye and the part of the
+    lash line that all the looks share (a pixel smaller all round, so no soft edge shows
+    beside a look's), the brow inside the thicker brow stroke and the smile
+    inside the smallest make-up mouth."""
+    parts = []
+    lash_lens = sorted({look.lash_len for look in makeup.LOOKS})
+    for ex, side in face.eye_centres():
+        white = face.sclera(ex, side)
+        iris = svg.linear([(0, "#2A1A22"), (0.35, "#5C3A28"), (1, "#E8D2C0")], x1=0, y1=0, x2=0, y2=1.4)
+        lashes = [face.lash(ex, side, k) for k in lash_lens]
+        parts += [
+            path(face.brow(ex, side), fill="none", stroke=mix(skin.line, "#3A2420", 0.5),
+                 stroke_width=face.BROW_W - 2, stroke_linecap="round"),
+            group([path(white, fill="#FFFFFF"),
+                   group([el("ellipse", cx=ex + 2 * side, cy=EYE_Y + 6, rx=27, ry=33, fill=iris),
+                          el("ellipse", cx=ex + 2 * side, cy=EYE_Y + 8, rx=12, ry=15, fill="#2A1A22"),
+                          el("ellipse", cx=ex, cy=EYE_Y - 30, rx=40, ry=12, fill=face.LASH, opacity=0.25),
+                          path(face.lower_lid(ex, side), fill="none", stroke=face.LASH, stroke_width=8,
+                               stroke_linecap="round", opacity=0.4)],
+                         clip_path=svg.clip(white)),
+                   el("circle", cx=ex + 10 * side, cy=EYE_Y - 8, r=9, fill="#FFFFFF"),
+                   el("circle", cx=ex - 10 * side, cy=EYE_Y + 20, r=4.5, fill="#FFFFFF", opacity=0.9),
+                   path(lashes[0], fill=face.LASH)],
+                  mask=eye_area(svg, white, lashes, 1.0)),
+        ]
+    parts.append(path(face.base_smile(), fill="none", stroke=mix(skin.line, "#6A2434", 0.5), stroke_width=3,
+                      stroke_linecap="round"))
+    return group(parts)
 
 
 def body_details(skin):

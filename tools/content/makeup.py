@@ -1,12 +1,13 @@
 """Make-up looks: the whole face (eyes, brows, lashes, lips, blush) on the body canvas.
 
-A look keeps its own colours (make-up is never tinted); decorations such as freckles or
+A look is drawn over the body's plain base face and must hide it: its eyes, lash lines
+and brows follow the outlines in face.py, and its mouth must cover face.base_smile()
+(preview.py checks both). A look keeps its own colours (make-up is never tinted); decorations such as freckles or
 glitter are separate second pictures.
 """
-from svg import Svg, CX, spline, path, group, el
-from body import EYE_Y, EYE_DX, MOUTH_Y
-
-LASH = "#3A2430"
+from svg import Svg, CX, path, group, el
+from face import EYE_Y, EYE_DX, MOUTH_Y, LASH, BROW_W, sclera as sclera_outline, lash as lash_outline, brow, \
+    lower_lash, eye_centres
 
 
 class Look:
@@ -33,14 +34,9 @@ def eye(svg, ex, side, look):
     """One eye centred at ex; side is +1 for the eye at larger x (its outer corner at +x)."""
     shadow = svg.radial([(0, look.shadow, look.shadow_alpha), (1, look.shadow, 0)], cy=0.6)
     iris = svg.linear([(0, "#2A1A22"), (0.35, look.iris), (1, "#FFFFFF")], x1=0, y1=0, x2=0, y2=1.4)
-    sclera = spline([(ex - 34 * side, EYE_Y - 4), (ex, EYE_Y - 38), (ex + 36 * side, EYE_Y - 8),
-                     (ex + 30 * side, EYE_Y + 24), (ex, EYE_Y + 38), (ex - 28 * side, EYE_Y + 22)])
+    sclera = sclera_outline(ex, side)
     clip = svg.clip(sclera)
-    k = look.lash_len
-    lash = spline([(ex - 40 * side, EYE_Y + 2), (ex - 20 * side, EYE_Y - 34), (ex + 14 * side, EYE_Y - 40),
-                   (ex + 38 * side, EYE_Y - 22), (ex + (44 + 10 * k) * side, EYE_Y - 30 - 8 * k),
-                   (ex + 40 * side, EYE_Y - 8), (ex + 12 * side, EYE_Y - 30), (ex - 22 * side, EYE_Y - 26),
-                   (ex - 36 * side, EYE_Y + 4)])
+    lash = lash_outline(ex, side, look.lash_len)
     parts = [
         el("ellipse", cx=ex + 2 * side, cy=EYE_Y - 22, rx=56, ry=36, fill=shadow),
         path(sclera, fill="#FFFFFF"),
@@ -51,10 +47,8 @@ def eye(svg, ex, side, look):
         el("circle", cx=ex + 10 * side, cy=EYE_Y - 8, r=9, fill="#FFFFFF"),
         el("circle", cx=ex - 10 * side, cy=EYE_Y + 20, r=4.5, fill="#FFFFFF", opacity=0.9),
         path(lash, fill=LASH),
-        path("M%s,%s q%s,10 %s,-2" % (ex - 20 * side, EYE_Y + 38, 20 * side, 36 * side), fill="none",
-             stroke=LASH, stroke_width=3, stroke_linecap="round", opacity=0.5),
-        path("M%s,%s q%s,%s %s,%s" % (ex - 30 * side, EYE_Y - 58, 30 * side, -20, 62 * side, -2),
-             fill="none", stroke=look.brow, stroke_width=7, stroke_linecap="round"),
+        path(lower_lash(ex, side), fill="none", stroke=LASH, stroke_width=3, stroke_linecap="round", opacity=0.5),
+        path(brow(ex, side), fill="none", stroke=look.brow, stroke_width=BROW_W, stroke_linecap="round"),
     ]
     return group(parts)
 
@@ -80,7 +74,7 @@ def makeup_svg(look):
     blush = svg.radial([(0, look.blush, 0.55), (1, look.blush, 0)])
     svg.add(el("ellipse", cx=CX - 98, cy=392, rx=40, ry=22, fill=blush),
             el("ellipse", cx=CX + 98, cy=392, rx=40, ry=22, fill=blush))
-    svg.add(eye(svg, CX + EYE_DX, 1, look), eye(svg, CX - EYE_DX, -1, look), mouth(look))
+    svg.add(*[eye(svg, ex, side, look) for ex, side in eye_centres()], mouth(look))
     return svg
 
 

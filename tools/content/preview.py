@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
 """Writes contact sheets per sprite category and dressed-girl previews from a built
 content folder, composing sprites by the manifest's offsets exactly as a layer would.
+sheet_faces.png shows each body's face bare and under each make-up look, at full size;
+fresh_girls.png shows each body with hands and hair and no make-up, as a new game starts.
+It also checks that each look hides the base face: a body with its base face and the
+same body drawn without one must look alike under every look (exit status 1 if not).
 
     preview.py --content build/content --out build/content-preview
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import subprocess
+import sys
+import tempfile
+
+import body
 
 CONVERT = "/usr/bin/convert"
 MONTAGE = "/usr/bin/montage"
@@ -47,6 +56,12 @@ OUTFITS = [
 ]
 
 
+# A new game starts with the make-up layer hidden: body, hands and hair only.
+FRESH_HAIR = [("hair01", "A8744CFF"), ("hair02", "3B2A2AFF"), ("hair03", "F2D28AFF"), ("hair06", "D9774AFF"),
+              ("hair10", "2A1E1EFF"), ("hair04", "E86A8AFF")]
+FACE_BOX = (220, 215, 280, 240)  # x, y, width, height on the body canvas: brows, eyes, cheeks and mouth
+
+
 def run(cmd):
     subprocess.run(cmd, check=True)
 
@@ -76,6 +91,75 @@ def outfit_picture(sprites, manifest, outfit, out):
     run(cmd + ["-resize", "50%", out])
 
 
+def face_sheet(sprites, manifest, out):
+    """One row per body: the bare face, then the face under each make-up look."""
+    w, h = manifest["bodyCanvas"]
+    bodies = sorted(n for n, e in manifest["sprites"].items() if e["category"] == "body")
+    looks = sorted(n for n, e in manifest["sprites"].items() if e["category"] == "makeup")
+    x, y, cw, ch = FACE_BOX
+    cells = []
+    folder = out + ".cells"
+    os.makedirs(folder, exist_ok=True)
+    for body in bodies:
+        for look in [None] + looks:
+            cell = os.path.join(folder, "%s_%s.png" % (body, look or "bare"))
+            cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB"] + placed(sprites, manifest, body, None)
+            if look:
+                cmd += placed(sprites, manifest, look, None)
+            run(cmd + ["-crop", "%dx%d+%d+%d" % (cw, ch, x, y), "+repage", "-set", "label",
+                       "%s %s" % (body, look or "(no make-up)"), cell])
+            cells.append(cell)
+    run([MONTAGE, "-font", FONT, "-pointsize", "14", "-label", "%l", "-background", "#E9E2F2",
+         "-geometry", "+4+4", "-tile", "%dx" % (len(looks) + 1)] + cells + [out])
+    for cell in cells:
+        os.remove(cell)
+    os.rmdir(folder)
+
+
+def uncovered_faces(sprites, manifest):
+    """(body, look, pixels) wherever some of the base face still shows under a look."""
+    w, h = manifest["bodyCanvas"]
+    bodies = sorted(n for n, e in manifest["sprites"].items() if e["category"] == "body")
+    looks = sorted(n for n, e in manifest["sprites"].items() if e["category"] == "makeup")
+    with tempfile.TemporaryDirectory() as folder:
+        def bare(name, skin):
+            svg = os.path.join(folder, name + ".svg")
+            with open(svg, "w") as f:
+                f.write(body.body_svg(skin, with_face=False).text())
+            run(["rsvg-convert", svg, "-o", svg[:-4] + ".png"])
+
+        def shows(name, look):
+            a, b = (os.path.join(folder, "%s_%s_%s.png" % (name, look, k)) for k in "ab")
+            run([CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB", os.path.join(folder, name + ".png"), "-composite"]
+                + placed(sprites, manifest, look, None) + [a])
+            run([CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB"] + placed(sprites, manifest, name, None)
+                + placed(sprites, manifest, look, None) + [b])
+            # Edge pixels may differ by a step or two of rounding; anything above 2% shows.
+            done = subprocess.run(["/usr/bin/compare", "-metric", "AE", "-fuzz", "2%", a, b, "null:"],
+                                  capture_output=True, text=True)
+            if done.returncode > 1:
+                raise RuntimeError("compare failed: " + done.stderr)
+            return name, look, int(float(done.stderr.split()[0]))
+
+        with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+            list(pool.map(bare, bodies, body.SKINS))
+            results = list(pool.map(lambda pair: shows(*pair), [(n, l) for n in bodies for l in looks]))
+    return [r for r in results if r[2]]
+
+
+def fresh_girls(sprites, manifest, out):
+    bodies = sorted(n for n, e in manifest["sprites"].items() if e["category"] == "body")
+    pictures = []
+    for i, body in enumerate(bodies):
+        hair, tint = FRESH_HAIR[i % len(FRESH_HAIR)]
+        pictures.append(out[:-4] + "_%s.png" % body)
+        outfit_picture(sprites, manifest, [("body", body, None, None), ("hands", "hands" + body[4:], None, None),
+                                           ("hair", hair, tint, None)], pictures[-1])
+    run([CONVERT] + pictures + ["+append", out])
+    for picture in pictures:
+        os.remove(picture)
+
+
 def contact_sheet(sprites, names, out):
     run([MONTAGE, "-font", FONT, "-pointsize", "12", "-label", "%t", "-background", "#E9E2F2",
          "-geometry", "180x180+6+6", "-tile", "8x"] + [os.path.join(sprites, n + ".png") for n in names] + [out])
@@ -100,7 +184,16 @@ def main():
         pictures.append(os.path.join(args.out, "outfit%02d.png" % i))
         outfit_picture(sprites, manifest, outfit, pictures[-1])
     run([CONVERT] + pictures + ["+append", os.path.join(args.out, "dressed_girls.png")])
-    print("preview: %d contact sheets and %d outfits in %s" % (len(categories), len(OUTFITS), args.out))
+    face_sheet(sprites, manifest, os.path.join(args.out, "sheet_faces.png"))
+    fresh_girls(sprites, manifest, os.path.join(args.out, "fresh_girls.png"))
+    print("preview: %d contact sheets, the face sheet, fresh girls and %d outfits in %s"
+          % (len(categories), len(OUTFITS), args.out))
+    uncovered = uncovered_faces(sprites, manifest)
+    for name, look, pixels in uncovered:
+        print("preview: %d pixels of the base face of %s show under %s" % (pixels, name, look))
+    if uncovered:
+        sys.exit(1)
+    print("preview: every make-up look hides the base face of every body")
 
 
 if __name__ == "__main__":

@@ -110,6 +110,20 @@ class Svg:
                             x=0, y=0, width=self.width, height=self.height))
         return "url(#%s)" % mid
 
+    def outside(self, d):
+        """A clip to everything on the canvas outside the outline d."""
+        frame = "M0,0 H%d V%d H0 Z " % (self.width, self.height)
+        cid = self.uid("c")
+        self.defs.append(el("clipPath", [path(frame + d, clip_rule="evenodd")], id=cid))
+        return "url(#%s)" % cid
+
+    def mask_of(self, shapes):
+        """A mask from SVG elements: white shows, black hides."""
+        mid = self.uid("m")
+        self.defs.append(el("mask", list(shapes), id=mid, maskUnits="userSpaceOnUse",
+                            x=0, y=0, width=self.width, height=self.height))
+        return "url(#%s)" % mid
+
     def shape(self, parts, fill, line, width=5.0, **kw):
         """Outlined shape: strokes of all parts first, fills on top, so a union of
         overlapping parts shows one silhouette line and no seams."""

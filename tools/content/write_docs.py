@@ -46,7 +46,9 @@ resources under `assets/resources/`. Nothing is downloaded.
 - `python3 tools/content/preview.py --content build/content --out build/content-preview`
   writes a contact sheet per category (`sheet_<category>.png`) and dressed-girl previews
   (`outfit01.png` ... and `dressed_girls.png`), composed by the manifest offsets with tints
-  multiplied in, in the layer order below.
+  multiplied in, in the layer order below. `sheet_faces.png` shows each body's face at full
+  size bare and under each make-up look; `fresh_girls.png` shows each body with hands and
+  hair and no make-up, as a new game starts.
 - After changing a generator, run `python3 tools/content/write_docs.py` to refresh this file.
 
 ## How the sprites fit together
@@ -57,6 +59,13 @@ in place. Suggested drawing order of a stage, bottom to top (second pictures rig
 their layer): veil back, shoes back, body, make-up, bottom part, t-shirt, dress, belt, shoes
 front, necklace, bracelets, purse, hands, hair, earrings, glasses, hair accessory, veil front.
 The hands are their own layer so that they hold the purse and sit over sleeves.
+
+A new game starts with the make-up layer hidden, so each body carries a plain base face:
+brows, brown eyes and a small closed smile. Every make-up look draws its whole face over
+it at the same places, and what a look paints opaquely (the white of the eyes, the lash
+lines, the brows, the lips) covers the base face whole. A new look must keep that: its
+mouth must cover the base smile (`face.base_smile()` in `tools/content/face.py`), and
+`preview.py` reports any base face that still shows under a look and exits with status 1.
 
 Tintable pieces (hair and every garment and accessory) are drawn in white and light grey;
 the tint multiplies them. Second pictures (prints, trims, jewels, make-up extras) keep
