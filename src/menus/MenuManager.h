@@ -52,6 +52,7 @@ class MenuManager : public platform::Component {
   void LoadScene(const std::string& levelName);         // switches at the end of the frame; logs a bad name
   void LoadSceneAsync(const std::string& levelName);    // builds in the background; logs a bad name or build
   float loadProgress() const;               // 0..1 of the background load in progress; 0 before one starts
+  bool startedLoad() const { return load_ != nullptr; }   // a background load started here is under way
   void ParticleManager();                   // stops the other menus' particles, plays the current one's 1.2 s later
 
   void awake() override;                    // instance := this; hides disabledObjects
