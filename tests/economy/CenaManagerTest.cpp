@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 
 #include "economy/CenaManager.h"
@@ -52,13 +54,20 @@ TEST_F(PriceTable, EachCategoryHasItsOwnPriceAndEveryOtherNameCostsTheMakeUpPric
 }
 
 TEST_F(PriceTable, EveryTextOfAPricedCarouselShowsItsPriceAndTheVeilKeepsItsTexts) {
+  std::map<const platform::Text*, std::string> sceneTexts;
+  for (platform::Node* scroll : prices->scrolls)
+    for (const platform::Text* label : scroll->getComponentsInChildren<platform::Text>(true))
+      sceneTexts[label] = label->text();
   prices->SetPriceInScrolls();
   ASSERT_EQ(prices->scrolls.size(), 13u) << "all thirteen carousels are listed";
   for (platform::Node* scroll : prices->scrolls) {
     const auto labels = scroll->getComponentsInChildren<platform::Text>(true);
     ASSERT_FALSE(labels.empty()) << scroll->name();
-    const std::string expected = scroll->name() == "HairAccessories3Front" ? "" : std::to_string(prices->GetPrice(scroll->name()));
-    for (const platform::Text* label : labels) EXPECT_EQ(label->text(), expected) << label->node().path();
+    bool veil = scroll->name() == "HairAccessories3Front";
+    for (const platform::Text* label : labels) {
+      const std::string expected = veil ? sceneTexts[label] : std::to_string(prices->GetPrice(scroll->name()));
+      EXPECT_EQ(label->text(), expected) << label->node().path();
+    }
   }
 }
 

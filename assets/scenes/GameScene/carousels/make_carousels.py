@@ -87,12 +87,14 @@ def back_sprite(prefix, front):
     return prefix + front[6:8]
 
 
-def item_line(n, sprite, tint, second, back, sprites, unlocked):
+def item_line(n, sprite, tint, second, back, sprites, unlocked, price):
     parts = [sprites[sprite]] + ([sprites[second]] if second else []) + ([sprites[back]] if back else [])
     whole = union([box(p) for p in parts])
     scale = BOX / max(whole[2] - whole[0], whole[3] - whole[1])
     size, offset = placed(sprites[sprite], whole, scale)
     args = {"n": "%02d" % n, "x": n * SPACING, "sprite": sprite, "color": tint, "size": size, "pivot": pivot_for(size, offset)}
+    if price:
+        args["price"] = price
     entry = {"template": "Item", "args": args}
     if second:
         second_size, second_offset = placed(sprites[second], whole, scale)
@@ -109,11 +111,34 @@ def item_line(n, sprite, tint, second, back, sprites, unlocked):
     return entry, back_entry
 
 
+def veil_price():
+    """The veil carousel keeps the price texts of its scene file (the price manager writes
+    every other carousel's labels): they show the make-up price, which the veil costs."""
+    managers = json.loads((HERE.parent / "managers.json").read_text())
+
+    def find(node):
+        for component in node.get("components", []):
+            if component.get("type") == "CenaManager":
+                return component["makeUp"]
+        for child in node.get("children", []):
+            found = find(child)
+            if found is not None:
+                return found
+        return None
+
+    for node in managers["nodes"]:
+        price = find(node)
+        if price is not None:
+            return str(price)
+    raise SystemExit("managers.json has no CenaManager with a makeUp price")
+
+
 def carousel(name, items, back_prefix, owned, sprites):
     entries, backs = [], []
+    price = veil_price() if name == "HairAccessories3Front" else None
     for n, (sprite, tint, second) in enumerate(items):
         back = back_sprite(back_prefix, sprite) if back_prefix else None
-        entry, back_entry = item_line(n, sprite, tint, second, back, sprites, n < owned)
+        entry, back_entry = item_line(n, sprite, tint, second, back, sprites, n < owned, price)
         entries.append(entry)
         if back_entry:
             backs.append(back_entry)
