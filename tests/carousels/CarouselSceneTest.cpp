@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "carousels/ClothesBackground.h"
 #include "carousels/ScrollSnapManager.h"
@@ -16,8 +14,10 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
+using testing_support::runScenario;
 using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
@@ -261,14 +261,9 @@ TEST_F(CarouselScene, UnlockersWriteOnlyKeysThatAreAbsent) {
 
 }
 
-fs::path scenario(const std::string& name) { return fs::path(MIRELLE_TESTS_DIR) / "scenarios" / "carousels" / name; }
-
 TEST_F(CarouselScene, AScriptOpensEveryCategoryStepsDragsAndConfirmsAnOwnedItem) {
-  std::ifstream in(scenario("every_category.txt"));
-  std::stringstream text;
-  text << in.rdbuf();
   game.load("GameScene");
-  game.harness().run(platform::parseScript(text.str(), "every_category.txt"));
+  runScenario(game, "carousels", "every_category.txt");
   for (const char* shot : {"carousel_hair.png", "carousel_shoes.png", "carousel_veil.png", "carousels_dressed.png"})
     EXPECT_TRUE(fs::exists(game.outFolder() / shot)) << shot;
 }

@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unistd.h>
 
 #include "carousels/ScrollSnapManager.h"
@@ -15,8 +13,12 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
+using testing_support::readFile;
+using testing_support::runGameProgram;
+using testing_support::runScenario;
 using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
@@ -28,15 +30,6 @@ const std::string kDialog = "PurchaseDialog/";
 constexpr int kStartingCoins = 200;   // the scene's startingCoins
 constexpr int kDressPrice = 100;      // the scene's price of "Dresses"
 constexpr int kMakeUpPrice = 80;      // the scene's makeUp price: veil and make-up looks
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-fs::path scenario(const std::string& name) { return fs::path(MIRELLE_TESTS_DIR) / "scenarios" / "economy" / name; }
 
 // The real "GameScene" with a balance chosen by the test. In every carousel the first two
 // items are free and the rest locked; make-up looks are all locked.
@@ -265,7 +258,9 @@ TEST_P(MakeUpPurchase, TheTriedLookIsAppliedOnlyWhenBoughtAndThePreviewIsCleared
   EXPECT_EQ(owned("Ui_face03 FFFFFFFF"), c.bought);
   EXPECT_EQ(active(kMain + "makeUpContainer"), c.bought);
   EXPECT_EQ(active(look + "/Image/Lock"), !c.bought);
-  if (c.bought) EXPECT_EQ(sprite(kMain + "makeUpContainer"), "Ui_face03");
+  if (c.bought) {
+    EXPECT_EQ(sprite(kMain + "makeUpContainer"), "Ui_face03");
+  }
   EXPECT_EQ(coins().curCoins, c.bought ? c.coins - kMakeUpPrice : c.coins);
 }
 
@@ -276,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Decisions, MakeUpPurchase,
 
 TEST_F(CoinsScene, TheWalkthroughBuysALockedDressOnTheTestEngine) {
   startFresh();
-  game.harness().run(platform::parseScript(readFile(scenario("buy_locked_dress.txt")), "buy_locked_dress.txt"));
+  runScenario(game, "economy", "buy_locked_dress.txt");
   EXPECT_TRUE(fs::exists(game.outFolder() / "purchase_dialog.png"));
   auto dump = nlohmann::json::parse(readFile(game.outFolder() / "bought_dress.json"));
   EXPECT_EQ(dump["store"]["Coins"], kStartingCoins - kDressPrice);
@@ -288,14 +283,8 @@ TEST_F(CoinsScene, TheWalkthroughBuysALockedDressOnTheTestEngine) {
 TEST(CoinsRestart, ThePurchaseAndTheBalanceSurviveARestart) {
   const fs::path root = fs::temp_directory_path() / ("mirelle_coins_restart_" + std::to_string(::getpid()));
   fs::remove_all(root);
-  auto runGame = [&](const std::string& script) {
-    const std::string command = std::string("\"") + MIRELLE_GAME_BINARY + "\" --headless --scene GameScene --data \"" +
-                                (root / "data").string() + "\" --out \"" + (root / "out").string() + "\" --script \"" +
-                                scenario(script).string() + "\"";
-    return std::system(command.c_str());
-  };
-  EXPECT_EQ(runGame("buy_locked_dress.txt"), 0);
-  EXPECT_EQ(runGame("restart_keeps_dress.txt"), 0);
+  EXPECT_EQ(runGameProgram("economy", "buy_locked_dress.txt", root / "data", root / "out"), 0);
+  EXPECT_EQ(runGameProgram("economy", "restart_keeps_dress.txt", root / "data", root / "out"), 0);
   fs::remove_all(root);
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "bridge/Input.h"
@@ -16,8 +15,12 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
+using testing_support::readFile;
+using testing_support::runScenario;
+using testing_support::scenarioPath;
 using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
@@ -26,15 +29,6 @@ namespace {
 const std::string kMain = "MainCustomGirl/MainStage/";
 const std::string kDressUp = "MainDressUp/DressUpStage/";
 const std::string kCapture = "DressCapture/CaptureArea/CaptureStage/";
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-fs::path scenario(const std::string& name) { return fs::path(MIRELLE_TESTS_DIR) / "scenarios" / "editor" / name; }
 
 // The real "GameScene", started, with a few items owned.
 class EditorScene : public ::testing::Test {
@@ -67,11 +61,11 @@ class EditorScene : public ::testing::Test {
 };
 
 TEST_F(EditorScene, AWalkThroughEveryChooserDressesTheGirlOnEveryStage) {
-  std::istringstream owned(readFile(scenario("owned.txt")));
+  std::istringstream owned(readFile(scenarioPath("editor", "owned.txt")));
   for (std::string line; std::getline(owned, line);)
     if (!line.empty() && line[0] != '#') game.store().setString(line, "");
   start();
-  game.harness().run(platform::parseScript(readFile(scenario("dress_every_category.txt")), "dress_every_category.txt"));
+  runScenario(game, "editor", "dress_every_category.txt");
   for (const char* shot : {"main_dressed.png", "dressup_dressed.png", "capture_dressed.png"})
     EXPECT_TRUE(fs::exists(game.outFolder() / shot)) << shot;
 }

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "menus/AudioManager.h"
@@ -17,21 +15,15 @@
 #include "platform/log/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/store/MemoryStore.h"
+#include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
+using testing_support::runGameProgram;
+using testing_support::runScenario;
 using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-fs::path scenario(const std::string& name) { return fs::path(MIRELLE_TESTS_DIR) / "scenarios" / "menus" / name; }
 
 bool logged(const std::string& text) {
   auto lines = platform::log().lines();
@@ -206,7 +198,7 @@ TEST_F(MenuScene, MapBottomAndStoryNeedTheirMenusAtEntriesNineAndTenAndLeaveTheS
 }
 
 TEST_F(MenuScene, TheWholeRoadThroughThePhasesAndBackRunsBehindTheBlackScreen) {
-  game.harness().run(platform::parseScript(readFile(scenario("phases.txt")), "phases.txt"));
+  runScenario(game, "menus", "phases.txt");
   for (const char* shot : {"menu_main.png", "transition_black.png", "menu_dressup.png", "menu_capture.png", "menu_load.png"})
     EXPECT_TRUE(fs::exists(game.outFolder() / shot)) << shot;
 }
@@ -394,13 +386,8 @@ TEST(SoundBeforeStart, PlayingBeforeTheManagerHasFoundItsNodesDoesNothing) {
 TEST(MuteAcrossRestarts, TheMuteAndTheShownHintSurviveARestart) {
   fs::path data = fs::temp_directory_path() / ("mirelle-menus-restart-" + std::to_string(std::rand()));
   fs::path out = data.string() + "-out";
-  auto run = [&](const char* script) {
-    std::string command = std::string("\"") + MIRELLE_GAME_BINARY + "\" --headless --scene GameScene --data \"" +
-                          data.string() + "\" --out \"" + out.string() + "\" --script \"" + scenario(script).string() + "\"";
-    return std::system(command.c_str());
-  };
-  EXPECT_EQ(run("mute_first_run.txt"), 0);
-  EXPECT_EQ(run("mute_second_run.txt"), 0);
+  EXPECT_EQ(runGameProgram("menus", "mute_first_run.txt", data, out), 0);
+  EXPECT_EQ(runGameProgram("menus", "mute_second_run.txt", data, out), 0);
   fs::remove_all(data);
   fs::remove_all(out);
 }

@@ -1,0 +1,37 @@
+#include "support/Scenarios.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/harness/Script.h"
+#include "support/TestEngine.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path scenarioPath(const std::string& folder, const std::string& name) {
+  return fs::path(MIRELLE_TESTS_DIR) / "scenarios" / folder / name;
+}
+
+void runScenario(TestEngine& game, const std::string& folder, const std::string& name) {
+  game.harness().run(platform::parseScript(readFile(scenarioPath(folder, name)), name));
+}
+
+int runGameProgram(const std::string& folder, const std::string& script, const fs::path& data, const fs::path& out) {
+  std::string command = std::string("\"") + MIRELLE_GAME_BINARY + "\" --headless --scene GameScene --data \"" +
+                        data.string() + "\" --out \"" + out.string() + "\" --script \"" +
+                        scenarioPath(folder, script).string() + "\"";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace testing_support
