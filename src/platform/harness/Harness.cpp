@@ -125,89 +125,128 @@ void Harness::run(const Script& script) {
   }
 }
 
-void Harness::execute(const ScriptCommand& c) {
-  const auto& a = c.args;
-  InputState& input = engine_.input();
-  auto at = [&](std::size_t i) { return Vec2{static_cast<float>(number(a[i], "x")), toEngineY(static_cast<float>(number(a[i + 1], "y")))}; };
-  if (c.name == "wait") {
-    waitSeconds(number(a[0], "seconds"));
-  } else if (c.name == "frames") {
-    frames(static_cast<int>(number(a[0], "the frame count")));
-  } else if (c.name == "clock") {
-    if (!clock_) throw CommandFailure("this run has no virtual clock");
+// One handler a script command; the command words and their argument counts are checked
+// when the script is parsed.
+struct Harness::Commands {
+  using Args = std::vector<std::string>;
+  using Handler = void (*)(Harness&, const Args&);
+
+  static Vec2 at(const Harness& h, const Args& a, std::size_t i) {
+    return {static_cast<float>(number(a[i], "x")), h.toEngineY(static_cast<float>(number(a[i + 1], "y")))};
+  }
+  static const std::string& optional(const Args& a, std::size_t i) {
+    static const std::string none;
+    return a.size() > i ? a[i] : none;
+  }
+
+  static void wait(Harness& h, const Args& a) { h.waitSeconds(number(a[0], "seconds")); }
+  static void frames(Harness& h, const Args& a) { h.frames(static_cast<int>(number(a[0], "the frame count"))); }
+
+  static void clock(Harness& h, const Args& a) {
+    if (!h.clock_) throw CommandFailure("this run has no virtual clock");
     auto when = parseExact(a[0] + " " + a[1], "yyyy-MM-dd HH:mm:ss");
     if (!when) throw CommandFailure("expected YYYY-MM-DD HH:MM:SS, got '" + a[0] + " " + a[1] + "'");
-    clock_->set(*when);
-  } else if (c.name == "tap") {
-    input.beginTouch(0, at(0));
-    frames(1);
-    input.endTouch(0, at(0));
-    frames(1);
-  } else if (c.name == "touch") {
+    h.clock_->set(*when);
+  }
+
+  static void tap(Harness& h, const Args& a) {
+    h.engine_.input().beginTouch(0, at(h, a, 0));
+    h.frames(1);
+    h.engine_.input().endTouch(0, at(h, a, 0));
+    h.frames(1);
+  }
+
+  static void touch(Harness& h, const Args& a) {
+    InputState& input = h.engine_.input();
     int finger = a.size() > 3 ? static_cast<int>(number(a[3], "the finger")) : 0;
     const std::string& phase = a[0];
-    if (phase == "began") input.beginTouch(finger, at(1));
-    else if (phase == "moved") input.moveTouch(finger, at(1));
-    else if (phase == "ended") input.endTouch(finger, at(1));
-    else if (phase == "cancelled") input.endTouch(finger, at(1), true);
+    if (phase == "began") input.beginTouch(finger, at(h, a, 1));
+    else if (phase == "moved") input.moveTouch(finger, at(h, a, 1));
+    else if (phase == "ended") input.endTouch(finger, at(h, a, 1));
+    else if (phase == "cancelled") input.endTouch(finger, at(h, a, 1), true);
     else if (phase != "stationary") throw CommandFailure("unknown touch phase '" + phase + "'");
-    frames(1);
-  } else if (c.name == "drag") {
-    Vec2 from = at(0), to = at(2);
+    h.frames(1);
+  }
+
+  static void drag(Harness& h, const Args& a) {
+    InputState& input = h.engine_.input();
+    Vec2 from = at(h, a, 0), to = at(h, a, 2);
     double seconds = a.size() > 4 ? number(a[4], "seconds") : 0.3;
     int steps = std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds)));
     input.beginTouch(0, from);
-    frames(1);
+    h.frames(1);
     for (int i = 1; i <= steps; ++i) {
-      float t = static_cast<float>(i) / static_cast<float>(steps);
-      input.moveTouch(0, from + (to - from) * t);
-      frames(1);
+      input.moveTouch(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      h.frames(1);
     }
     input.endTouch(0, to);
-    frames(1);
-  } else if (c.name == "key") {
-    input.pressKey(keyCode(a[0]));
-    frames(1);
-    input.releaseKey(keyCode(a[0]));
-    frames(1);
-  } else if (c.name == "press") {
-    Node& node = nodeAt(a[0]);
+    h.frames(1);
+  }
+
+  static void key(Harness& h, const Args& a) {
+    h.engine_.input().pressKey(keyCode(a[0]));
+    h.frames(1);
+    h.engine_.input().releaseKey(keyCode(a[0]));
+    h.frames(1);
+  }
+
+  static void press(Harness& h, const Args& a) {
     Pressable* pressable = nullptr;
-    for (const auto& comp : node.components())
+    for (const auto& comp : h.nodeAt(a[0]).components())
       if (!pressable) pressable = dynamic_cast<Pressable*>(comp.get());
     if (!pressable) throw CommandFailure("'" + a[0] + "' has nothing to press");
     if (!pressable->press()) throw CommandFailure("'" + a[0] + "' cannot be pressed now (hidden, not interactable or blocked)");
-  } else if (c.name == "call") {
-    Node& node = nodeAt(a[0]);
+  }
+
+  static void call(Harness& h, const Args& a) {
     auto dot = a[1].find('.');
     if (dot == std::string::npos) throw CommandFailure("expected Class.operation, got '" + a[1] + "'");
-    std::string cls = a[1].substr(0, dot), op = a[1].substr(dot + 1);
+    std::string cls = a[1].substr(0, dot);
     Component* target = nullptr;
-    for (const auto& comp : node.components())
+    for (const auto& comp : h.nodeAt(a[0]).components())
       if (!target && comp->className() == cls) target = comp.get();
     if (!target) throw CommandFailure("'" + a[0] + "' has no component " + cls);
-    if (!callByName(*target, op, a.size() > 2 ? a[2] : ""))
+    if (!callByName(*target, a[1].substr(dot + 1), optional(a, 2)))
       throw CommandFailure("cannot call " + a[1] + " with that argument");
-  } else if (c.name == "callback") {
-    engine_.hostCallbacks().post({a[0], a[1], a.size() > 2 ? a[2] : ""});
-    frames(1);
-  } else if (c.name == "pause") {
-    engine_.setPaused(true);
-  } else if (c.name == "resume") {
-    engine_.setPaused(false);
-  } else if (c.name == "load") {
-    engine_.loadScene(a[0]);
-    frames(1);
-  } else if (c.name == "screenshot") {
-    screenshot(a[0]);
-  } else if (c.name == "dump") {
-    std::filesystem::create_directories(out_);
-    std::ofstream(out_ / a[0]) << dump().dump(2) << "\n";
-  } else if (c.name == "log") {
-    debugLog(a[0]);
-  } else if (c.name == "expect") {
-    expect(c);
   }
+
+  static void callback(Harness& h, const Args& a) {
+    h.engine_.hostCallbacks().post({a[0], a[1], optional(a, 2)});
+    h.frames(1);
+  }
+
+  static void pause(Harness& h, const Args&) { h.engine_.setPaused(true); }
+  static void resume(Harness& h, const Args&) { h.engine_.setPaused(false); }
+
+  static void load(Harness& h, const Args& a) {
+    h.engine_.loadScene(a[0]);
+    h.frames(1);
+  }
+
+  static void screenshot(Harness& h, const Args& a) { h.screenshot(a[0]); }
+
+  static void dump(Harness& h, const Args& a) {
+    std::filesystem::create_directories(h.out_);
+    std::ofstream(h.out_ / a[0]) << h.dump().dump(2) << "\n";
+  }
+
+  static void log(Harness&, const Args& a) { debugLog(a[0]); }
+
+  static const std::map<std::string_view, Handler>& table() {
+    static const std::map<std::string_view, Handler> handlers = {
+        {"wait", wait},     {"frames", frames},     {"clock", clock},   {"tap", tap},       {"touch", touch},
+        {"drag", drag},     {"key", key},           {"press", press},   {"call", call},     {"callback", callback},
+        {"pause", pause},   {"resume", resume},     {"load", load},     {"screenshot", screenshot},
+        {"dump", dump},     {"log", log}};
+    return handlers;
+  }
+};
+
+void Harness::execute(const ScriptCommand& c) {
+  if (c.name == "expect") return expect(c);
+  auto it = Commands::table().find(c.name);
+  if (it == Commands::table().end()) throw CommandFailure("no handler for '" + c.name + "'");
+  it->second(*this, c.args);
 }
 
 void Harness::expect(const ScriptCommand& c) {

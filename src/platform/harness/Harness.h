@@ -29,6 +29,7 @@ class Harness {
   nlohmann::json dump() const;
 
  private:
+  struct Commands;
   void execute(const ScriptCommand& command);
   void expect(const ScriptCommand& command);
   Node& nodeAt(const std::string& path) const;

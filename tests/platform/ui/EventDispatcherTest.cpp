@@ -95,7 +95,7 @@ TEST_F(EventDispatcherTest, ControlsThatCannotReactOrAreHiddenDoNotClick) {
       {"group over front not interactable", [](EventDispatcherTest& t) { t.engine.node("UI/Front").addComponent<CanvasGroup>().interactable = false; }, {}},
       {"group over front lets taps through", [](EventDispatcherTest& t) { t.engine.node("UI/Front").addComponent<CanvasGroup>().blocksRaycasts = false; }, {"back"}},
       {"group over everything not interactable", [](EventDispatcherTest& t) { t.engine.node("UI").addComponent<CanvasGroup>().interactable = false; }, {}},
-      {"dispatcher switched off", [](EventDispatcherTest& t) { EventDispatcher::current()->setEnabled(false); }, {}},
+      {"dispatcher switched off", [](EventDispatcherTest&) { EventDispatcher::current()->setEnabled(false); }, {}},
   };
   for (const auto& c : cases) {
     SetUp();
