@@ -6,6 +6,7 @@ leg lines), so garments fit the body by construction and line up when layered.
 from svg import CX, Svg, spline, symmetric, mirror, path, group, el
 import face
 import makeup
+import patterns
 from face import EYE_Y, EYE_DX, MOUTH_Y
 
 LINE_W = 4.5  # outline half-width used for every piece, body and clothes alike
@@ -96,21 +97,66 @@ def limb_fill(svg, skin):
     return svg.linear([(0, skin.shade), (0.3, skin.base), (0.75, skin.base), (1, skin.shade)])
 
 
-def body_svg(skin, with_face=True):
+# The underwear every body wears under the clothes: a bandeau top and briefs in a very
+# light pastel, so a girl with nothing chosen yet looks dressed. Each piece is the body's
+# own silhouette cut to a band (right halves below; x past the body just means "to the
+# edge"), so it fits like a swimsuit and takes the body's outline in its own line colour.
+# The bands stay inside what every garment covers, with a few pixels to spare: the bandeau
+# below the point of the V neck (y 624) and above the hem of the shortest crop top (y 690),
+# the briefs below the waistbands (y 726) and above the hems of the shortest shorts and
+# skirts (y 946 over the thighs); preview.py checks it under each garment.
+UNDERWEAR = ("top", "briefs")
+UW_BASE, UW_SHADE, UW_LINE = "#FFF9FC", "#F0DFEA", "#B89CB2"
+UW_BOW, UW_BOW_LINE = "#FFC4D6", "#D68AA6"
+UW_BANDS = {
+    "top": [(CX, 626), (420, 622), (496, 614, True), (496, 684, True), (420, 686), (CX, 688)],
+    "briefs": [(CX, 808), (424, 806), (496, 798, True), (496, 872, True), (452, 896), (404, 924), (CX, 942)],
+}
+
+
+def underwear_piece(svg, piece):
+    band = spline(symmetric(UW_BANDS[piece]))
+    fill = svg.linear([(0, UW_SHADE), (0.25, UW_BASE), (0.75, UW_BASE), (1, UW_SHADE)],
+                      x1=262, x2=458, units="userSpaceOnUse")
+    soft = dict(fill="none", stroke=UW_LINE, stroke_width=3, stroke_linecap="round", opacity=0.45)
+    if piece == "top":
+        # A small bow in the middle of the front.
+        extras = [patterns.bow(CX, 654, 9, UW_BOW, UW_BOW_LINE)]
+    else:
+        # A waistband seam and a small bow at the front.
+        extras = [path(spline([(286, 824), (CX, 826), (434, 824)], closed=False), **soft),
+                  patterns.bow(CX, 818, 8, UW_BOW, UW_BOW_LINE)]
+    inside = svg.clip(*trunk_parts())
+    return group([
+        svg.shape(trunk_parts(), fill, UW_LINE, LINE_W, clip_path=svg.clip(band)),
+        group([path(band, fill="none", stroke=UW_LINE, stroke_width=LINE_W, stroke_linejoin="round")] + extras,
+              clip_path=inside)])
+
+
+def trunk_parts():
+    """Outlines of the legs, feet and torso, drawn as one silhouette."""
+    return ([spline(p) for p in both(LEG)] + [spline(p) for p in both(FOOT)] +
+            [spline(symmetric(TORSO))])
+
+
+def body_svg(skin, with_face=True, underwear=UNDERWEAR):
+    """The body with its base face and the underwear pieces named in `underwear`
+    (the preview leaves pieces out to check that the clothes cover them)."""
     svg = Svg()
     fill = limb_fill(svg, skin)
     trunk = svg.linear([(0, skin.shade), (0.25, skin.base), (0.75, skin.base), (1, skin.shade)],
                        x1=262, x2=458, units="userSpaceOnUse")
     head = svg.radial([(0, skin.base), (0.75, skin.base), (1, skin.shade)], cy=0.45, r=0.6)
     arms = [spline(p) for p in both(ARM)]
-    legs = [spline(p) for p in both(LEG)] + [spline(p) for p in both(FOOT)]
     svg.add(svg.shape(arms, fill, skin.line, LINE_W))
-    svg.add(svg.shape(legs + [spline(symmetric(TORSO))], trunk, skin.line, LINE_W))
+    svg.add(svg.shape(trunk_parts(), trunk, skin.line, LINE_W))
     svg.add(svg.shape([spline(NECK)], fill, skin.line, LINE_W))
     # The chin casts a soft shadow on the neck.
     svg.add(path(spline(symmetric([(CX, 440), (392, 440), (390, 470), (CX, 492)])), fill=skin.shade, opacity=0.8))
     svg.add(svg.shape([spline(p, closed=False) + "Z" for p in both(EAR)] + [spline(HEAD)], head, skin.line, LINE_W))
     svg.add(body_details(skin))
+    for piece in underwear:
+        svg.add(underwear_piece(svg, piece))
     if with_face:
         svg.add(base_face(svg, skin))
     return svg

@@ -4,7 +4,9 @@ content folder, composing sprites by the manifest's offsets exactly as a layer w
 sheet_faces.png shows each body's face bare and under each make-up look, at full size;
 fresh_girls.png shows each body with hands and hair and no make-up, as a new game starts.
 It also checks that each look hides the base face: a body with its base face and the
-same body drawn without one must look alike under every look (exit status 1 if not).
+same body drawn without one must look alike under every look. In the same way every
+dress must hide the whole underwear, every top the bandeau and every bottom part the
+briefs. Exit status 1 if anything shows.
 
     preview.py --content build/content --out build/content-preview
 """
@@ -134,17 +136,58 @@ def uncovered_faces(sprites, manifest):
                 + placed(sprites, manifest, look, None) + [a])
             run([CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB"] + placed(sprites, manifest, name, None)
                 + placed(sprites, manifest, look, None) + [b])
-            # Edge pixels may differ by a step or two of rounding; anything above 2% shows.
-            done = subprocess.run(["/usr/bin/compare", "-metric", "AE", "-fuzz", "2%", a, b, "null:"],
-                                  capture_output=True, text=True)
-            if done.returncode > 1:
-                raise RuntimeError("compare failed: " + done.stderr)
-            return name, look, int(float(done.stderr.split()[0]))
+            return name, look, compare(a, b)
 
         with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
             list(pool.map(bare, bodies, body.SKINS))
             results = list(pool.map(lambda pair: shows(*pair), [(n, l) for n in bodies for l in looks]))
     return [r for r in results if r[2]]
+
+
+# The underwear each garment category must hide: tops the bandeau, bottom parts the briefs,
+# dresses both.
+UNDERWEAR_COVER = {"dress": ("top", "briefs"), "tshirt": ("top",), "bottom": ("briefs",)}
+
+
+def compare(a, b):
+    """Pixels of a and b that differ by more than a step or two of edge rounding (2%)."""
+    done = subprocess.run(["/usr/bin/compare", "-metric", "AE", "-fuzz", "2%", a, b, "null:"],
+                          capture_output=True, text=True)
+    if done.returncode > 1:
+        raise RuntimeError("compare failed: " + done.stderr)
+    return int(float(done.stderr.split()[0]))
+
+
+def uncovered_underwear(sprites, manifest):
+    """(body, garment, pieces, pixels) wherever some underwear still shows past a garment
+    that should hide it: the body drawn without those pieces and the body as built must
+    look alike under the garment."""
+    w, h = manifest["bodyCanvas"]
+    bodies = sorted(n for n, e in manifest["sprites"].items() if e["category"] == "body")
+    garments = sorted(n for n, e in manifest["sprites"].items() if e["category"] in UNDERWEAR_COVER)
+    hides = {n: UNDERWEAR_COVER[manifest["sprites"][n]["category"]] for n in garments}
+    with tempfile.TemporaryDirectory() as folder:
+        def variant(name, skin, hidden):
+            svg = os.path.join(folder, "%s_no_%s.svg" % (name, "_".join(hidden)))
+            with open(svg, "w") as f:
+                f.write(body.body_svg(skin, underwear=[p for p in body.UNDERWEAR if p not in hidden]).text())
+            run(["rsvg-convert", svg, "-o", svg[:-4] + ".png"])
+
+        def shows(name, garment):
+            hidden = hides[garment]
+            a, b = (os.path.join(folder, "%s_%s_%s.png" % (name, garment, k)) for k in "ab")
+            bare = os.path.join(folder, "%s_no_%s.png" % (name, "_".join(hidden)))
+            run([CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB", bare, "-composite"]
+                + placed(sprites, manifest, garment, None) + [a])
+            run([CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB"] + placed(sprites, manifest, name, None)
+                + placed(sprites, manifest, garment, None) + [b])
+            return name, garment, hidden, compare(a, b)
+
+        with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+            jobs = [(n, s, hidden) for n, s in zip(bodies, body.SKINS) for hidden in set(UNDERWEAR_COVER.values())]
+            list(pool.map(lambda job: variant(*job), jobs))
+            results = list(pool.map(lambda pair: shows(*pair), [(n, g) for n in bodies for g in garments]))
+    return [r for r in results if r[3]]
 
 
 def fresh_girls(sprites, manifest, out):
@@ -191,9 +234,16 @@ def main():
     uncovered = uncovered_faces(sprites, manifest)
     for name, look, pixels in uncovered:
         print("preview: %d pixels of the base face of %s show under %s" % (pixels, name, look))
-    if uncovered:
+    if not uncovered:
+        print("preview: every make-up look hides the base face of every body")
+    showing = uncovered_underwear(sprites, manifest)
+    for name, garment, pieces, pixels in showing:
+        print("preview: %d pixels of the underwear (%s) of %s show under %s"
+              % (pixels, " and ".join(pieces), name, garment))
+    if not showing:
+        print("preview: every dress, top and bottom part hides the underwear of every body")
+    if uncovered or showing:
         sys.exit(1)
-    print("preview: every make-up look hides the base face of every body")
 
 
 if __name__ == "__main__":

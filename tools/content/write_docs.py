@@ -67,6 +67,15 @@ lines, the brows, the lips) covers the base face whole. A new look must keep tha
 mouth must cover the base smile (`face.base_smile()` in `tools/content/face.py`), and
 `preview.py` reports any base face that still shows under a look and exits with status 1.
 
+Each body also wears plain underwear in a very light pastel, a bandeau top and briefs with
+a small bow each, so a girl with nothing chosen yet looks dressed. Every dress covers both,
+every top the bandeau and every bottom part the briefs: the bandeau lies between the point
+of the V neck and the hem of the shortest crop top, the briefs below the waistbands and
+above the hems of the shortest shorts and skirts (`UW_BANDS` in `tools/content/body.py`).
+A new garment must keep that: a neckline or hem that would show the underwear is reported
+by `preview.py` (body with and without the underwear under each garment), which then exits
+with status 1.
+
 Tintable pieces (hair and every garment and accessory) are drawn in white and light grey;
 the tint multiplies them. Second pictures (prints, trims, jewels, make-up extras) keep
 their own colours and are not meant to be tinted. Make-up looks carry their own colours.
