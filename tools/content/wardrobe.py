@@ -68,8 +68,8 @@ SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff":
 
 
 def sleeve_parts(kind):
-    spec = SLEEVES[kind]
-    return [] if spec is None else [spline(p) for p in both(arm_outline(*spec))]
+    sleeve = SLEEVES[kind]
+    return [] if sleeve is None else [spline(p) for p in both(arm_outline(*sleeve))]
 
 
 def bodice_side(looseness=0):
