@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/PackedFolders.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"
@@ -26,11 +26,6 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path folderSetting(const char* variable, const char* builtIn) {
-  const char* value = std::getenv(variable);
-  return value && *value ? fs::path(value) : fs::path(builtIn);
-}
 
 std::string readScript(const std::string& file) {
   std::ifstream in(file);
@@ -53,9 +48,8 @@ Setup makeServices(const Options& options) {
   fs::create_directories(data / "prefs");
   s.store = std::make_unique<platform::SqliteStore>(data / "prefs" / platform::kStoreFileName);
   s.files = std::make_unique<platform::DataFolder>(data);
-  fs::path assets = folderSetting("MIRELLE_ASSETS", MIRELLE_ASSETS_DIR);
-  s.resources = std::make_unique<platform::Resources>(
-      std::vector<fs::path>{folderSetting("MIRELLE_CONTENT", MIRELLE_CONTENT_DIR), assets});
+  fs::path assets = platform::assetsFolder();
+  s.resources = std::make_unique<platform::Resources>(std::vector<fs::path>{platform::contentFolder(), assets});
   s.sceneFolders = {assets / "scenes", assets / "samples"};
   if (options.clockStart) {
     auto start = platform::parseExact(*options.clockStart, "yyyy-MM-dd HH:mm:ss");

@@ -4,6 +4,7 @@
 
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/io/PackedFolders.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ void AudioDevice::reportMissing(const std::string& clip) const {
            ": add the WAV to the content build's sounds, or fix the AudioSource's clip name");
 }
 
-std::filesystem::path defaultSoundFolder() { return std::filesystem::path(MIRELLE_CONTENT_DIR) / "sounds"; }
+std::filesystem::path defaultSoundFolder() { return contentFolder() / "sounds"; }
 
 std::unique_ptr<AudioDevice> openAudioDevice(bool headless, std::filesystem::path soundFolder) {
   if (!headless) {

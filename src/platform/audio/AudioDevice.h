@@ -49,7 +49,7 @@ class AudioDevice {
   float listenerVolume_ = 1;
 };
 
-// The sound folder of the game's content build: MIRELLE_CONTENT_DIR/sounds.
+// The sound folder of the game's content build: contentFolder()/sounds.
 std::filesystem::path defaultSoundFolder();
 
 // The device of a run: headless runs get a silent device; the desktop gets the sound card

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Error.h"
-#include "platform/render/ContentFolder.h"
+#include "platform/io/PackedFolders.h"
 
 namespace platform {
 

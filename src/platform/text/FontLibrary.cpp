@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Error.h"
-#include "platform/render/ContentFolder.h"
+#include "platform/io/PackedFolders.h"
 
 namespace platform {
 
