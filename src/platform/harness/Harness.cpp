@@ -232,12 +232,24 @@ struct Harness::Commands {
 
   static void log(Harness&, const Args& a) { debugLog(a[0]); }
 
+  // Store writes are saved at once, as if an earlier run had made them.
+  static void set(Harness& h, const Args& a) {
+    h.engine_.store().setString(a[0], a[1]);
+    h.engine_.store().save();
+  }
+  static void setint(Harness& h, const Args& a) {
+    double value = number(a[1], "the value");
+    if (value != std::floor(value)) throw CommandFailure("setint wants a whole number, got '" + a[1] + "'");
+    h.engine_.store().setInt(a[0], static_cast<int>(value));
+    h.engine_.store().save();
+  }
+
   static const std::map<std::string_view, Handler>& table() {
     static const std::map<std::string_view, Handler> handlers = {
         {"wait", wait},     {"frames", frames},     {"clock", clock},   {"tap", tap},       {"touch", touch},
         {"drag", drag},     {"key", key},           {"press", press},   {"call", call},     {"callback", callback},
         {"pause", pause},   {"resume", resume},     {"load", load},     {"screenshot", screenshot},
-        {"dump", dump},     {"log", log}};
+        {"dump", dump},     {"log", log},       {"set", set},       {"setint", setint}};
     return handlers;
   }
 };

@@ -32,6 +32,8 @@ const std::map<std::string, Arity>& commands() {
       {"screenshot", {1, 1, "screenshot FILE.png"}},
       {"dump", {1, 1, "dump FILE.json"}},
       {"log", {1, 1, "log \"TEXT\""}},
+      {"set", {2, 2, "set KEY \"TEXT\""}},
+      {"setint", {2, 2, "setint KEY NUMBER"}},
       {"expect", {2, 3, "expect active|sprite|color|text|store|nostore|log|nolog|file|nofile ..."}},
   };
   return table;

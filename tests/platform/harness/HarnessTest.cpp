@@ -62,6 +62,8 @@ expect log "marker line"
 expect store Coins 40
 expect nostore Day
 expect nofile Save1.xml
+set "dress01 FFFFFFFF" ""
+setint Day 3
 dump state.json
 )");
   EXPECT_EQ(game.engine().time().frameCount, 31u) << "30 frames of waiting and one for the callback";
@@ -75,6 +77,9 @@ dump state.json
   EXPECT_EQ(dump["nodes"][0]["name"], "Bridge");
   EXPECT_EQ(dump["nodes"][0]["components"][0]["type"], "Probe");
   EXPECT_EQ(dump["store"]["Coins"], 40);
+  EXPECT_EQ(dump["store"]["dress01 FFFFFFFF"], "");
+  EXPECT_EQ(dump["store"]["Day"], 3);
+  EXPECT_FALSE(game.store().hasPendingWrites()) << "script writes are saved as an earlier run's would be";
   EXPECT_TRUE(dump["files"].is_array());
   EXPECT_TRUE(dump["host"].is_array());
 }
