@@ -13,19 +13,20 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/GameScenePaths.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
 using testing_support::readFile;
 using testing_support::runGameProgram;
 using testing_support::runScenario;
+using testing_support::kMain;
+using testing_support::kDressUp;
 using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kMain = "MainCustomGirl/MainStage/";
-const std::string kDressUp = "MainDressUp/DressUpStage/";
 const std::string kDialog = "PurchaseDialog/";
 constexpr int kStartingCoins = 200;   // the scene's startingCoins
 constexpr int kDressPrice = 100;      // the scene's price of "Dresses"

@@ -15,20 +15,21 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "support/GameScenePaths.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
 using testing_support::readFile;
 using testing_support::runScenario;
 using testing_support::scenarioPath;
+using testing_support::kMain;
+using testing_support::kDressUp;
+using testing_support::kCapture;
 using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kMain = "MainCustomGirl/MainStage/";
-const std::string kDressUp = "MainDressUp/DressUpStage/";
-const std::string kCapture = "DressCapture/CaptureArea/CaptureStage/";
 
 // The real "GameScene", started, with a few items owned.
 class EditorScene : public ::testing::Test {
