@@ -47,12 +47,7 @@ class CoinsScene : public ::testing::Test {
   }
   void run(const std::string& script) { game.run(script); }
 
-  platform::Image& image(const std::string& path) { return *game.node(path).getComponent<platform::Image>(); }
-  std::string sprite(const std::string& path) { return image(path).spriteName(); }
-  std::string color(const std::string& path) { return platform::toColorString(image(path).color()); }
-  std::string text(const std::string& path) { return game.node(path).getComponent<platform::Text>()->text(); }
-  std::string counter() { return text("CoinCounter/Text"); }
-  bool active(const std::string& path) { return game.node(path).activeSelf(); }
+  std::string counter() { return game.text("CoinCounter/Text"); }
   bool dialogOpen() { return game.node("PurchaseDialog").getComponent<platform::Animator>()->getBool("IsOpen"); }
   bool owned(const std::string& key) { return game.store().hasKey(key); }
   int linesContaining(const std::string& part) {
@@ -99,7 +94,7 @@ TEST_P(PurchaseByBalance, ExactlyThePriceBuysAndOneCoinShortBuysNothing) {
   const Purchase p = GetParam();
   start(p.coins);
   offerThirdDress();
-  EXPECT_EQ(text(kDialog + "Price"), std::to_string(kDressPrice));
+  EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kDressPrice));
   const int savesBefore = game.store().savedCount();
   run("press PurchaseDialog/BuyButton");
   // The record is the carousel's own: read it before the carousel refills it next frame.
@@ -112,14 +107,14 @@ TEST_P(PurchaseByBalance, ExactlyThePriceBuysAndOneCoinShortBuysNothing) {
     const auto& saved = game.store().savedEntries();
     EXPECT_TRUE(saved.contains("dress02 FFFFFFFF"));
     EXPECT_EQ(std::get<int>(saved.at("Coins")), 0);
-    EXPECT_EQ(sprite(kDressUp + "dressesContainerDressUp"), "dress02");
+    EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "dress02");
     EXPECT_EQ(offered, "") << "the carousel's record is released after the purchase";
   } else {
     EXPECT_EQ(coins().curCoins, p.coins);
     EXPECT_FALSE(owned("dress02 FFFFFFFF"));
     EXPECT_EQ(game.store().getInt("Coins", -1), p.coins);
     EXPECT_EQ(game.store().savedCount(), savesBefore) << "a refusal writes nothing";
-    EXPECT_EQ(sprite(kDressUp + "dressesContainerDressUp"), "clear_texture");
+    EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "clear_texture");
     EXPECT_EQ(offered, "Dresses") << "a refusal keeps the offered record";
   }
   EXPECT_FALSE(dialogOpen()) << "the buy button closes the dialog either way";
@@ -148,13 +143,13 @@ TEST_F(CoinsScene, TheLockOverlayOfTheCentredItemOffersItLikeTheCategoryButton) 
   run("press MainCustomGirl/NextButton\nwait 1.5\n" + openWith("MainDressUp/ShoesButton", 2) +
       "press MainDressUp/Shoes/Viewport/Content/Item02/LockItem");
   ASSERT_TRUE(dialogOpen());
-  EXPECT_EQ(sprite(kDialog + "ItemPicture"), "shoesf03");
-  EXPECT_EQ(color(kDialog + "ItemPicture"), "C9A8F0FF");
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "shoesf03");
+  EXPECT_EQ(game.color(kDialog + "ItemPicture"), "C9A8F0FF");
   run("press PurchaseDialog/BuyButton\nframes 1");
   EXPECT_TRUE(owned("shoesf03 C9A8F0FF"));
-  EXPECT_EQ(sprite(kDressUp + "shoesContainerDressUp"), "shoesf03");
-  EXPECT_EQ(sprite(kDressUp + "shoesContainerBackDressUp"), "shoesb03");
-  EXPECT_FALSE(active("MainDressUp/Shoes/Viewport/Content/Item02/LockItem")) << "the lock is gone the next frame";
+  EXPECT_EQ(game.sprite(kDressUp + "shoesContainerDressUp"), "shoesf03");
+  EXPECT_EQ(game.sprite(kDressUp + "shoesContainerBackDressUp"), "shoesb03");
+  EXPECT_FALSE(game.active("MainDressUp/Shoes/Viewport/Content/Item02/LockItem")) << "the lock is gone the next frame";
 }
 
 enum class Decision { buy, cancel, refuse };
@@ -169,10 +164,10 @@ TEST_P(WaitingNavigation, GoesOnOnceAfterTheDecision) {
   run(openWith("MainCustomGirl/HairButton", 3) + "press MainCustomGirl/LoadButton");
   ASSERT_TRUE(dialogOpen());
   ASSERT_EQ(editor().current, Buttons::load);
-  ASSERT_FALSE(active("DressLoading"));
+  ASSERT_FALSE(game.active("DressLoading"));
   run(decision == Decision::cancel ? "press PurchaseDialog/CloseButton" : "press PurchaseDialog/BuyButton");
   EXPECT_EQ(editor().current, Buttons::closed);
-  EXPECT_TRUE(active("DressLoading"));
+  EXPECT_TRUE(game.active("DressLoading"));
   EXPECT_EQ(linesContaining("Prijava"), 1) << "the load menu opened once";
   EXPECT_EQ(coins().curCoins, decision == Decision::buy ? kStartingCoins - 70 : (decision == Decision::refuse ? 0 : kStartingCoins));
 }
@@ -186,8 +181,8 @@ TEST_F(CoinsScene, WithNothingWaitingADecisionNavigatesNowhere) {
   EXPECT_EQ(coins().dataToBuy->objName, "") << "a cancel releases the record";
   run("wait 1.2");
   EXPECT_EQ(editor().current, Buttons::closed);
-  EXPECT_TRUE(active("MainDressUp"));
-  EXPECT_FALSE(active("BlackScreen"));
+  EXPECT_TRUE(game.active("MainDressUp"));
+  EXPECT_FALSE(game.active("BlackScreen"));
   EXPECT_FALSE(owned("dress02 FFFFFFFF"));
 }
 
@@ -197,32 +192,32 @@ TEST_F(CoinsScene, TheVeilIsSoldAtTheMakeUpPriceWithTheLastMatchingBackPart) {
   run("press MainCustomGirl/NextButton\nwait 1.5\n" + openWith("MainDressUp/HairAccessories3FrontButton", 6) +
       "press MainDressUp/HairAccessories3FrontButton");
   ASSERT_TRUE(dialogOpen());
-  EXPECT_EQ(text(kDialog + "Price"), std::to_string(kMakeUpPrice));
+  EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kMakeUpPrice));
   EXPECT_EQ(coins().value, kMakeUpPrice);
-  EXPECT_EQ(sprite(kDialog + "BackPicture"), "veilbk01");
-  EXPECT_EQ(color(kDialog + "BackPicture"), "FFCBA4FF");
+  EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "veilbk01");
+  EXPECT_EQ(game.color(kDialog + "BackPicture"), "FFCBA4FF");
 }
 
 TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCategoriesClearIt) {
   start(kStartingCoins);
   run("press MainCustomGirl/NextButton\nwait 1.5\n" + openWith("MainDressUp/ShoesButton", 2) +
       "press MainDressUp/ShoesButton\npress PurchaseDialog/CloseButton\nwait 1.2");
-  ASSERT_EQ(sprite(kDialog + "BackPicture"), "shoesb03");
+  ASSERT_EQ(game.sprite(kDialog + "BackPicture"), "shoesb03");
 
   // A shoe whose name pairs with no back image, shown with a picture that has no second one.
-  MyType unmatched{&image("MainDressUp/Shoes/ShoesBack/Content/Back00"), "FFFFFFFF", "shoes_99", "Shoes"};
+  MyType unmatched{&game.image("MainDressUp/Shoes/ShoesBack/Content/Back00"), "FFFFFFFF", "shoes_99", "Shoes"};
   coins().buyFromScrollEnd(unmatched);
-  EXPECT_EQ(sprite(kDialog + "BackPicture"), "shoesb03") << "no match keeps what the last dialog showed";
-  EXPECT_EQ(color(kDialog + "BackPicture"), "C9A8F0FF");
-  EXPECT_EQ(sprite(kDialog + "ItemPicture/Image"), "clear_texture") << "no second picture on the item";
-  EXPECT_EQ(text(kDialog + "Price"), "60");
+  EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "shoesb03") << "no match keeps what the last dialog showed";
+  EXPECT_EQ(game.color(kDialog + "BackPicture"), "C9A8F0FF");
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "clear_texture") << "no second picture on the item";
+  EXPECT_EQ(game.text(kDialog + "Price"), "60");
 
   coins().buyFromScrollEnd(unmatched);   // the dialog was open: this closes it
   EXPECT_FALSE(dialogOpen());
   run("wait 1.2\n" + openWith("MainDressUp/BeltsButton", 2) + "press MainDressUp/BeltsButton");
   ASSERT_TRUE(dialogOpen());
-  EXPECT_EQ(sprite(kDialog + "BackPicture"), "clear_texture");
-  EXPECT_EQ(sprite(kDialog + "ItemPicture/Image"), "belt03_gems");
+  EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "clear_texture");
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "belt03_gems");
 }
 
 TEST_F(CoinsScene, ASecondOpenOfTheDialogClosesIt) {
@@ -232,7 +227,7 @@ TEST_F(CoinsScene, ASecondOpenOfTheDialogClosesIt) {
   coins().askForBuyAll("dress03", "C9A8F0FF");
   EXPECT_FALSE(dialogOpen());
   run("wait 1.1");
-  EXPECT_FALSE(active("PurchaseDialog"));
+  EXPECT_FALSE(game.active("PurchaseDialog"));
 }
 
 struct MakeUpCase {
@@ -249,18 +244,18 @@ TEST_P(MakeUpPurchase, TheTriedLookIsAppliedOnlyWhenBoughtAndThePreviewIsCleared
   const std::string look = "MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03";
   run("press MainCustomGirl/MakeUpButton\nwait 1.2\npress " + look);
   ASSERT_TRUE(dialogOpen());
-  EXPECT_EQ(sprite(kDialog + "ItemPicture"), "Ui_face03");
-  EXPECT_EQ(color(kDialog + "ItemPicture"), "FFFFFFFF");
-  EXPECT_EQ(sprite(kDialog + "ItemPicture/Image"), "clear_texture");
-  EXPECT_EQ(text(kDialog + "Price"), std::to_string(kMakeUpPrice));
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "Ui_face03");
+  EXPECT_EQ(game.color(kDialog + "ItemPicture"), "FFFFFFFF");
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "clear_texture");
+  EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kMakeUpPrice));
   run(std::string("press PurchaseDialog/") + c.button);
   EXPECT_FALSE(editor().askToBuy);
-  EXPECT_EQ(sprite(kMain + "makeUpContainerPreview"), "clear_texture");
+  EXPECT_EQ(game.sprite(kMain + "makeUpContainerPreview"), "clear_texture");
   EXPECT_EQ(owned("Ui_face03 FFFFFFFF"), c.bought);
-  EXPECT_EQ(active(kMain + "makeUpContainer"), c.bought);
-  EXPECT_EQ(active(look + "/Image/Lock"), !c.bought);
+  EXPECT_EQ(game.active(kMain + "makeUpContainer"), c.bought);
+  EXPECT_EQ(game.active(look + "/Image/Lock"), !c.bought);
   if (c.bought) {
-    EXPECT_EQ(sprite(kMain + "makeUpContainer"), "Ui_face03");
+    EXPECT_EQ(game.sprite(kMain + "makeUpContainer"), "Ui_face03");
   }
   EXPECT_EQ(coins().curCoins, c.bought ? c.coins - kMakeUpPrice : c.coins);
 }

@@ -43,11 +43,6 @@ class EditorScene : public ::testing::Test {
   }
   void run(const std::string& script) { game.run(script); }
 
-  platform::Image& image(const std::string& path) { return *game.node(path).getComponent<platform::Image>(); }
-  std::string sprite(const std::string& path) { return image(path).spriteName(); }
-  std::string color(const std::string& path) { return platform::toColorString(image(path).color()); }
-  bool active(const std::string& path) { return game.node(path).activeSelf(); }
-  bool popupOpen(const std::string& path) { return game.node(path).getComponent<platform::Animator>()->getBool("IsOpen"); }
   GameManager& editor() { return *GameManager::instance; }
 
   // Opens chooser `button` and steps its carousel to item `index` with taps on the right
@@ -88,41 +83,41 @@ TEST_F(EditorScene, EachPressLocksTheCategoryButtonsForOnePointOneSeconds) {
 TEST_F(EditorScene, OpeningSkinToneOrMakeUpHidesLoadAndResetAndNeverShowsCancel) {
   start();
   run("press MainCustomGirl/MakeUpButton\nwait 1.2\npress MainCustomGirl/SkinToneButton");
-  EXPECT_FALSE(active("MainCustomGirl/LoadButton"));
-  EXPECT_FALSE(active("MainCustomGirl/ResetButton"));
-  EXPECT_FALSE(active("MainCustomGirl/CancelScrollButton"));
+  EXPECT_FALSE(game.active("MainCustomGirl/LoadButton"));
+  EXPECT_FALSE(game.active("MainCustomGirl/ResetButton"));
+  EXPECT_FALSE(game.active("MainCustomGirl/CancelScrollButton"));
   EXPECT_EQ(editor().openChooser(), Buttons::skintone);
   run("wait 1.2\npress MainCustomGirl/HairButton");
-  EXPECT_FALSE(active("MainCustomGirl/CancelScrollButton")) << "switching never shows the cancel buttons";
+  EXPECT_FALSE(game.active("MainCustomGirl/CancelScrollButton")) << "switching never shows the cancel buttons";
 }
 
 TEST_F(EditorScene, LeavingSkinToneCopiesThePreviewButKeepsThePreviewShown) {
   start();
   run("press MainCustomGirl/SkinToneButton\npress MainCustomGirl/SkinTonePanel/SkinTone05\nwait 1.2\n"
       "press MainCustomGirl/HairButton");
-  EXPECT_EQ(sprite(kMain + "girlContainer"), "body05");
-  EXPECT_EQ(sprite(kMain + "handsContainer"), "hands05");
-  EXPECT_TRUE(active(kMain + "girlContainerPreview"));
+  EXPECT_EQ(game.sprite(kMain + "girlContainer"), "body05");
+  EXPECT_EQ(game.sprite(kMain + "handsContainer"), "hands05");
+  EXPECT_TRUE(game.active(kMain + "girlContainerPreview"));
 }
 
 TEST_F(EditorScene, SwitchingFromHairShowsTheHairAgainOnlyThroughTheNextChooser) {
   start();
   run("press MainCustomGirl/HairButton\nwait 1.2");
-  EXPECT_FALSE(active(kMain + "hairContainer")) << "the carousel shows its own preview hair";
-  EXPECT_TRUE(active("MainCustomGirl/CancelScrollButton"));
+  EXPECT_FALSE(game.active(kMain + "hairContainer")) << "the carousel shows its own preview hair";
+  EXPECT_TRUE(game.active("MainCustomGirl/CancelScrollButton"));
   run("press MainCustomGirl/MakeUpButton");
-  EXPECT_FALSE(active("MainCustomGirl/CancelScrollButton"));
-  EXPECT_TRUE(active(kMain + "hairContainer")) << "the make-up chooser shows the hair";
+  EXPECT_FALSE(game.active("MainCustomGirl/CancelScrollButton"));
+  EXPECT_TRUE(game.active(kMain + "hairContainer")) << "the make-up chooser shows the hair";
 }
 
 TEST_F(EditorScene, SettlingTheHairBeforeItsDelayedHideKeepsTheHairShown) {
   start();
   // The load button is not locked: it settles the hair chooser right after it opened.
   run("press MainCustomGirl/HairButton\nframes 2\npress MainCustomGirl/LoadButton\nwait 1.5");
-  EXPECT_TRUE(active(kMain + "hairContainer"));
-  EXPECT_EQ(sprite(kMain + "hairContainer"), "hair01");
-  EXPECT_EQ(color(kMain + "hairContainer"), "A8744CFF") << "the free first hair was applied";
-  EXPECT_TRUE(active("DressLoading")) << "the load menu opened once the owned hair was applied";
+  EXPECT_TRUE(game.active(kMain + "hairContainer"));
+  EXPECT_EQ(game.sprite(kMain + "hairContainer"), "hair01");
+  EXPECT_EQ(game.color(kMain + "hairContainer"), "A8744CFF") << "the free first hair was applied";
+  EXPECT_TRUE(game.active("DressLoading")) << "the load menu opened once the owned hair was applied";
 }
 
 TEST_F(EditorScene, ADressExcludesTopAndBottomAndEitherOfThemTakesTheDressOff) {
@@ -130,54 +125,54 @@ TEST_F(EditorScene, ADressExcludesTopAndBottomAndEitherOfThemTakesTheDressOff) {
   run("press MainCustomGirl/NextButton\nwait 1\n" + openWith("MainDressUp/BottomPartsButton", 1) +
       "press MainDressUp/BottomPartsButton\nwait 1.2\n" + openWith("MainDressUp/DressesButton", 0) +
       "press MainDressUp/DressesButton\nwait 1.2");
-  EXPECT_EQ(sprite(kDressUp + "dressesContainerDressUp"), "dress01");
-  EXPECT_EQ(sprite(kDressUp + "dressesContainerDressUp/Image"), "dress01_dots");
-  EXPECT_EQ(sprite(kDressUp + "bottomPartsContainerDressUp"), "clear_texture");
-  EXPECT_EQ(sprite(kDressUp + "bottomPartsContainerDressUp/Image"), "clear_texture");
-  EXPECT_EQ(color(kDressUp + "bottomPartsContainerDressUp"), "FFB3C8FF") << "emptying keeps the tint";
+  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "dress01");
+  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp/Image"), "dress01_dots");
+  EXPECT_EQ(game.sprite(kDressUp + "bottomPartsContainerDressUp"), "clear_texture");
+  EXPECT_EQ(game.sprite(kDressUp + "bottomPartsContainerDressUp/Image"), "clear_texture");
+  EXPECT_EQ(game.color(kDressUp + "bottomPartsContainerDressUp"), "FFB3C8FF") << "emptying keeps the tint";
 
   run(openWith("MainDressUp/TShirtButton", 1) + "press MainDressUp/TShirtButton");
-  EXPECT_EQ(sprite(kDressUp + "tshirtContainerDressUp"), "tshirt02");
-  EXPECT_EQ(sprite(kDressUp + "dressesContainerDressUp"), "clear_texture");
-  EXPECT_EQ(sprite(kDressUp + "bottomPartsContainerDressUp"), "clear_texture") << "a top leaves the bottom as it was";
+  EXPECT_EQ(game.sprite(kDressUp + "tshirtContainerDressUp"), "tshirt02");
+  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "clear_texture");
+  EXPECT_EQ(game.sprite(kDressUp + "bottomPartsContainerDressUp"), "clear_texture") << "a top leaves the bottom as it was";
 }
 
 TEST_F(EditorScene, SwitchingBetweenDressAndTopConfirmsNothingButTopToBottomConfirmsTheTop) {
   start();
   run("press MainCustomGirl/NextButton\nwait 1\n" + openWith("MainDressUp/DressesButton", 0) +
       openWith("MainDressUp/TShirtButton", 1));
-  EXPECT_EQ(sprite(kDressUp + "dressesContainerDressUp"), "clear_texture") << "the dress was not confirmed";
-  EXPECT_FALSE(active(kDressUp + "dressesContainerDressUp"));
-  EXPECT_TRUE(active("MainDressUp/CancelScrollButtonDressUp")) << "switching dress-up choosers keeps cancel shown";
+  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "clear_texture") << "the dress was not confirmed";
+  EXPECT_FALSE(game.active(kDressUp + "dressesContainerDressUp"));
+  EXPECT_TRUE(game.active("MainDressUp/CancelScrollButtonDressUp")) << "switching dress-up choosers keeps cancel shown";
 
   run("press MainDressUp/BottomPartsButton");
-  EXPECT_EQ(sprite(kDressUp + "tshirtContainerDressUp"), "tshirt02");
-  EXPECT_TRUE(active(kDressUp + "tshirtContainerDressUp"));
-  EXPECT_FALSE(active(kDressUp + "bottomPartsContainerDressUp"));
+  EXPECT_EQ(game.sprite(kDressUp + "tshirtContainerDressUp"), "tshirt02");
+  EXPECT_TRUE(game.active(kDressUp + "tshirtContainerDressUp"));
+  EXPECT_FALSE(game.active(kDressUp + "bottomPartsContainerDressUp"));
 }
 
 TEST_F(EditorScene, ALockedItemOpensThePurchaseDialogAndItsLayerComesBackUnchanged) {
   start();
   run("press MainCustomGirl/NextButton\nwait 1\n" + openWith("MainDressUp/GlassesButton", 2) +
       "press MainDressUp/GlassesButton");
-  EXPECT_TRUE(active(kDressUp + "glassesContainerDressUp"));
-  EXPECT_EQ(sprite(kDressUp + "glassesContainerDressUp"), "clear_texture");
-  EXPECT_TRUE(active("PurchaseDialog"));
-  EXPECT_TRUE(popupOpen("PurchaseDialog"));
+  EXPECT_TRUE(game.active(kDressUp + "glassesContainerDressUp"));
+  EXPECT_EQ(game.sprite(kDressUp + "glassesContainerDressUp"), "clear_texture");
+  EXPECT_TRUE(game.active("PurchaseDialog"));
+  EXPECT_TRUE(game.isOpen("PurchaseDialog"));
 }
 
 TEST_F(EditorScene, CancellingAppliesOnlyAnOwnedItemAndNeverOffersAPurchase) {
   start();
   run("press MainCustomGirl/NextButton\nwait 1\n" + openWith("MainDressUp/NecklaceButton", 1) +
       "press MainDressUp/CancelScrollButtonDressUp\nwait 1.2");
-  EXPECT_EQ(sprite(kDressUp + "necklaceContainerDressUp"), "necklace02");
-  EXPECT_FALSE(active("MainDressUp/CancelScrollButtonDressUp"));
+  EXPECT_EQ(game.sprite(kDressUp + "necklaceContainerDressUp"), "necklace02");
+  EXPECT_FALSE(game.active("MainDressUp/CancelScrollButtonDressUp"));
 
   run(openWith("MainDressUp/TShirtButton", 3) + "press MainDressUp/CancelScrollButtonDressUp");
-  EXPECT_FALSE(active("PurchaseDialog"));
-  EXPECT_EQ(sprite(kDressUp + "tshirtContainerDressUp"), "clear_texture");
-  EXPECT_TRUE(active(kDressUp + "tshirtContainerDressUp")) << "no dress worn: top and bottom are shown";
-  EXPECT_TRUE(active(kDressUp + "bottomPartsContainerDressUp"));
+  EXPECT_FALSE(game.active("PurchaseDialog"));
+  EXPECT_EQ(game.sprite(kDressUp + "tshirtContainerDressUp"), "clear_texture");
+  EXPECT_TRUE(game.active(kDressUp + "tshirtContainerDressUp")) << "no dress worn: top and bottom are shown";
+  EXPECT_TRUE(game.active(kDressUp + "bottomPartsContainerDressUp"));
 }
 
 TEST_F(EditorScene, CancellingOnALockedItemOverAWornDressShowsOnlyTheDressOfTheThree) {
@@ -185,11 +180,11 @@ TEST_F(EditorScene, CancellingOnALockedItemOverAWornDressShowsOnlyTheDressOfTheT
   run("press MainCustomGirl/NextButton\nwait 1\n" + openWith("MainDressUp/DressesButton", 1) +
       "press MainDressUp/DressesButton\nwait 1.2\n" + openWith("MainDressUp/BeltsButton", 2) +
       "press MainDressUp/CancelScrollButtonDressUp");
-  EXPECT_TRUE(active(kDressUp + "dressesContainerDressUp"));
-  EXPECT_FALSE(active(kDressUp + "tshirtContainerDressUp"));
-  EXPECT_FALSE(active(kDressUp + "bottomPartsContainerDressUp"));
-  EXPECT_TRUE(active(kDressUp + "beltsContainerDressUp")) << "the chooser's own layer comes back";
-  EXPECT_EQ(sprite(kDressUp + "beltsContainerDressUp"), "clear_texture") << "nothing was applied";
+  EXPECT_TRUE(game.active(kDressUp + "dressesContainerDressUp"));
+  EXPECT_FALSE(game.active(kDressUp + "tshirtContainerDressUp"));
+  EXPECT_FALSE(game.active(kDressUp + "bottomPartsContainerDressUp"));
+  EXPECT_TRUE(game.active(kDressUp + "beltsContainerDressUp")) << "the chooser's own layer comes back";
+  EXPECT_EQ(game.sprite(kDressUp + "beltsContainerDressUp"), "clear_texture") << "nothing was applied";
 }
 
 TEST_F(EditorScene, ConfirmingBeforeAnyCarouselHandedAnItemOverOffersNothingAndStillNavigates) {
@@ -197,77 +192,77 @@ TEST_F(EditorScene, ConfirmingBeforeAnyCarouselHandedAnItemOverOffersNothingAndS
   run("press MainCustomGirl/HairButton");
   ASSERT_EQ(editor().pendingRecord().itemKey(), " ") << "no carousel has run a frame yet";
   run("press MainCustomGirl/LoadButton");
-  EXPECT_FALSE(active("PurchaseDialog"));
-  EXPECT_EQ(sprite(kMain + "hairContainer"), "hair01");
-  EXPECT_TRUE(active(kMain + "hairContainer"));
+  EXPECT_FALSE(game.active("PurchaseDialog"));
+  EXPECT_EQ(game.sprite(kMain + "hairContainer"), "hair01");
+  EXPECT_TRUE(game.active(kMain + "hairContainer"));
   EXPECT_EQ(editor().current, Buttons::closed);
-  EXPECT_TRUE(active("DressLoading"));
+  EXPECT_TRUE(game.active("DressLoading"));
 }
 
 TEST_F(EditorScene, NextOnAnOwnedHairAppliesItCopiesItAndOpensTheBlackScreenOnce) {
   start();
   run(openWith("MainCustomGirl/HairButton", 2) + "press MainCustomGirl/NextButton");
   EXPECT_EQ(editor().current, Buttons::closed);
-  EXPECT_EQ(sprite(kDressUp + "hairContainerDressUp"), "hair02");
-  EXPECT_EQ(color(kDressUp + "hairContainerDressUp"), "F2D28AFF");
-  EXPECT_TRUE(active("BlackScreen"));
+  EXPECT_EQ(game.sprite(kDressUp + "hairContainerDressUp"), "hair02");
+  EXPECT_EQ(game.color(kDressUp + "hairContainerDressUp"), "F2D28AFF");
+  EXPECT_TRUE(game.active("BlackScreen"));
   run("wait 1");
-  EXPECT_TRUE(active("MainDressUp"));
-  EXPECT_FALSE(active("BlackScreen"));
+  EXPECT_TRUE(game.active("MainDressUp"));
+  EXPECT_FALSE(game.active("BlackScreen"));
 }
 
 TEST_F(EditorScene, NextOnALockedHairCopiesTheOldHairAndWaitsForThePurchaseDialog) {
   start();
   run(openWith("MainCustomGirl/HairButton", 3) + "press MainCustomGirl/NextButton");
   EXPECT_EQ(editor().current, Buttons::nextmain);
-  EXPECT_EQ(sprite(kDressUp + "hairContainerDressUp"), "hair01");
-  EXPECT_TRUE(popupOpen("PurchaseDialog"));
-  EXPECT_FALSE(active("BlackScreen"));
-  EXPECT_TRUE(active("MainCustomGirl"));
+  EXPECT_EQ(game.sprite(kDressUp + "hairContainerDressUp"), "hair01");
+  EXPECT_TRUE(game.isOpen("PurchaseDialog"));
+  EXPECT_FALSE(game.active("BlackScreen"));
+  EXPECT_TRUE(game.active("MainCustomGirl"));
 }
 
 TEST_F(EditorScene, NextWithSkinToneOpenCopiesThePreviewedToneAndLeavesAtOnce) {
   start();
   run("press MainCustomGirl/SkinToneButton\npress MainCustomGirl/SkinTonePanel/SkinTone06\npress MainCustomGirl/NextButton");
-  EXPECT_EQ(sprite(kMain + "girlContainer"), "body06");
-  EXPECT_EQ(sprite(kDressUp + "girlContainerDressUp"), "body06");
-  EXPECT_EQ(sprite(kDressUp + "handsContainerDressUp"), "hands06");
-  EXPECT_TRUE(active("BlackScreen"));
+  EXPECT_EQ(game.sprite(kMain + "girlContainer"), "body06");
+  EXPECT_EQ(game.sprite(kDressUp + "girlContainerDressUp"), "body06");
+  EXPECT_EQ(game.sprite(kDressUp + "handsContainerDressUp"), "hands06");
+  EXPECT_TRUE(game.active("BlackScreen"));
   EXPECT_EQ(editor().openChooser(), Buttons::closed);
 }
 
 TEST_F(EditorScene, LoadWithNoChooserOpenShowsTheLoadMenuAndItsBackButtonReturns) {
   start();
   run("press MainCustomGirl/LoadButton\nwait 1");
-  EXPECT_TRUE(active("DressLoading"));
-  EXPECT_TRUE(active("MainCustomGirl")) << "the main screen is closed but left shown";
+  EXPECT_TRUE(game.active("DressLoading"));
+  EXPECT_TRUE(game.active("MainCustomGirl")) << "the main screen is closed but left shown";
   run("press DressLoading/BackButton\nwait 1");
-  EXPECT_FALSE(active("DressLoading"));
+  EXPECT_FALSE(game.active("DressLoading"));
   EXPECT_EQ(MenuManager::instance->CurrentMenu, game.node("MainCustomGirl").getComponent<Menu>());
 }
 
 TEST_F(EditorScene, BackFromDressUpReturnsToTheMainScreen) {
   start();
   run("press MainCustomGirl/NextButton\nwait 1\npress MainDressUp/BackButton\nwait 1");
-  EXPECT_TRUE(active("MainCustomGirl"));
-  EXPECT_FALSE(active("MainDressUp"));
+  EXPECT_TRUE(game.active("MainCustomGirl"));
+  EXPECT_FALSE(game.active("MainDressUp"));
 }
 
 TEST_F(EditorScene, TryingMakeUpShowsItOnThePreviewAndAppliesOnlyWhatIsOwned) {
   own({"Ui_face02 FFFFFFFF"});
   start();
   run("press MainCustomGirl/MakeUpButton\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03");
-  EXPECT_EQ(sprite(kMain + "makeUpContainerPreview"), "Ui_face03");
-  EXPECT_EQ(sprite(kMain + "makeUpContainerPreview/Image"), "clear_texture") << "a look without a second picture";
+  EXPECT_EQ(game.sprite(kMain + "makeUpContainerPreview"), "Ui_face03");
+  EXPECT_EQ(game.sprite(kMain + "makeUpContainerPreview/Image"), "clear_texture") << "a look without a second picture";
   EXPECT_TRUE(editor().askToBuy);
-  EXPECT_TRUE(popupOpen("PurchaseDialog"));
-  EXPECT_FALSE(active(kMain + "makeUpContainer")) << "the main make-up stays hidden until one is applied";
+  EXPECT_TRUE(game.isOpen("PurchaseDialog"));
+  EXPECT_FALSE(game.active(kMain + "makeUpContainer")) << "the main make-up stays hidden until one is applied";
 
   run("press PurchaseDialog/CloseButton\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp02");
   EXPECT_FALSE(editor().askToBuy);
-  EXPECT_TRUE(active(kMain + "makeUpContainer"));
-  EXPECT_EQ(sprite(kMain + "makeUpContainer"), "Ui_face02");
-  EXPECT_EQ(sprite(kMain + "makeUpContainer/Image"), "makeup02_freckles");
+  EXPECT_TRUE(game.active(kMain + "makeUpContainer"));
+  EXPECT_EQ(game.sprite(kMain + "makeUpContainer"), "Ui_face02");
+  EXPECT_EQ(game.sprite(kMain + "makeUpContainer/Image"), "makeup02_freckles");
 }
 
 TEST_F(EditorScene, OpeningMakeUpHidesTheLockSignsOfOwnedLooksOnly) {
@@ -275,26 +270,26 @@ TEST_F(EditorScene, OpeningMakeUpHidesTheLockSignsOfOwnedLooksOnly) {
   start();
   run("press MainCustomGirl/MakeUpButton");
   const std::string content = "MainCustomGirl/MakeUpPanel/makeUpContent/";
-  EXPECT_FALSE(active(content + "MakeUp01/Image/Lock"));
-  EXPECT_FALSE(active(content + "MakeUp07/Image/Lock"));
-  EXPECT_TRUE(active(content + "MakeUp02/Image/Lock"));
-  EXPECT_TRUE(active(content + "BgHolder")) << "BgHolder is not a make-up choice and is left alone";
+  EXPECT_FALSE(game.active(content + "MakeUp01/Image/Lock"));
+  EXPECT_FALSE(game.active(content + "MakeUp07/Image/Lock"));
+  EXPECT_TRUE(game.active(content + "MakeUp02/Image/Lock"));
+  EXPECT_TRUE(game.active(content + "BgHolder")) << "BgHolder is not a make-up choice and is left alone";
 }
 
 TEST_F(EditorScene, TheBackKeyTogglesTheExitDialogUnlessInputIsBlocked) {
   start();
   run("key back");
-  EXPECT_TRUE(active("ExitDialog"));
-  EXPECT_TRUE(popupOpen("ExitDialog"));
+  EXPECT_TRUE(game.active("ExitDialog"));
+  EXPECT_TRUE(game.isOpen("ExitDialog"));
   run("key back");
-  EXPECT_FALSE(popupOpen("ExitDialog"));
+  EXPECT_FALSE(game.isOpen("ExitDialog"));
   run("wait 1.1");
-  EXPECT_FALSE(active("ExitDialog"));
+  EXPECT_FALSE(game.active("ExitDialog"));
 
   Input::TurnOffUserInteraction();
   run("key back");
   Input::TurnOnUserInteraction();
-  EXPECT_FALSE(active("ExitDialog"));
+  EXPECT_FALSE(game.active("ExitDialog"));
 }
 
 TEST_F(EditorScene, ExitAppClearsTheWaitingLastDesignAndAsksTheServiceToExit) {
@@ -310,35 +305,35 @@ TEST_F(EditorScene, ShoesTakeTheirBackPartAndNextCopiesEveryLayerWithTintsAndSec
   start();
   run("press MainCustomGirl/NextButton\nwait 1\n" + openWith("MainDressUp/ShoesButton", 1) +
       "press MainDressUp/ShoesButton\nwait 1.2");
-  EXPECT_EQ(sprite(kDressUp + "shoesContainerBackDressUp"), "shoesb02");
-  auto& back = image(kDressUp + "shoesContainerBackDressUp");
+  EXPECT_EQ(game.sprite(kDressUp + "shoesContainerBackDressUp"), "shoesb02");
+  auto& back = game.image(kDressUp + "shoesContainerBackDressUp");
   back.setColor(*platform::parseColorString("8FC8F0FF"));
   run("press MainDressUp/NextButton\nwait 1");
-  EXPECT_TRUE(active("DressCapture"));
-  EXPECT_EQ(sprite(kCapture + "shoesContainerCapture"), "shoesf02");
-  EXPECT_EQ(sprite(kCapture + "shoesContainerCapture/Image"), "shoesf02_bow");
-  EXPECT_EQ(sprite(kCapture + "shoesContainerBackCapture"), "shoesb02");
-  EXPECT_EQ(color(kCapture + "shoesContainerBackCapture"), "8FC8F0FF") << "back layers copy their tint";
-  EXPECT_EQ(sprite(kCapture + "makeUpContainerCapture"), "Ui_face01");
+  EXPECT_TRUE(game.active("DressCapture"));
+  EXPECT_EQ(game.sprite(kCapture + "shoesContainerCapture"), "shoesf02");
+  EXPECT_EQ(game.sprite(kCapture + "shoesContainerCapture/Image"), "shoesf02_bow");
+  EXPECT_EQ(game.sprite(kCapture + "shoesContainerBackCapture"), "shoesb02");
+  EXPECT_EQ(game.color(kCapture + "shoesContainerBackCapture"), "8FC8F0FF") << "back layers copy their tint";
+  EXPECT_EQ(game.sprite(kCapture + "makeUpContainerCapture"), "Ui_face01");
 }
 
 TEST_F(EditorScene, ResetsAndClearsTouchOnlyTheirOwnStages) {
   start();
-  image(ObjectContainer::instance->clearCapture->path()).setSprite(platform::SpriteLibrary::global().get("coin"));
+  game.image(ObjectContainer::instance->clearCapture->path()).setSprite(platform::SpriteLibrary::global().get("coin"));
   run(openWith("MainCustomGirl/HairButton", 2) + "press MainCustomGirl/HairButton\nwait 1.2\n" +
       "press MainCustomGirl/NextButton\nwait 1\n" + openWith("MainDressUp/BeltsButton", 1) +
       "press MainDressUp/BeltsButton\nwait 1.2\npress MainDressUp/NextButton\nwait 1");
   run("call Managers GameManager.ClearCapture");
-  EXPECT_EQ(sprite(kCapture + "beltsContainerCapture"), "coin") << "the capture stage's own clear picture";
-  EXPECT_EQ(sprite(kCapture + "hairAccessories3FrontContainerCapture"), "clear_texture");
-  EXPECT_EQ(sprite(kCapture + "hairAccessories3FrontContainerCapture/Image"), "clear_texture");
-  EXPECT_EQ(sprite(kMain + "hairContainer"), "hair01");
-  EXPECT_EQ(color(kMain + "hairContainer"), "FFFFFFFF") << "resetMain whitens the hair";
-  EXPECT_EQ(sprite(kDressUp + "beltsContainerDressUp"), "belt02") << "the dress-up stage is untouched";
+  EXPECT_EQ(game.sprite(kCapture + "beltsContainerCapture"), "coin") << "the capture stage's own clear picture";
+  EXPECT_EQ(game.sprite(kCapture + "hairAccessories3FrontContainerCapture"), "clear_texture");
+  EXPECT_EQ(game.sprite(kCapture + "hairAccessories3FrontContainerCapture/Image"), "clear_texture");
+  EXPECT_EQ(game.sprite(kMain + "hairContainer"), "hair01");
+  EXPECT_EQ(game.color(kMain + "hairContainer"), "FFFFFFFF") << "resetMain whitens the hair";
+  EXPECT_EQ(game.sprite(kDressUp + "beltsContainerDressUp"), "belt02") << "the dress-up stage is untouched";
 
   run("call Managers GameManager.resetDressUp");
-  EXPECT_EQ(sprite(kDressUp + "beltsContainerDressUp"), "clear_texture");
-  EXPECT_EQ(sprite(kDressUp + "hairContainerDressUp"), "hair02") << "body, make-up and hair stay";
+  EXPECT_EQ(game.sprite(kDressUp + "beltsContainerDressUp"), "clear_texture");
+  EXPECT_EQ(game.sprite(kDressUp + "hairContainerDressUp"), "hair02") << "body, make-up and hair stay";
 }
 
 TEST_F(EditorScene, ClearDressUpEmptiesTheMainMakeUpsSecondPictureNotTheDressUpOne) {
@@ -346,10 +341,10 @@ TEST_F(EditorScene, ClearDressUpEmptiesTheMainMakeUpsSecondPictureNotTheDressUpO
   start();
   run("press MainCustomGirl/MakeUpButton\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp05\nwait 1.2\n"
       "press MainCustomGirl/MakeUpButton\npress MainCustomGirl/NextButton\nwait 1\ncall Managers GameManager.ClearDressUp");
-  EXPECT_EQ(sprite(kMain + "makeUpContainer/Image"), "clear_texture");
-  EXPECT_EQ(sprite(kMain + "makeUpContainer"), "Ui_face05");
-  EXPECT_EQ(sprite(kDressUp + "makeUpContainerDressUp"), "clear_texture");
-  EXPECT_EQ(sprite(kDressUp + "makeUpContainerDressUp/Image"), "makeup05_liner");
+  EXPECT_EQ(game.sprite(kMain + "makeUpContainer/Image"), "clear_texture");
+  EXPECT_EQ(game.sprite(kMain + "makeUpContainer"), "Ui_face05");
+  EXPECT_EQ(game.sprite(kDressUp + "makeUpContainerDressUp"), "clear_texture");
+  EXPECT_EQ(game.sprite(kDressUp + "makeUpContainerDressUp/Image"), "makeup05_liner");
 }
 
 TEST_F(EditorScene, ClearCaptureDeletesTheCapturedPicture) {
@@ -365,11 +360,11 @@ TEST_F(EditorScene, ToggleCaptureNeedsTwoPressesWhenTheFlagIsSetAndTheFrameHidde
   run("call Managers GameManager.FrameOn true");
   game.node("DressCapture").setActive(true);
   run("press DressCapture/FrameButton");
-  EXPECT_FALSE(active(frame));
+  EXPECT_FALSE(game.active(frame));
   run("press DressCapture/FrameButton");
-  EXPECT_TRUE(active(frame));
+  EXPECT_TRUE(game.active(frame));
   run("press DressCapture/FrameButton");
-  EXPECT_FALSE(active(frame));
+  EXPECT_FALSE(game.active(frame));
 }
 
 }  // namespace

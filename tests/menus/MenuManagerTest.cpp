@@ -42,7 +42,6 @@ class MenuScene : public ::testing::Test {
   platform::Animator* animator(const std::string& path) { return game.node(path).getComponent<platform::Animator>(); }
   Menu* menu(const std::string& path) { return game.node(path).getComponent<Menu>(); }
   bool isOpen(const std::string& path) { return animator(path)->getBool("IsOpen"); }
-  bool active(const std::string& path) { return game.node(path).activeSelf(); }
   platform::ParticleSystem& particles(const std::string& path) {
     return *game.node(path).getComponent<platform::ParticleSystem>();
   }
@@ -56,7 +55,7 @@ class MenuScene : public ::testing::Test {
 TEST_F(MenuScene, ThePanelSlotHoldsOnePanelAndASecondOpenOfTheSameOneClosesIt) {
   const std::string skin = "MainCustomGirl/SkinTonePanel", makeUp = "MainCustomGirl/MakeUpPanel";
   menus().PlayOpenAnimation(animator(skin));
-  EXPECT_TRUE(active(skin));
+  EXPECT_TRUE(game.active(skin));
   EXPECT_TRUE(isOpen(skin));
   EXPECT_EQ(menus().openObject, animator(skin));
 
@@ -70,7 +69,7 @@ TEST_F(MenuScene, ThePanelSlotHoldsOnePanelAndASecondOpenOfTheSameOneClosesIt) {
   menus().PlayOpenAnimation(animator(makeUp));
   EXPECT_FALSE(isOpen(makeUp)) << "the open panel's own open closes it";
   EXPECT_EQ(menus().openObject, nullptr);
-  EXPECT_TRUE(active(makeUp)) << "a closed panel stays shown while it plays its close animation";
+  EXPECT_TRUE(game.active(makeUp)) << "a closed panel stays shown while it plays its close animation";
 }
 
 TEST_F(MenuScene, AClosedPanelDisappearsOneSecondAfterTheStopWhateverHappensMeanwhile) {
@@ -79,9 +78,9 @@ TEST_F(MenuScene, AClosedPanelDisappearsOneSecondAfterTheStopWhateverHappensMean
   wait(0.5);
   menus().PlayStopAnimation(animator(skin));
   wait(0.95);
-  EXPECT_TRUE(active(skin));
+  EXPECT_TRUE(game.active(skin));
   wait(0.1);
-  EXPECT_FALSE(active(skin));
+  EXPECT_FALSE(game.active(skin));
 
   // Reopened within the second: the earlier stop still hides it when its second is up.
   menus().PlayOpenAnimation(animator(skin));
@@ -89,7 +88,7 @@ TEST_F(MenuScene, AClosedPanelDisappearsOneSecondAfterTheStopWhateverHappensMean
   wait(0.5);
   menus().PlayOpenAnimation(animator(skin));
   wait(0.55);
-  EXPECT_FALSE(active(skin));
+  EXPECT_FALSE(game.active(skin));
   EXPECT_TRUE(isOpen(skin));
 }
 
@@ -104,8 +103,8 @@ TEST_F(MenuScene, ThePopupSlotTracksTheLastPopupAndLeavesTheEarlierOneOpen) {
   EXPECT_FALSE(isOpen("PurchaseDialog"));
   EXPECT_EQ(menus().temp, nullptr);
   wait(1.05);
-  EXPECT_FALSE(active("PurchaseDialog"));
-  EXPECT_TRUE(active("ExitDialog"));
+  EXPECT_FALSE(game.active("PurchaseDialog"));
+  EXPECT_TRUE(game.active("ExitDialog"));
   EXPECT_TRUE(isOpen("ExitDialog"));
 }
 
@@ -114,19 +113,19 @@ TEST_F(MenuScene, TheBackKeyOpensAndClosesTheExitPopup) {
   EXPECT_TRUE(isOpen("ExitDialog"));
   game.run("key escape\nwait 1.05");
   EXPECT_FALSE(isOpen("ExitDialog"));
-  EXPECT_FALSE(active("ExitDialog"));
+  EXPECT_FALSE(game.active("ExitDialog"));
 }
 
 TEST_F(MenuScene, ChangingMenuClosesAndHidesBothSlotsAtOnceAndDoesNothingWhenBothAreEmpty) {
   menus().PlayStopAnimationChangeMenu();
-  EXPECT_FALSE(active("ExitDialog"));
-  EXPECT_FALSE(active("MainCustomGirl/SkinTonePanel"));
+  EXPECT_FALSE(game.active("ExitDialog"));
+  EXPECT_FALSE(game.active("MainCustomGirl/SkinTonePanel"));
 
   menus().PlayOpenAnimation(animator("MainCustomGirl/SkinTonePanel"));
   menus().PlayOpenInAnimation(animator("ExitDialog"));
   menus().PlayStopAnimationChangeMenu();
   for (const char* path : {"MainCustomGirl/SkinTonePanel", "ExitDialog"}) {
-    EXPECT_FALSE(active(path)) << path;
+    EXPECT_FALSE(game.active(path)) << path;
     EXPECT_FALSE(isOpen(path)) << path;
   }
   EXPECT_EQ(menus().openObject, nullptr);
@@ -137,14 +136,14 @@ TEST_F(MenuScene, ChangingMenuClosesAndHidesBothSlotsAtOnceAndDoesNothingWhenBot
 
 TEST_F(MenuScene, TheBlackScreenMovesOnToItsNextMenuHalfASecondAfterItOpens) {
   game.run("press MainCustomGirl/NextButton");
-  EXPECT_FALSE(active("MainCustomGirl")) << "the old menu vanishes at once";
+  EXPECT_FALSE(game.active("MainCustomGirl")) << "the old menu vanishes at once";
   EXPECT_TRUE(isOpen("BlackScreen"));
   EXPECT_EQ(menus().CurrentMenu, menu("BlackScreen"));
   // The first wait starts in the first frame in which the black screen is open.
   wait(0.5);
-  EXPECT_TRUE(active("BlackScreen"));
+  EXPECT_TRUE(game.active("BlackScreen"));
   game.frames(2);
-  EXPECT_FALSE(active("BlackScreen"));
+  EXPECT_FALSE(game.active("BlackScreen"));
   EXPECT_FALSE(isOpen("BlackScreen"));
   EXPECT_EQ(menus().CurrentMenu, menu("MainDressUp"));
   EXPECT_TRUE(isOpen("MainDressUp"));
@@ -157,7 +156,7 @@ TEST_F(MenuScene, ABlackScreenClosedBeforeItsHalfSecondGoesNowhere) {
   menus().CloseMenu(menu("BlackScreen"));
   wait(0.5);
   EXPECT_EQ(menus().CurrentMenu, menu("BlackScreen"));
-  EXPECT_FALSE(active("DressCapture"));
+  EXPECT_FALSE(game.active("DressCapture"));
 }
 
 struct LoadMenuCase {
@@ -170,13 +169,13 @@ TEST_P(LoadMenu, ExitLoadMenuReturnsToTheMenuThatWasCurrentAndOpensItAgain) {
   const std::string from = GetParam().from;
   menus().ShowMenu(menu(from));
   menus().ShowLoadMenu(menu("DressLoading"));
-  EXPECT_TRUE(active(from)) << "the old menu stays shown under the load menu";
+  EXPECT_TRUE(game.active(from)) << "the old menu stays shown under the load menu";
   EXPECT_FALSE(isOpen(from));
   EXPECT_EQ(menus().oldMenu, menu(from));
   EXPECT_TRUE(logged("Prijava " + from));
 
   menus().ExitLoadMenu();
-  EXPECT_FALSE(active("DressLoading"));
+  EXPECT_FALSE(game.active("DressLoading"));
   EXPECT_EQ(menus().CurrentMenu, menu(from));
   EXPECT_EQ(menus().oldMenu, nullptr);
   EXPECT_TRUE(isOpen(from));
@@ -192,7 +191,7 @@ TEST_F(MenuScene, MapBottomAndStoryNeedTheirMenusAtEntriesNineAndTenAndLeaveTheS
   menus().ShowMenuMapBottom();
   menus().ShowMenuStory();
   EXPECT_EQ(menus().CurrentMenu, menu("MainCustomGirl"));
-  EXPECT_TRUE(active("MainCustomGirl"));
+  EXPECT_TRUE(game.active("MainCustomGirl"));
   EXPECT_TRUE(logged("disabledObjects[9] must be a node with a Menu"));
   EXPECT_TRUE(logged("disabledObjects[10] must be a node with a Menu"));
 }
@@ -214,7 +213,7 @@ TEST_F(MenuScene, LoadingWithoutANameOrWithAnUnknownNameOnlyLogs) {
   EXPECT_TRUE(logged("Can't load scene: NoSuchScene.json"));
   EXPECT_FALSE(menus().startedLoad());
   EXPECT_EQ(game.tree().sceneName(), "GameScene");
-  EXPECT_TRUE(active("MainCustomGirl"));
+  EXPECT_TRUE(game.active("MainCustomGirl"));
 }
 
 TEST_F(MenuScene, GameSceneLoadsNothingAtStart) {
@@ -359,10 +358,10 @@ TEST_F(Sound, EachSoundPlaysItsOwnNodeAndPopupsPopOut) {
 
 TEST_F(Sound, TheSoundButtonMutesAndUnmutesThroughTheListenerAndTheStore) {
   EXPECT_FLOAT_EQ(platform::AudioListener::volume(), 1);
-  EXPECT_FALSE(active("MainCustomGirl/SoundButton/Off"));
+  EXPECT_FALSE(game.active("MainCustomGirl/SoundButton/Off"));
   game.run("press MainCustomGirl/SoundButton");
   EXPECT_FLOAT_EQ(platform::AudioListener::volume(), 0);
-  EXPECT_TRUE(active("MainCustomGirl/SoundButton/Off"));
+  EXPECT_TRUE(game.active("MainCustomGirl/SoundButton/Off"));
   EXPECT_EQ(game.store().savedEntries().at("Audio"), platform::StoreValue(0));
 
   AudioManager::PlayClick();
@@ -372,7 +371,7 @@ TEST_F(Sound, TheSoundButtonMutesAndUnmutesThroughTheListenerAndTheStore) {
 
   game.run("press MainCustomGirl/SoundButton");
   EXPECT_FLOAT_EQ(platform::AudioListener::volume(), 1);
-  EXPECT_FALSE(active("MainCustomGirl/SoundButton/Off"));
+  EXPECT_FALSE(game.active("MainCustomGirl/SoundButton/Off"));
   EXPECT_EQ(game.store().savedEntries().at("Audio"), platform::StoreValue(1));
 }
 

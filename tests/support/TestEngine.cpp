@@ -8,7 +8,11 @@
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
+#include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/time/Clock.h"
@@ -85,5 +89,30 @@ platform::Node& TestEngine::node(const std::string& path) {
   ADD_FAILURE() << "no node at " << path;
   throw std::runtime_error("no node at " + path);
 }
+
+namespace {
+
+template <class T> T& element(TestEngine& game, const std::string& path) {
+  T* found = game.node(path).getComponent<T>();
+  if (!found) {
+    ADD_FAILURE() << path << " has no such element";
+    throw std::runtime_error(path + " has no such element");
+  }
+  return *found;
+}
+
+}  // namespace
+
+platform::Image& TestEngine::image(const std::string& path) { return element<platform::Image>(*this, path); }
+
+std::string TestEngine::sprite(const std::string& path) { return image(path).spriteName(); }
+
+std::string TestEngine::color(const std::string& path) { return platform::toColorString(image(path).color()); }
+
+std::string TestEngine::text(const std::string& path) { return element<platform::Text>(*this, path).text(); }
+
+bool TestEngine::active(const std::string& path) { return node(path).activeSelf(); }
+
+bool TestEngine::isOpen(const std::string& path) { return element<platform::Animator>(*this, path).getBool("IsOpen"); }
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include "platform/harness/Harness.h"
 
 namespace platform {
+class Image;
 class MemoryStore;
 class ManualClock;
 class RecordingHost;
@@ -42,6 +43,14 @@ class TestEngine {
   void frames(int count) { harness_->frames(count); }
   void run(const std::string& scriptText);                       // harness script; throws ScriptError
   platform::Node& node(const std::string& path);                 // by path from a root; fails the test if absent
+
+  // What a node shows, by path; the test fails when the node lacks the element.
+  platform::Image& image(const std::string& path);
+  std::string sprite(const std::string& path);                   // the image's sprite name
+  std::string color(const std::string& path);                    // the image's tint as a colour string
+  std::string text(const std::string& path);                     // the text element's text
+  bool active(const std::string& path);                          // the node's own active flag
+  bool isOpen(const std::string& path);                          // its animator's "IsOpen"
 
  private:
   std::filesystem::path data_;
