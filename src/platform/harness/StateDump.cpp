@@ -1,5 +1,7 @@
 #include "platform/harness/StateDump.h"
 
+#include <filesystem>
+
 #include "platform/Engine.h"
 #include "platform/host/RecordingHost.h"
 #include "platform/host/UrlOpener.h"
@@ -44,7 +46,7 @@ json dumpState(Engine& engine) {
 
   json files = json::array();
   for (const auto& name : engine.files().list())
-    files.push_back({{"name", name}, {"size", engine.files().readAll(name).size()}});
+    files.push_back({{"name", name}, {"size", std::filesystem::file_size(engine.files().filePath(name))}});
   out["files"] = std::move(files);
 
   out["log"] = log().lines();
