@@ -47,11 +47,13 @@ struct Scene {
   explicit Scene(bool tinted) {
     auto root = std::make_unique<Node>("Root");
     std::vector<Sprite> sprites;
-    for (int k = 0; k < 6; ++k) sprites.push_back(Sprite::fromPicture(disc(kSpriteSize), {0.5f, 0.5f}, "disc" + std::to_string(k)));
+    for (int k = 0; k < 6; ++k)
+      sprites.push_back(Sprite::fromPicture(disc(kSpriteSize), {0.5f, 0.5f}, "disc" + std::to_string(k)));
     for (int i = 0; i < kSprites; ++i) {
       Node& node = root->createChild("Sprite" + std::to_string(i));
       SDL_Rect r = spriteRect(i);
-      place(node, {static_cast<float>(r.x), static_cast<float>(kHeight - r.y - r.h), static_cast<float>(r.w), static_cast<float>(r.h)});
+      place(node, {static_cast<float>(r.x), static_cast<float>(kHeight - r.y - r.h), static_cast<float>(r.w),
+                   static_cast<float>(r.h)});
       auto& image = node.addComponent<Image>();
       image.setSprite(sprites[i % sprites.size()]);
       if (tinted) image.setColor(tintOf(i));
@@ -78,7 +80,8 @@ struct RawFrame {
   RawFrame(SDL_Renderer* r, bool tinted) : renderer(r), tinted(tinted) {
     Picture p = disc(kSpriteSize);
     for (int k = 0; k < 6; ++k) {
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.width, p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
+      SDL_Surface* s =
+          SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.width, p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
       textures.push_back(SDL_CreateTextureFromSurface(renderer, s));
       SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(s);
@@ -93,7 +96,8 @@ struct RawFrame {
     for (int i = 0; i < kSprites; ++i) {
       SDL_Texture* t = textures[i % textures.size()];
       Color c = tinted ? tintOf(i) : kWhite;
-      SDL_SetTextureColorMod(t, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255));
+      SDL_SetTextureColorMod(t, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                             static_cast<Uint8>(c.b * 255));
       SDL_Rect r = spriteRect(i);
       SDL_RenderCopy(renderer, t, nullptr, &r);
     }
@@ -107,7 +111,7 @@ void engineFrame(benchmark::State& state) {
   bool tinted = state.range(0) != 0;
   Scene scene(tinted);
   auto renderer = makeHeadlessRenderer(kWidth, kHeight);
-  renderer->draw(scene.tree);   // textures and text pictures are made once, as in a running game
+  renderer->draw(scene.tree);  // textures and text pictures are made once, as in a running game
   for (auto _ : state) renderer->draw(scene.tree);
 }
 BENCHMARK(engineFrame)->ArgName("tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -141,7 +145,8 @@ void engineOverRawSdl(benchmark::State& state) {
     engineTime += t1 - t0;
     rawTime += t2 - t1;
   }
-  state.counters["ratio"] = std::chrono::duration<double>(engineTime).count() / std::chrono::duration<double>(rawTime).count();
+  state.counters["ratio"] =
+      std::chrono::duration<double>(engineTime).count() / std::chrono::duration<double>(rawTime).count();
 }
 BENCHMARK(engineOverRawSdl)->ArgName("tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

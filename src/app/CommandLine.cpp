@@ -18,7 +18,8 @@ void parseSize(const std::string& text, Options& out) {
     out.width = w;
     out.height = h;
   } catch (const std::exception&) {
-    throw std::invalid_argument("--size wants WIDTHxHEIGHT in pixels, 16 to 8192 each, like 540x960; got '" + text + "'");
+    throw std::invalid_argument("--size wants WIDTHxHEIGHT in pixels, 16 to 8192 each, like 540x960; got '" + text +
+                                "'");
   }
 }
 
@@ -33,16 +34,26 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
       return args[++i];
     };
-    if (arg == "--headless") out.headless = true;
-    else if (arg == "--size") parseSize(value(), out);
-    else if (arg == "--data") out.dataFolder = value();
-    else if (arg == "--scene") out.scene = value();
-    else if (arg == "--clock") out.clockStart = value();
-    else if (arg == "--script") out.script = value();
-    else if (arg == "--out") out.outFolder = value();
-    else if (arg == "--log") logFlag = true;
-    else if (arg == "--help" || arg == "-h") out.help = true;
-    else throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
+    if (arg == "--headless")
+      out.headless = true;
+    else if (arg == "--size")
+      parseSize(value(), out);
+    else if (arg == "--data")
+      out.dataFolder = value();
+    else if (arg == "--scene")
+      out.scene = value();
+    else if (arg == "--clock")
+      out.clockStart = value();
+    else if (arg == "--script")
+      out.script = value();
+    else if (arg == "--out")
+      out.outFolder = value();
+    else if (arg == "--log")
+      logFlag = true;
+    else if (arg == "--help" || arg == "-h")
+      out.help = true;
+    else
+      throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
   }
   if (out.script && !out.headless) throw std::invalid_argument("--script runs only with --headless");
   // A headless run keeps its log in the dump; the console stays for errors unless asked.

@@ -9,14 +9,14 @@ namespace app {
 // What the game was started with. Every option has a desktop default.
 struct Options {
   bool headless = false;
-  int width = 540;                          // screen or window size in pixels
+  int width = 540;  // screen or window size in pixels
   int height = 960;
-  std::optional<std::string> dataFolder;    // persistent data; default: the user's data folder
-  std::string scene = "Loading";            // first scene
-  std::optional<std::string> clockStart;    // "yyyy-mm-dd HH:MM:SS": a virtual local clock
-  std::optional<std::string> script;        // harness script (headless)
-  std::string outFolder = "out";            // where the harness writes screenshots and dumps
-  bool echoLog = true;                      // debug log lines to stderr (headless: only with --log)
+  std::optional<std::string> dataFolder;  // persistent data; default: the user's data folder
+  std::string scene = "Loading";          // first scene
+  std::optional<std::string> clockStart;  // "yyyy-mm-dd HH:MM:SS": a virtual local clock
+  std::optional<std::string> script;      // harness script (headless)
+  std::string outFolder = "out";          // where the harness writes screenshots and dumps
+  bool echoLog = true;                    // debug log lines to stderr (headless: only with --log)
   bool help = false;
 };
 

@@ -17,27 +17,27 @@ class EventDispatcher;
 // The state is class-wide and survives scene loads; the block does not nest.
 class Input : public platform::Component {
  public:
-  static platform::EventDispatcher* last;      // the dispatcher that was current when input was blocked
-  static platform::Vec3 acceleration;          // copied every frame
-  static const platform::Vec3 outsite;         // the pointer reported while blocked
-  static platform::Vec3 mousePosition;         // copied every frame; outsite while blocked
-  static bool overRideNeeded;                  // true while input is blocked
-  static int touchCount;                       // 0 while blocked
-  static std::vector<platform::Touch> touches; // empty while blocked
-  static bool multiTouchEnabled;               // copied when the component is created
-  static int deviceOrientation;                // copied every frame
+  static platform::EventDispatcher* last;       // the dispatcher that was current when input was blocked
+  static platform::Vec3 acceleration;           // copied every frame
+  static const platform::Vec3 outsite;          // the pointer reported while blocked
+  static platform::Vec3 mousePosition;          // copied every frame; outsite while blocked
+  static bool overRideNeeded;                   // true while input is blocked
+  static int touchCount;                        // 0 while blocked
+  static std::vector<platform::Touch> touches;  // empty while blocked
+  static bool multiTouchEnabled;                // copied when the component is created
+  static int deviceOrientation;                 // copied every frame
 
-  static bool GetKey(int key);                 // held; false while blocked
-  static bool GetKeyDown(int key);             // went down this frame; false while blocked
-  static bool GetKeyUp(int key);               // went up this frame; false while blocked
-  static bool GetMouseButton(int button);      // the same three for mouse buttons 0..2
+  static bool GetKey(int key);             // held; false while blocked
+  static bool GetKeyDown(int key);         // went down this frame; false while blocked
+  static bool GetKeyUp(int key);           // went up this frame; false while blocked
+  static bool GetMouseButton(int button);  // the same three for mouse buttons 0..2
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
-  static platform::Touch GetTouch(int i);      // touch number i; all fields zero while blocked or out of range
+  static platform::Touch GetTouch(int i);  // touch number i; all fields zero while blocked or out of range
 
-  static void TurnOffUserInteraction();        // blocks input; a second call re-saves the current dispatcher
-  static void TurnOnUserInteraction();         // releases the block; nothing when not blocked
+  static void TurnOffUserInteraction();  // blocks input; a second call re-saves the current dispatcher
+  static void TurnOnUserInteraction();   // releases the block; nothing when not blocked
 
-  void awake() override;                       // copies the multi-touch setting
-  void update() override;                      // the per-frame copy
+  void awake() override;   // copies the multi-touch setting
+  void update() override;  // the per-frame copy
 };

@@ -8,7 +8,7 @@
 // the editor makes: starting a service action.
 class TarvaneCMS : public platform::Component {
  public:
-  std::string statusText;   // the last status line
+  std::string statusText;  // the last status line
 
   // The cached bridge; when none is cached, the first active TarvaneCMS of the loaded
   // scenes (cached from then on); null when there is none. Never creates one.
@@ -18,7 +18,7 @@ class TarvaneCMS : public platform::Component {
   // host call is logged as "Error Contacting Android!" and not retried.
   void StartCMSAction(const std::string& actionName);
 
-  void onDestroy() override;   // a destroyed bridge is no longer cached
+  void onDestroy() override;  // a destroyed bridge is no longer cached
 
  private:
   static TarvaneCMS* instance;

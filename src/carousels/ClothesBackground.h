@@ -8,8 +8,8 @@
 // Scene fields: "veil", "frontPanel", "panel", "scrollContent".
 class ClothesBackground : public SingleBackLayerCarousel<ClothesBackground> {
  public:
-  platform::Node* veil = nullptr;               // the veil carousel's node; its animator has "IsOpen"
-  std::vector<platform::Image*> imagesVeil;     // the back images, by anchored x
+  platform::Node* veil = nullptr;            // the veil carousel's node; its animator has "IsOpen"
+  std::vector<platform::Image*> imagesVeil;  // the back images, by anchored x
 
  protected:
   platform::Node* frontNode() const override { return veil; }

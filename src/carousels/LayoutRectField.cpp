@@ -6,6 +6,7 @@ void platform::FieldCodec<platform::RectTransform*>::read(const nlohmann::json& 
     out = nullptr;
     return;
   }
-  if (!j.is_string()) ctx.fail("expected the path of the node whose layout rectangle is meant, got " + std::string(j.type_name()));
+  if (!j.is_string())
+    ctx.fail("expected the path of the node whose layout rectangle is meant, got " + std::string(j.type_name()));
   ctx.resolveNode(j.get<std::string>(), [&out](platform::Node* node) { out = node ? &node->rect() : nullptr; });
 }

@@ -41,11 +41,11 @@ enum class BackLayer { none, shoes, veil };
 // What each category does besides handing its centred item over.
 struct Category {
   std::string_view name;
-  bool previewsHair;           // the hair preview shows the centred item
-  bool handsFollowAtRest;      // at rest the dress-up hands show only for an owned item
-  bool handsFollowDragged;     // the same while dragged
-  bool hidesHandsDragged;      // the dress-up hands are hidden while dragged
-  BackLayer back;              // back-layer carousel told the centred index at rest
+  bool previewsHair;        // the hair preview shows the centred item
+  bool handsFollowAtRest;   // at rest the dress-up hands show only for an owned item
+  bool handsFollowDragged;  // the same while dragged
+  bool hidesHandsDragged;   // the dress-up hands are hidden while dragged
+  BackLayer back;           // back-layer carousel told the centred index at rest
 };
 
 constexpr std::array<Category, 13> kCategories = {{
@@ -156,9 +156,12 @@ void ScrollSnapManager::update() {
   findCentredItem();
   detectTap();
   for (int i = 0; i < static_cast<int>(lockedImage.size()); ++i)
-    if (auto* button = lockedImage[i]->node().getComponent<platform::Button>()) button->setInteractable(i == minImageNum);
-  if (dragging) draggingStep();
-  else restingStep();
+    if (auto* button = lockedImage[i]->node().getComponent<platform::Button>())
+      button->setInteractable(i == minImageNum);
+  if (dragging)
+    draggingStep();
+  else
+    restingStep();
 }
 
 void ScrollSnapManager::findCentredItem() {
@@ -280,5 +283,6 @@ void ScrollSnapManager::onDisable() {
 }
 
 void ScrollSnapManager::setHandsShown(bool shown) {
-  if (objectContainer && objectContainer->handsContainerDressUp) objectContainer->handsContainerDressUp->setActive(shown);
+  if (objectContainer && objectContainer->handsContainerDressUp)
+    objectContainer->handsContainerDressUp->setActive(shown);
 }

@@ -26,40 +26,40 @@ class ObjectContainer;
 // moving the strip. The scene lays the strip out so that item 0 is centred at anchored x 0.
 class ScrollSnapManager : public platform::Component {
  public:
-  static constexpr float kTapSlop = 10;   // pixels a tap may move horizontally
+  static constexpr float kTapSlop = 10;  // pixels a tap may move horizontally
 
-  float speed = 10;                                // easing factor of the snap
-  platform::Node* scrollContent = nullptr;         // the moving strip: items and "BgHolder"
-  platform::Node* center = nullptr;                // marker whose world x is the snap target
-  platform::RectTransform* panel = nullptr;        // layout rectangle of scrollContent
-  std::vector<platform::Image*> images;            // the items, by anchored x
-  std::vector<platform::Image*> bgImages;          // backgrounds from "BgHolder", by anchored x
-  std::vector<platform::Image*> lockedImage;       // each item's "LockItem" overlay, by anchored x
-  std::vector<float> distance;                     // per item, world distance to the centre; every frame
-  bool dragging = false;                           // between begin-drag and end-drag
-  int imageDistance = 0;                           // item spacing, layout units
-  int minImageNum = 0;                             // index of the centred item
-  platform::Node* obj = nullptr;                   // own node; its name is the category
-  platform::Node* hairPreview = nullptr;           // preview hair image ("HairstylePanel" only)
-  ObjectContainer* objectContainer = nullptr;      // the stages' holder, taken at start
-  bool touched = false;                            // a tap step ran this frame: no easing
-  int mouseX = 0;                                  // screen x of the last tap step
-  platform::Vec2 touchOrigin{0, 0};                // where the current touch began; x = -1 between touches
-  MyType data;                                     // the record handed over; refilled in place
-  int startPosition = 0;                           // strip's anchored x at creation, restored on disable
+  float speed = 10;                            // easing factor of the snap
+  platform::Node* scrollContent = nullptr;     // the moving strip: items and "BgHolder"
+  platform::Node* center = nullptr;            // marker whose world x is the snap target
+  platform::RectTransform* panel = nullptr;    // layout rectangle of scrollContent
+  std::vector<platform::Image*> images;        // the items, by anchored x
+  std::vector<platform::Image*> bgImages;      // backgrounds from "BgHolder", by anchored x
+  std::vector<platform::Image*> lockedImage;   // each item's "LockItem" overlay, by anchored x
+  std::vector<float> distance;                 // per item, world distance to the centre; every frame
+  bool dragging = false;                       // between begin-drag and end-drag
+  int imageDistance = 0;                       // item spacing, layout units
+  int minImageNum = 0;                         // index of the centred item
+  platform::Node* obj = nullptr;               // own node; its name is the category
+  platform::Node* hairPreview = nullptr;       // preview hair image ("HairstylePanel" only)
+  ObjectContainer* objectContainer = nullptr;  // the stages' holder, taken at start
+  bool touched = false;                        // a tap step ran this frame: no easing
+  int mouseX = 0;                              // screen x of the last tap step
+  platform::Vec2 touchOrigin{0, 0};            // where the current touch began; x = -1 between touches
+  MyType data;                                 // the record handed over; refilled in place
+  int startPosition = 0;                       // strip's anchored x at creation, restored on disable
 
-  void awake() override;       // gathers and sorts the items, overlays and backgrounds
-  void start() override;       // marks owned items, prepares the record and the spacing
-  void update() override;      // the snap step
-  void onDisable() override;   // strip back to startPosition; dress-up hands shown
+  void awake() override;      // gathers and sorts the items, overlays and backgrounds
+  void start() override;      // marks owned items, prepares the record and the spacing
+  void update() override;     // the snap step
+  void onDisable() override;  // strip back to startPosition; dress-up hands shown
 
-  void StartDrag();            // bound to the strip's begin-drag event
-  void EndDrag();              // bound to the strip's end-drag event
-  void mouseDown();            // bound to pointer-down; nothing to do
-  void mouseUp();              // bound to pointer-up; nothing to do
-  void MoveScroll();           // the tap step: one item left or right by mouseX
-  void LerpToImage(int position);   // one easing step toward anchored x `position`
-  void setData(int position);       // refills data from item `position`
+  void StartDrag();                // bound to the strip's begin-drag event
+  void EndDrag();                  // bound to the strip's end-drag event
+  void mouseDown();                // bound to pointer-down; nothing to do
+  void mouseUp();                  // bound to pointer-up; nothing to do
+  void MoveScroll();               // the tap step: one item left or right by mouseX
+  void LerpToImage(int position);  // one easing step toward anchored x `position`
+  void setData(int position);      // refills data from item `position`
   // Lock overlay and background of item `position` follow ownership of `name` + " " + `color`;
   // with t false the dress-up hands layer is shown exactly when the item is owned.
   void CheckForLocked(const std::string& name, const std::string& color, int position, bool t);

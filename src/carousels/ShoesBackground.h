@@ -8,8 +8,8 @@
 // Scene fields: "shoes", "frontPanel", "panel", "scrollContent".
 class ShoesBackground : public SingleBackLayerCarousel<ShoesBackground> {
  public:
-  platform::Node* shoes = nullptr;              // the "Shoes" carousel's node; its animator has "IsOpen"
-  std::vector<platform::Image*> imagesShoes;    // the back images, by anchored x
+  platform::Node* shoes = nullptr;            // the "Shoes" carousel's node; its animator has "IsOpen"
+  std::vector<platform::Image*> imagesShoes;  // the back images, by anchored x
 
  protected:
   platform::Node* frontNode() const override { return shoes; }

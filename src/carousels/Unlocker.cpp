@@ -18,7 +18,8 @@ const platform::Registration<Unlocker> kUnlocker("Unlocker");
 void Unlocker::awake() {
   const auto* image = node().getComponent<platform::Image>();
   if (!image)
-    throw std::runtime_error("Unlocker on '" + node().path() + "' needs an Image on the same node (the item it unlocks)");
+    throw std::runtime_error("Unlocker on '" + node().path() +
+                             "' needs an Image on the same node (the item it unlocks)");
   std::string key = layers::itemKey(*image);
   auto& store = platform::engine().store();
   if (store.hasKey(key)) return;

@@ -13,7 +13,7 @@ class Node;
 // restoring a stored design comes with the save slots.
 class GirlClass : public platform::Component {
  public:
-  static GirlClass* instance;   // the live controller; set when it is created
+  static GirlClass* instance;  // the live controller; set when it is created
 
   // The Image of each direct child of gm, in child order, leaving out a child named
   // "BgHolder"; a child without an Image gives a null entry. `images` plays no part.
@@ -22,6 +22,6 @@ class GirlClass : public platform::Component {
   // again (null when that path or its Image is missing); returns the same list.
   static std::vector<platform::Image*>& getMakeUpImages(std::vector<platform::Image*>& images);
 
-  void awake() override;       // instance := this
-  void onDestroy() override;   // forgets the instance if it is this one
+  void awake() override;      // instance := this
+  void onDestroy() override;  // forgets the instance if it is this one
 };

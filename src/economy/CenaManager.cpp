@@ -38,12 +38,18 @@ const platform::Registration<CenaManager> kCenaManager("CenaManager", [](auto& c
 // The twelve categories with a price of their own. The veil ("HairAccessories3Front") is
 // not among them on purpose: it is sold at the make-up price.
 constexpr std::pair<std::string_view, int CenaManager::*> kPricedCategories[] = {
-    {"HairstylePanel", &CenaManager::hairstyle}, {"BottomParts", &CenaManager::bottom},
-    {"Shoes", &CenaManager::shoes},              {"Dresses", &CenaManager::dresses},
-    {"Belts", &CenaManager::belts},              {"TShirt", &CenaManager::tshirt},
-    {"Necklace", &CenaManager::necklace},        {"Glasses", &CenaManager::glasses},
-    {"Purses", &CenaManager::purses},            {"Earings", &CenaManager::earings},
-    {"HairAccessories", &CenaManager::hairAcces}, {"Bracelets", &CenaManager::bracelets},
+    {"HairstylePanel", &CenaManager::hairstyle},
+    {"BottomParts", &CenaManager::bottom},
+    {"Shoes", &CenaManager::shoes},
+    {"Dresses", &CenaManager::dresses},
+    {"Belts", &CenaManager::belts},
+    {"TShirt", &CenaManager::tshirt},
+    {"Necklace", &CenaManager::necklace},
+    {"Glasses", &CenaManager::glasses},
+    {"Purses", &CenaManager::purses},
+    {"Earings", &CenaManager::earings},
+    {"HairAccessories", &CenaManager::hairAcces},
+    {"Bracelets", &CenaManager::bracelets},
 };
 
 void show(platform::Text* label, int amount) {

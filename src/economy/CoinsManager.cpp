@@ -35,7 +35,7 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
 });
 
 constexpr const char* kCoinsKey = "Coins";
-constexpr std::string_view kMakeUpPrefix = "Ui_face";   // every make-up look's sprite name starts so
+constexpr std::string_view kMakeUpPrefix = "Ui_face";  // every make-up look's sprite name starts so
 
 bool isMakeUp(const std::string& spriteName) { return spriteName.starts_with(kMakeUpPrefix); }
 
@@ -48,7 +48,8 @@ bool pairsWith(const std::string& back, const std::string& front) {
 // The back images of the categories drawn in two parts; null for every other category.
 const std::vector<platform::Image*>* backImagesOf(const std::string& objName) {
   if (objName == "Shoes" && ShoesBackground::instance) return &ShoesBackground::instance->getImages();
-  if (objName == "HairAccessories3Front" && ClothesBackground::instance) return &ClothesBackground::instance->getImages();
+  if (objName == "HairAccessories3Front" && ClothesBackground::instance)
+    return &ClothesBackground::instance->getImages();
   return nullptr;
 }
 
@@ -124,8 +125,10 @@ void CoinsManager::showItem(const MyType& data) {
   platform::Image* dialogSecond = buyDressUp ? layers::secondPicture(&buyDressUp->node()) : nullptr;
   if (!dialogSecond) return;
   const platform::Image* itemSecond = data.image ? layers::secondPicture(&data.image->node()) : nullptr;
-  if (itemSecond) copySpriteAndTint(dialogSecond, itemSecond);
-  else dialogSecond->setSprite(clearPicture());
+  if (itemSecond)
+    copySpriteAndTint(dialogSecond, itemSecond);
+  else
+    dialogSecond->setSprite(clearPicture());
   placeOnItemCanvas(dialogSecond->node(), *buyDressUp);
 }
 
@@ -197,11 +200,20 @@ void CoinsManager::runWaitingNavigation() {
   GameManager* editor = GameManager::instance;
   if (!editor) return;
   switch (editor->current) {
-    case Buttons::load: editor->loadClicked(false); break;
-    case Buttons::nextmain: editor->nextMainClicked(false); break;
-    case Buttons::backdressup: editor->backDressUpClicked(false); break;
-    case Buttons::nextdressup: editor->nextDressUpClicked(false); break;
-    default: return;
+    case Buttons::load:
+      editor->loadClicked(false);
+      break;
+    case Buttons::nextmain:
+      editor->nextMainClicked(false);
+      break;
+    case Buttons::backdressup:
+      editor->backDressUpClicked(false);
+      break;
+    case Buttons::nextdressup:
+      editor->nextDressUpClicked(false);
+      break;
+    default:
+      return;
   }
   editor->current = Buttons::closed;
 }

@@ -18,40 +18,40 @@ class MenuManager;
 // that waited for the decision goes on afterwards.
 class CoinsManager : public platform::Component {
  public:
-  static CoinsManager* instance;                    // the live manager; set when it is created
+  static CoinsManager* instance;  // the live manager; set when it is created
 
-  platform::Text* text = nullptr;                   // the counter; the number it shows is its state
-  int reward = 0;                                   // coins of the pending daily reward
-  platform::Animator* animatorBuyDressUp = nullptr; // the purchase dialog
-  platform::Image* buyDressUp = nullptr;            // dialog's item picture; its child "Image" the second picture
-  platform::Image* buyBackShoes = nullptr;          // dialog's back-part picture (shoes, veil)
-  platform::Text* buyValue = nullptr;               // dialog's price label
-  int curCoins = 0;                                 // the balance
-  int value = 0;                                    // price of the item in the dialog
-  MenuManager* mm = nullptr;                        // MenuManager::instance, taken at start
-  std::string itemName;                             // sprite name of the item in the dialog
-  std::string color;                                // colour string of the item in the dialog
-  MyType* dataToBuy = nullptr;                      // the carousel's own record of the item; objName "" = none
+  platform::Text* text = nullptr;                    // the counter; the number it shows is its state
+  int reward = 0;                                    // coins of the pending daily reward
+  platform::Animator* animatorBuyDressUp = nullptr;  // the purchase dialog
+  platform::Image* buyDressUp = nullptr;             // dialog's item picture; its child "Image" the second picture
+  platform::Image* buyBackShoes = nullptr;           // dialog's back-part picture (shoes, veil)
+  platform::Text* buyValue = nullptr;                // dialog's price label
+  int curCoins = 0;                                  // the balance
+  int value = 0;                                     // price of the item in the dialog
+  MenuManager* mm = nullptr;                         // MenuManager::instance, taken at start
+  std::string itemName;                              // sprite name of the item in the dialog
+  std::string color;                                 // colour string of the item in the dialog
+  MyType* dataToBuy = nullptr;                       // the carousel's own record of the item; objName "" = none
 
-  void buyFromScrollEnd(MyType& data);              // a carousel item that is not owned: fill and open the dialog
-  void askForBuyAll(const std::string& s, const std::string& c);   // records the item and opens the dialog
-  void buyItem();                                   // the dialog's buy button
-  void cancelBuy();                                 // the dialog's cancel button
+  void buyFromScrollEnd(MyType& data);  // a carousel item that is not owned: fill and open the dialog
+  void askForBuyAll(const std::string& s, const std::string& c);  // records the item and opens the dialog
+  void buyItem();                                                 // the dialog's buy button
+  void cancelBuy();                                               // the dialog's cancel button
 
-  void awake() override;       // instance := this
-  void start() override;       // reads the balance ("Coins", default startingCoins) and shows it
-  void update() override;      // the counter moves one coin toward the balance
-  void onDestroy() override;   // forgets the instance if it is this one
-  void dumpState(nlohmann::json& out) const override;   // "curCoins", "value", "itemName", "color", "dataToBuy"
+  void awake() override;      // instance := this
+  void start() override;      // reads the balance ("Coins", default startingCoins) and shows it
+  void update() override;     // the counter moves one coin toward the balance
+  void onDestroy() override;  // forgets the instance if it is this one
+  void dumpState(nlohmann::json& out) const override;  // "curCoins", "value", "itemName", "color", "dataToBuy"
 
  private:
-  void showBackPart(const MyType& data);            // back-part picture paired by name, or cleared
-  void showItem(const MyType& data);                // item picture and its second picture
-  void showPrice(int price);                        // value and buyValue
+  void showBackPart(const MyType& data);  // back-part picture paired by name, or cleared
+  void showItem(const MyType& data);      // item picture and its second picture
+  void showPrice(int price);              // value and buyValue
   enum class Decision { bought, refused, cancelled };
-  void settleMakeUp(Decision decision);             // the previewed make-up after the player's decision
-  void runWaitingNavigation();                      // the navigation step that waited for the dialog
-  void showCount(int count);                        // the counter shows `count`
+  void settleMakeUp(Decision decision);  // the previewed make-up after the player's decision
+  void runWaitingNavigation();           // the navigation step that waited for the dialog
+  void showCount(int count);             // the counter shows `count`
 
-  MyType emptyRecord_;                              // dataToBuy until a carousel item is offered
+  MyType emptyRecord_;  // dataToBuy until a carousel item is offered
 };

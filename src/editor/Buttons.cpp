@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 20> kNames = {
-    "closed", "load",    "skintone",  "makeup",  "hair",     "nextmain", "backdressup",
-    "belts",  "hairaccess", "bracelets", "earings", "glasses", "necklaces", "dresses",
-    "tshirt", "bottom",  "shoes",     "purses",  "nextdressup", "veil"};
+constexpr std::array<std::string_view, 20> kNames = {"closed",   "load",        "skintone",  "makeup",      "hair",
+                                                     "nextmain", "backdressup", "belts",     "hairaccess",  "bracelets",
+                                                     "earings",  "glasses",     "necklaces", "dresses",     "tshirt",
+                                                     "bottom",   "shoes",       "purses",    "nextdressup", "veil"};
 
 }  // namespace
 

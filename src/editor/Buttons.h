@@ -23,9 +23,9 @@ enum class Buttons {
   bottom = 15,
   shoes = 16,
   purses = 17,
-  nextdressup = 18, // navigation: next button of the dress-up screen
-  veil = 19,        // chooser: "HairAccessories3Front"
+  nextdressup = 18,  // navigation: next button of the dress-up screen
+  veil = 19,         // chooser: "HairAccessories3Front"
 };
 
-std::string buttonName(Buttons value);        // "hair", "nextmain", ...; the number for values outside the list
-bool isNavigation(Buttons value);             // load, nextmain, backdressup or nextdressup
+std::string buttonName(Buttons value);  // "hair", "nextmain", ...; the number for values outside the list
+bool isNavigation(Buttons value);       // load, nextmain, backdressup or nextdressup

@@ -80,11 +80,11 @@ constexpr std::string_view kClearSpriteName = "clear_texture";
 // A carousel chooser: what opening it hides, what settling it shows again.
 struct CarouselChooser {
   Buttons value;
-  std::array<Layer, 3> hidden;            // hidden when the chooser opens
-  std::array<Layer, 2> shown;             // shown again once settled, in this order
-  bool showsWhenLeft;                     // leaving for another chooser shows `shown` too
-  bool showsBeforeConfirmingWhenLeft;     // ... and does so before confirming
-  std::array<Buttons, 2> exclusive;       // leaving for one of these confirms nothing and keeps the layers hidden
+  std::array<Layer, 3> hidden;         // hidden when the chooser opens
+  std::array<Layer, 2> shown;          // shown again once settled, in this order
+  bool showsWhenLeft;                  // leaving for another chooser shows `shown` too
+  bool showsBeforeConfirmingWhenLeft;  // ... and does so before confirming
+  std::array<Buttons, 2> exclusive;    // leaving for one of these confirms nothing and keeps the layers hidden
 };
 
 constexpr Buttons kNone = Buttons::closed;
@@ -93,22 +93,52 @@ constexpr Buttons kNone = Buttons::closed;
 constexpr std::array<CarouselChooser, 13> kCarouselChoosers = {{
     {Buttons::hair, {}, {&OC::hairContainer}, false, false, {kNone, kNone}},
     {Buttons::belts, {&OC::beltsContainerDressUp}, {&OC::beltsContainerDressUp}, true, true, {kNone, kNone}},
-    {Buttons::hairaccess, {&OC::hairAccessoriesContainerDressUp}, {&OC::hairAccessoriesContainerDressUp}, true, false, {kNone, kNone}},
-    {Buttons::bracelets, {&OC::braceletsContainerDressUp}, {&OC::braceletsContainerDressUp}, true, false, {kNone, kNone}},
+    {Buttons::hairaccess,
+     {&OC::hairAccessoriesContainerDressUp},
+     {&OC::hairAccessoriesContainerDressUp},
+     true,
+     false,
+     {kNone, kNone}},
+    {Buttons::bracelets,
+     {&OC::braceletsContainerDressUp},
+     {&OC::braceletsContainerDressUp},
+     true,
+     false,
+     {kNone, kNone}},
     {Buttons::earings, {&OC::earingsContainerDressUp}, {&OC::earingsContainerDressUp}, true, false, {kNone, kNone}},
     {Buttons::glasses, {&OC::glassesContainerDressUp}, {&OC::glassesContainerDressUp}, true, false, {kNone, kNone}},
     {Buttons::necklaces, {&OC::necklaceContainerDressUp}, {&OC::necklaceContainerDressUp}, true, false, {kNone, kNone}},
-    {Buttons::dresses, {&OC::dressesContainerDressUp, &OC::tshirtContainerDressUp, &OC::bottomPartsContainerDressUp},
-     {&OC::dressesContainerDressUp}, true, true, {Buttons::tshirt, Buttons::bottom}},
-    {Buttons::tshirt, {&OC::tshirtContainerDressUp, &OC::dressesContainerDressUp}, {&OC::tshirtContainerDressUp}, true, true,
+    {Buttons::dresses,
+     {&OC::dressesContainerDressUp, &OC::tshirtContainerDressUp, &OC::bottomPartsContainerDressUp},
+     {&OC::dressesContainerDressUp},
+     true,
+     true,
+     {Buttons::tshirt, Buttons::bottom}},
+    {Buttons::tshirt,
+     {&OC::tshirtContainerDressUp, &OC::dressesContainerDressUp},
+     {&OC::tshirtContainerDressUp},
+     true,
+     true,
      {Buttons::dresses, kNone}},
-    {Buttons::bottom, {&OC::bottomPartsContainerDressUp, &OC::dressesContainerDressUp}, {&OC::bottomPartsContainerDressUp},
-     true, true, {Buttons::dresses, kNone}},
-    {Buttons::shoes, {&OC::shoesContainerDressUp, &OC::shoesContainerBackDressUp},
-     {&OC::shoesContainerDressUp, &OC::shoesContainerBackDressUp}, true, false, {kNone, kNone}},
+    {Buttons::bottom,
+     {&OC::bottomPartsContainerDressUp, &OC::dressesContainerDressUp},
+     {&OC::bottomPartsContainerDressUp},
+     true,
+     true,
+     {Buttons::dresses, kNone}},
+    {Buttons::shoes,
+     {&OC::shoesContainerDressUp, &OC::shoesContainerBackDressUp},
+     {&OC::shoesContainerDressUp, &OC::shoesContainerBackDressUp},
+     true,
+     false,
+     {kNone, kNone}},
     {Buttons::purses, {&OC::pursesContainerDressUp}, {&OC::pursesContainerDressUp}, true, false, {kNone, kNone}},
-    {Buttons::veil, {&OC::hairAccessories3FrontContainerDressUp, &OC::hairAccessories3BackContainerDressUp},
-     {&OC::hairAccessories3FrontContainerDressUp, &OC::hairAccessories3BackContainerDressUp}, true, false, {kNone, kNone}},
+    {Buttons::veil,
+     {&OC::hairAccessories3FrontContainerDressUp, &OC::hairAccessories3BackContainerDressUp},
+     {&OC::hairAccessories3FrontContainerDressUp, &OC::hairAccessories3BackContainerDressUp},
+     true,
+     false,
+     {kNone, kNone}},
 }};
 
 const CarouselChooser* carouselChooser(Buttons value) {
@@ -132,7 +162,11 @@ constexpr std::array<ApplyRow, 13> kApplyRows = {{
     {"HairstylePanel", &OC::hairContainer, {}, false, nullptr},
     {"BottomParts", &OC::bottomPartsContainerDressUp, {&OC::dressesContainerDressUp}, true, nullptr},
     {"Shoes", &OC::shoesContainerDressUp, {}, true, &OC::shoesContainerBackDressUp},
-    {"Dresses", &OC::dressesContainerDressUp, {&OC::bottomPartsContainerDressUp, &OC::tshirtContainerDressUp}, true, nullptr},
+    {"Dresses",
+     &OC::dressesContainerDressUp,
+     {&OC::bottomPartsContainerDressUp, &OC::tshirtContainerDressUp},
+     true,
+     nullptr},
     {"Belts", &OC::beltsContainerDressUp, {}, true, nullptr},
     {"TShirt", &OC::tshirtContainerDressUp, {&OC::dressesContainerDressUp}, true, nullptr},
     {"Necklace", &OC::necklaceContainerDressUp, {}, true, nullptr},
@@ -141,7 +175,11 @@ constexpr std::array<ApplyRow, 13> kApplyRows = {{
     {"Earings", &OC::earingsContainerDressUp, {}, true, nullptr},
     {"HairAccessories", &OC::hairAccessoriesContainerDressUp, {}, true, nullptr},
     {"Bracelets", &OC::braceletsContainerDressUp, {}, true, nullptr},
-    {"HairAccessories3Front", &OC::hairAccessories3FrontContainerDressUp, {}, true, &OC::hairAccessories3BackContainerDressUp},
+    {"HairAccessories3Front",
+     &OC::hairAccessories3FrontContainerDressUp,
+     {},
+     true,
+     &OC::hairAccessories3BackContainerDressUp},
 }};
 
 // The back piece that the back-layer carousel of shoes or veil holds for the centred item;
@@ -184,7 +222,8 @@ constexpr std::array<CopyRow, 18> kDressUpOver = {{
     {&OC::hairAccessoriesContainerCapture, &OC::hairAccessoriesContainerDressUp, true, Second::spriteAndTint},
     {&OC::glassesContainerCapture, &OC::glassesContainerDressUp, true, Second::spriteAndTint},
     {&OC::necklaceContainerCapture, &OC::necklaceContainerDressUp, true, Second::spriteAndTint},
-    {&OC::hairAccessories3FrontContainerCapture, &OC::hairAccessories3FrontContainerDressUp, true, Second::spriteAndTint},
+    {&OC::hairAccessories3FrontContainerCapture, &OC::hairAccessories3FrontContainerDressUp, true,
+     Second::spriteAndTint},
     {&OC::hairAccessories3BackContainerCapture, &OC::hairAccessories3BackContainerDressUp, true, Second::none},
 }};
 
@@ -293,7 +332,8 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
-  if (Input::GetKeyDown(platform::kKeyEscape) && MenuManager::instance) MenuManager::instance->PlayOpenInAnimation(exit);
+  if (Input::GetKeyDown(platform::kKeyEscape) && MenuManager::instance)
+    MenuManager::instance->PlayOpenInAnimation(exit);
 }
 
 void GameManager::dumpState(nlohmann::json& out) const {
@@ -476,19 +516,30 @@ void GameManager::applyItem(const MyType& record) {
     if (layer) empty(oc.*layer);
   if (row->secondPicture) {
     platform::Image* itemSecond = layers::secondPicture(&record.image->node());
-    if (itemSecond) copySpriteAndTint(layers::secondPicture(oc.*row->front), itemSecond, true);
-    else layers::setSecondSprite(oc.*row->front, clearPicture());
+    if (itemSecond)
+      copySpriteAndTint(layers::secondPicture(oc.*row->front), itemSecond, true);
+    else
+      layers::setSecondSprite(oc.*row->front, clearPicture());
   }
   if (row->back) copySpriteAndTint(layers::imageOf(oc.*row->back), backPiece(row->category), true);
 }
 
 void GameManager::runPendingNavigation() {
   switch (current) {
-    case Buttons::load: loadClicked(false); break;
-    case Buttons::nextmain: nextMainClicked(false); break;
-    case Buttons::backdressup: backDressUpClicked(false); break;
-    case Buttons::nextdressup: nextDressUpClicked(false); break;
-    default: return;
+    case Buttons::load:
+      loadClicked(false);
+      break;
+    case Buttons::nextmain:
+      nextMainClicked(false);
+      break;
+    case Buttons::backdressup:
+      backDressUpClicked(false);
+      break;
+    case Buttons::nextdressup:
+      nextDressUpClicked(false);
+      break;
+    default:
+      return;
   }
   current = Buttons::closed;
 }

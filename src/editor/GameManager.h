@@ -21,92 +21,92 @@ class ObjectContainer;
 // preview, and moves the look from the main stage to dress-up and on to capture.
 class GameManager : public platform::Component {
  public:
-  static GameManager* instance;   // the live editor; set when it is created
+  static GameManager* instance;  // the live editor; set when it is created
 
-  platform::Sprite girlDefault;          // body of a fresh design
-  platform::Sprite handDefault;          // hands of a fresh design
-  platform::Sprite hairDefault;          // hair of a fresh design
-  platform::Sprite makeUpDefault;        // make-up of a fresh design, both pictures
+  platform::Sprite girlDefault;    // body of a fresh design
+  platform::Sprite handDefault;    // hands of a fresh design
+  platform::Sprite hairDefault;    // hair of a fresh design
+  platform::Sprite makeUpDefault;  // make-up of a fresh design, both pictures
   platform::Node* loadButton = nullptr;
   platform::Node* resetButton = nullptr;
   platform::Node* resetButtonDressUp = nullptr;
   platform::Node* cancelScrollButton = nullptr;         // main screen; shown while a carousel chooser is open
   platform::Node* cancelScrollButtonDressUp = nullptr;  // dress-up screen
   platform::Node* makeUpContent = nullptr;              // parent of the make-up buttons
-  Menu* load = nullptr;                  // the load menu
-  platform::Animator* exit = nullptr;    // the exit dialog
-  Menu* blackScreen = nullptr;           // the black transition screen between phases
-  Buttons current = Buttons::closed;     // pending navigation while a chooser is being settled
-  bool askToBuy = false;                 // a make-up tried on the preview waits for the purchase dialog
-  std::vector<platform::Button*> listButtons;   // made non-interactable during the button lock
+  Menu* load = nullptr;                                 // the load menu
+  platform::Animator* exit = nullptr;                   // the exit dialog
+  Menu* blackScreen = nullptr;                          // the black transition screen between phases
+  Buttons current = Buttons::closed;                    // pending navigation while a chooser is being settled
+  bool askToBuy = false;                                // a make-up tried on the preview waits for the purchase dialog
+  std::vector<platform::Button*> listButtons;           // made non-interactable during the button lock
 
   // Category buttons and editor state.
-  void buttonClicked(int value);         // a category button (or a navigation closing a chooser)
-  void cancelChooser();                  // presses the open chooser's button again
-  void cancelScroll();                   // the cancel buttons: close the chooser, applying only an owned item
-  void setContainerFalse(Buttons i);     // what opening chooser i does to the layers
-  void changeInteraction(bool t);        // every button of listButtons (non-)interactable
-  void ExitApp();                        // "LastDesign" := 0, then the content service's exit action
+  void buttonClicked(int value);      // a category button (or a navigation closing a chooser)
+  void cancelChooser();               // presses the open chooser's button again
+  void cancelScroll();                // the cancel buttons: close the chooser, applying only an owned item
+  void setContainerFalse(Buttons i);  // what opening chooser i does to the layers
+  void changeInteraction(bool t);     // every button of listButtons (non-)interactable
+  void ExitApp();                     // "LastDesign" := 0, then the content service's exit action
 
   // Applying a selection.
-  void setData(MyType& mt);              // a carousel hands over its record (every frame it rests)
-  void checkDataForBuy(MyType& record);  // owned: apply and run the pending navigation; else buy or cancel
-  void buyData();                        // click, then checkDataForBuy of the pending record
-  void setMakeUp(platform::Image* im);   // try a make-up on the preview; apply it when owned, else offer it
-  void setMakeUpReal();                  // previewed make-up onto the main stage
-  void clearMakeUpPreview();             // empties the make-up preview
-  void checkMakeUpLock();                // hides the lock sign of every owned make-up
+  void setData(MyType& mt);                    // a carousel hands over its record (every frame it rests)
+  void checkDataForBuy(MyType& record);        // owned: apply and run the pending navigation; else buy or cancel
+  void buyData();                              // click, then checkDataForBuy of the pending record
+  void setMakeUp(platform::Image* im);         // try a make-up on the preview; apply it when owned, else offer it
+  void setMakeUpReal();                        // previewed make-up onto the main stage
+  void clearMakeUpPreview();                   // empties the make-up preview
+  void checkMakeUpLock();                      // hides the lock sign of every owned make-up
   void setSkinTone(platform::Image* im);       // body picture onto the preview
   void setSkinToneHands(platform::Image* im);  // hands picture onto the preview
-  void setSkinToneReal();                // previewed body and hands onto the main stage
+  void setSkinToneReal();                      // previewed body and hands onto the main stage
 
   // Phase transitions and clearing.
-  void loadClicked(bool t);              // load button of the main screen
-  void nextMainClicked(bool t);          // next button of the main screen
-  void backDressUpClicked(bool t);       // back button of the dress-up screen
-  void nextDressUpClicked(bool t);       // next button of the dress-up screen
-  void mainOver();                       // copies main -> dress-up
-  void dressUpOver();                    // copies dress-up -> capture
-  void resetMain();                      // main and preview stages back to the defaults
-  void resetDressUp();                   // empties the clothing of the dress-up stage
-  void ClearDressUp();                   // empties the dress-up stage and the main make-up's second picture
-  void ClearCapture();                   // deletes "temp.png", empties the capture stage, resets the main stage
-  void FrameOn(bool t);                  // frame := t
-  void toggleCapture(platform::Node* gm);// shows or hides gm by the frame flag
+  void loadClicked(bool t);                // load button of the main screen
+  void nextMainClicked(bool t);            // next button of the main screen
+  void backDressUpClicked(bool t);         // back button of the dress-up screen
+  void nextDressUpClicked(bool t);         // next button of the dress-up screen
+  void mainOver();                         // copies main -> dress-up
+  void dressUpOver();                      // copies dress-up -> capture
+  void resetMain();                        // main and preview stages back to the defaults
+  void resetDressUp();                     // empties the clothing of the dress-up stage
+  void ClearDressUp();                     // empties the dress-up stage and the main make-up's second picture
+  void ClearCapture();                     // deletes "temp.png", empties the capture stage, resets the main stage
+  void FrameOn(bool t);                    // frame := t
+  void toggleCapture(platform::Node* gm);  // shows or hides gm by the frame flag
 
-  Buttons openChooser() const { return oldFlag; }   // the open chooser; closed when none
+  Buttons openChooser() const { return oldFlag; }  // the open chooser; closed when none
   const MyType& pendingRecord() const { return *dataToSet; }
 
-  void awake() override;                 // instance := this
-  void start() override;                 // fresh state, the make-up list, the main make-up hidden
-  void update() override;                // the back key toggles the exit dialog
-  void onDestroy() override;             // forgets the instance if it is this one
+  void awake() override;                               // instance := this
+  void start() override;                               // fresh state, the make-up list, the main make-up hidden
+  void update() override;                              // the back key toggles the exit dialog
+  void onDestroy() override;                           // forgets the instance if it is this one
   void dumpState(nlohmann::json& out) const override;  // "oldFlag", "current", "frame", "askToBuy", "cancelingScroll"
 
  private:
-  platform::Task WaitForEnablingButtons();   // ends the button lock 1.1 s after a press
-  platform::Task WaitForHair();              // hides the main hair 1.11 s after the hair chooser opens
-  void confirmChooser(Buttons value);        // case B after the buttons: confirm by value
+  platform::Task WaitForEnablingButtons();        // ends the button lock 1.1 s after a press
+  platform::Task WaitForHair();                   // hides the main hair 1.11 s after the hair chooser opens
+  void confirmChooser(Buttons value);             // case B after the buttons: confirm by value
   void leaveChooser(Buttons old, Buttons value);  // case C: leave old for value
   void runPendingNavigation();
   // A navigation pressed in the scene (t) closes the panels; with a chooser open it waits
   // in `current` while the chooser is settled. Returns whether it waits.
   bool waitsForChooser(bool t, Buttons navigation);
   void showBlackScreen();
-  void showMainButtons();                    // load and reset buttons of the main screen
+  void showMainButtons();  // load and reset buttons of the main screen
   void showResetButtons(bool shown);
   void showCancelButtons(bool shown);
-  void empty(platform::Node* layer);         // layer and its second picture := the clear picture
-  void applyItem(const MyType& record);      // layers of the record's category, owned item
-  void settleCancel();                       // cancelling on an item that is not owned
-  const platform::Sprite& clearPicture() const;     // of clearDressUp
+  void empty(platform::Node* layer);             // layer and its second picture := the clear picture
+  void applyItem(const MyType& record);          // layers of the record's category, owned item
+  void settleCancel();                           // cancelling on an item that is not owned
+  const platform::Sprite& clearPicture() const;  // of clearDressUp
   const platform::Sprite& clearCapturePicture() const;
 
-  std::vector<platform::Image*> makeUpimages;   // one make-up picture per make-up button, in child order
-  Buttons oldFlag = Buttons::closed;            // the open chooser; closed when none
+  std::vector<platform::Image*> makeUpimages;  // one make-up picture per make-up button, in child order
+  Buttons oldFlag = Buttons::closed;           // the open chooser; closed when none
   ObjectContainer* objectContainer = nullptr;
-  MyType* dataToSet = nullptr;                  // the pending record: the one last handed over
-  bool frame = false;                           // capture toggle flag
-  bool cancelingScroll = false;                 // the open chooser is being closed by its cancel button
-  MyType startRecord_;                          // the pending record until a carousel hands one over
+  MyType* dataToSet = nullptr;   // the pending record: the one last handed over
+  bool frame = false;            // capture toggle flag
+  bool cancelingScroll = false;  // the open chooser is being closed by its cancel button
+  MyType startRecord_;           // the pending record until a carousel hands one over
 };

@@ -21,7 +21,7 @@ class ObjectContainer : public platform::Component {
     Layer member;
   };
 
-  static ObjectContainer* instance;   // the live container; set when it is created
+  static ObjectContainer* instance;  // the live container; set when it is created
 
   platform::Node* makeUpContainer = nullptr;
   platform::Node* makeUpContainerPreview = nullptr;
@@ -71,7 +71,7 @@ class ObjectContainer : public platform::Component {
   platform::Node* buyPanelMain = nullptr;     // purchase panel of the main screen
   platform::Node* buyPanelDressUp = nullptr;  // purchase panel of the dress-up screen
 
-  static std::span<const FieldEntry> fields();   // every scene field, in declaration order
+  static std::span<const FieldEntry> fields();  // every scene field, in declaration order
 
   void awake() override;      // instance := this
   void onDestroy() override;  // forgets the instance if it is this one

@@ -9,8 +9,8 @@ class Node;
 // Switches one particle effect from scene bindings.
 class FrameParticleToggle : public platform::Component {
  public:
-  platform::Node* ps = nullptr;   // the node with the particle system
+  platform::Node* ps = nullptr;  // the node with the particle system
 
-  void StopParticle();            // stops it if it is playing
-  void PlayParticle();            // plays it (keeps playing if it already is)
+  void StopParticle();  // stops it if it is playing
+  void PlayParticle();  // plays it (keeps playing if it already is)
 };

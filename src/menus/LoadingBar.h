@@ -6,6 +6,6 @@
 // of its parent (the bar's track) that the background scene load has done, from the left.
 class LoadingBar : public platform::Component {
  public:
-  void start() override;    // empty until a load starts
-  void update() override;   // follows MenuManager's background load
+  void start() override;   // empty until a load starts
+  void update() override;  // follows MenuManager's background load
 };

@@ -13,22 +13,22 @@ class Animator;
 // to its nextMenu.
 class Menu : public platform::Component {
  public:
-  platform::Animator* _animtor = nullptr;   // the menu's own animator, taken when it is created
-  Menu* nextMenu = nullptr;                 // shown after the black screen
+  platform::Animator* _animtor = nullptr;  // the menu's own animator, taken when it is created
+  Menu* nextMenu = nullptr;                // shown after the black screen
 
-  bool IsOpen() const;                      // the animator's "IsOpen"
+  bool IsOpen() const;  // the animator's "IsOpen"
   void setIsOpen(bool open);
 
-  void setNextMenu(Menu* m);                // nextMenu := m (bound in the scene before the black screen opens)
-  void ResetObject();                       // hides the menu's own node
-  void LoadScene(const std::string& levelName);        // switches scenes at the end of the frame, unchecked
-  void LoadSceneAsync(const std::string& levelName);   // builds the scene in the background, unchecked
-  void DisableObject(const std::string& gameObjectName);   // hides the active node of that name, if any
+  void setNextMenu(Menu* m);                     // nextMenu := m (bound in the scene before the black screen opens)
+  void ResetObject();                            // hides the menu's own node
+  void LoadScene(const std::string& levelName);  // switches scenes at the end of the frame, unchecked
+  void LoadSceneAsync(const std::string& levelName);      // builds the scene in the background, unchecked
+  void DisableObject(const std::string& gameObjectName);  // hides the active node of that name, if any
 
-  void awake() override;    // takes the animator, fills the anchor area, starts the black screen closed
-  void update() override;   // the black screen starts a WaitForTransition each frame it is open
+  void awake() override;   // takes the animator, fills the anchor area, starts the black screen closed
+  void update() override;  // the black screen starts a WaitForTransition each frame it is open
 
  private:
   bool isBlackScreen() const;
-  platform::Task WaitForTransition();       // 0.5 s, then the next menu if still open
+  platform::Task WaitForTransition();  // 0.5 s, then the next menu if still open
 };

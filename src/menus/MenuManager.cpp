@@ -105,8 +105,8 @@ void MenuManager::CloseMenu(Menu* menu) {
 }
 
 Menu* MenuManager::menuAt(std::size_t index) const {
-  Menu* menu = index < disabledObjects.size() && disabledObjects[index]
-                   ? disabledObjects[index]->getComponent<Menu>() : nullptr;
+  Menu* menu =
+      index < disabledObjects.size() && disabledObjects[index] ? disabledObjects[index]->getComponent<Menu>() : nullptr;
   if (!menu)
     platform::debugLog("MenuManager: disabledObjects[" + std::to_string(index) +
                        "] must be a node with a Menu; set it on the MenuManager in the scene");

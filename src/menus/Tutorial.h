@@ -6,6 +6,6 @@
 // animator) for 2 s; the store key "Tutorial" remembers that it was shown.
 class Tutorial : public platform::Component {
  public:
-  void StartTutorial();   // opens the hint unless it was ever shown; StopTutorial 2 s later
-  void StopTutorial();    // closes the hint
+  void StartTutorial();  // opens the hint unless it was ever shown; StopTutorial 2 s later
+  void StopTutorial();   // closes the hint
 };

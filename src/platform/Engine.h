@@ -40,13 +40,12 @@ struct EngineServices {
 class FrameDrawer {
  public:
   virtual ~FrameDrawer() = default;
-  virtual void draw(SceneTree& tree) = 0;                   // the whole frame, in tree order
-  virtual void present() = 0;                               // shows the drawn frame (desktop)
+  virtual void draw(SceneTree& tree) = 0;  // the whole frame, in tree order
+  virtual void present() = 0;              // shows the drawn frame (desktop)
   // Pixels of the last drawn frame, rectangle counted from the lower-left corner; rows of
   // the picture run top to bottom. The whole screen when width or height is 0.
   virtual Picture readPixels(int x, int y, int width, int height) = 0;
 };
-
 
 // The running game: the scene tree, the facilities, and the frame loop. One engine is
 // current at a time; game code reaches it with engine().
@@ -77,20 +76,22 @@ class Engine {
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   void loadSceneNow(const std::string& name);  // throws SceneError; for start-up, where a bad scene ends the program
 
-  void step(double deltaSeconds);   // runs one frame
-  void setPaused(bool paused);      // onPause on every component (the app went to the background)
+  void step(double deltaSeconds);  // runs one frame
+  void setPaused(bool paused);     // onPause on every component (the app went to the background)
   bool paused() const { return paused_; }
-  void shutdown();                  // orderly exit: pause, then save the store
+  void shutdown();  // orderly exit: pause, then save the store
 
   // Drawing. The desktop draws every frame; headless runs draw only when something asks.
   void setDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
   FrameDrawer* drawer() const { return drawer_; }
   void setAlwaysDraw(bool always) { alwaysDraw_ = always; }
-  void requestDraw() { drawRequested_ = true; }   // this frame must be drawn
+  void requestDraw() { drawRequested_ = true; }  // this frame must be drawn
   bool drewLastFrame() const { return drewLastFrame_; }
 
-  template <class S> void provide(std::unique_ptr<S> service);
-  template <class S> S* find() const;             // null when not provided
+  template <class S>
+  void provide(std::unique_ptr<S> service);
+  template <class S>
+  S* find() const;  // null when not provided
 
   static Engine* current();
 
@@ -118,11 +119,13 @@ class Engine {
 
 Engine& engine();  // the current engine; there must be one
 
-template <class S> void Engine::provide(std::unique_ptr<S> service) {
+template <class S>
+void Engine::provide(std::unique_ptr<S> service) {
   extras_[typeid(S)] = std::shared_ptr<void>(std::move(service));
 }
 
-template <class S> S* Engine::find() const {
+template <class S>
+S* Engine::find() const {
   auto it = extras_.find(typeid(S));
   return it == extras_.end() ? nullptr : static_cast<S*>(it->second.get());
 }

@@ -22,15 +22,18 @@ TEST(MonkeyTest, RandomPlayOnTheWholeGameNeverFailsAComponentCall) {
   std::ostringstream script;
   for (int step = 0; step < 600; ++step) {
     int k = kind(random);
-    if (k < 6) script << "tap " << x(random) << " " << y(random) << "\n";
-    else if (k < 8) script << "drag " << x(random) << " " << y(random) << " " << x(random) << " " << y(random) << " 0.2\n";
-    else if (k == 8) script << "key back\n";
-    else script << "pause\nresume\n";
+    if (k < 6)
+      script << "tap " << x(random) << " " << y(random) << "\n";
+    else if (k < 8)
+      script << "drag " << x(random) << " " << y(random) << " " << x(random) << " " << y(random) << " 0.2\n";
+    else if (k == 8)
+      script << "key back\n";
+    else
+      script << "pause\nresume\n";
     script << "frames " << pause(random) << "\n";
   }
   game.run(script.str());
-  for (const auto& line : platform::log().lines())
-    EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
+  for (const auto& line : platform::log().lines()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "bridge/Input.h"
-
 #include <gtest/gtest.h>
 
+#include "bridge/Input.h"
 #include "platform/ui/EventDispatcher.h"
 #include "platform/ui/EventSystem.h"
 #include "support/TestEngine.h"
@@ -79,7 +78,10 @@ TEST_F(InputGate, ReleasingWithoutABlockChangesNothing) {
 }
 
 TEST_F(InputGate, ABlockWithNoDispatcherIsReleasedByClearingTheStateOnly) {
-  { platform::EventDispatcher gone; gone.makeCurrent(); }   // leaves no dispatcher current
+  {
+    platform::EventDispatcher gone;
+    gone.makeCurrent();
+  }  // leaves no dispatcher current
   ASSERT_EQ(platform::EventDispatcher::current(), nullptr);
   Input::TurnOffUserInteraction();
   EXPECT_EQ(Input::last, nullptr);

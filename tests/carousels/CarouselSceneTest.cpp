@@ -63,7 +63,8 @@ TEST_F(CarouselScene, DraggingFollowsTheFingerAndReleasingSnapsToTheNearestItem)
   EXPECT_EQ(shoes.imageDistance, 230);
   game.run("touch began 450 740\ntouch moved 400 740\ntouch moved 300 740");
   EXPECT_TRUE(shoes.dragging);
-  EXPECT_FLOAT_EQ(stripX(kShoes), -(400 - 300) * 2.0f) << "one to one from where the finger had moved far enough to drag";
+  EXPECT_FLOAT_EQ(stripX(kShoes), -(400 - 300) * 2.0f)
+      << "one to one from where the finger had moved far enough to drag";
   EXPECT_EQ(handedOver().itemName, "shoesf01") << "nothing is handed over while dragged";
   game.run("touch moved 150 740\ntouch ended 150 740\nwait 2");
   EXPECT_FALSE(shoes.dragging);
@@ -113,12 +114,14 @@ TEST_F(CarouselScene, TapsStepOneItemOnlyInTheMiddleBandAndWithoutMoving) {
     ASSERT_EQ(shoes.minImageNum, c.startItem);
     platform::log().clearLines();
     touch(c.x, c.y, c.moved);
-    game.frames(2);   // the input gate copies touches after the carousels' frame, so they see a touch a frame
-                      // later; the centred item is looked for again on the frame after the step
+    game.frames(2);  // the input gate copies touches after the carousels' frame, so they see a touch a frame
+                     // later; the centred item is looked for again on the frame after the step
     EXPECT_EQ(shoes.minImageNum, c.item);
     EXPECT_EQ(shoes.touchOrigin.x, -1) << "forgotten once the touch ended";
-    if (c.logLine) EXPECT_TRUE(logged(c.logLine));
-    else EXPECT_FALSE(logged("Desno") || logged("Levo"));
+    if (c.logLine)
+      EXPECT_TRUE(logged(c.logLine));
+    else
+      EXPECT_FALSE(logged("Desno") || logged("Levo"));
   }
 }
 
@@ -165,8 +168,9 @@ TEST_F(CarouselScene, LocksFollowOwnershipOfTheCentredItemFromTheNextFrame) {
   game.run("tap 400 500\ntap 400 500\nwait 1.2");
   auto& lock = *game.node(item2 + "/LockItem").getComponent<platform::Button>();
   EXPECT_TRUE(lock.interactable()) << "only the centred item's lock can be pressed";
-  EXPECT_FALSE(game.node(kShoes + "/Viewport/Content/Item03/LockItem").getComponent<platform::Button>()->interactable());
-  game.store().setString("shoesf03 C9A8F0FF", "");   // bought
+  EXPECT_FALSE(
+      game.node(kShoes + "/Viewport/Content/Item03/LockItem").getComponent<platform::Button>()->interactable());
+  game.store().setString("shoesf03 C9A8F0FF", "");  // bought
   EXPECT_TRUE(game.node(item2 + "/LockItem").activeSelf());
   game.frames(1);
   EXPECT_FALSE(game.node(item2 + "/LockItem").activeSelf());
@@ -193,21 +197,20 @@ TEST(CarouselHands, TheHandsLayerFollowsTheCategoryRules) {
     bool shownAtRestOnLocked;
   };
   const Case cases[] = {
-      {"Dresses", true, false}, {"TShirt", true, false}, {"BottomParts", true, false},
-      {"Belts", false, false},  {"Purses", false, false}, {"Necklace", false, true},
-      {"Shoes", false, true},   {"Glasses", false, true},
+      {"Dresses", true, false}, {"TShirt", true, false},   {"BottomParts", true, false}, {"Belts", false, false},
+      {"Purses", false, false}, {"Necklace", false, true}, {"Shoes", false, true},       {"Glasses", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
     TestEngine fresh;
     fresh.load("GameScene");
-    fresh.run("frames 1\nwait 1\npress MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/" + std::string(c.category) +
-              "Button\nwait 1.5");
+    fresh.run("frames 1\nwait 1\npress MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/" +
+              std::string(c.category) + "Button\nwait 1.5");
     auto* hands = ObjectContainer::instance->handsContainerDressUp;
     EXPECT_TRUE(hands->activeSelf()) << "item 0 is owned";
     fresh.run("touch began 450 740\ntouch moved 420 740\ntouch moved 400 740");
     EXPECT_EQ(hands->activeSelf(), !c.hiddenWhileDragged);
-    fresh.run("touch moved 30 740\ntouch ended 30 740\nwait 1.5");   // to a locked item
+    fresh.run("touch moved 30 740\ntouch ended 30 740\nwait 1.5");  // to a locked item
     ASSERT_GE(fresh.node("MainDressUp/" + std::string(c.category)).getComponent<ScrollSnapManager>()->minImageNum, 2);
     EXPECT_EQ(hands->activeSelf(), c.shownAtRestOnLocked);
   }
@@ -220,7 +223,7 @@ TEST_F(CarouselScene, TheBackStripFollowsTheFrontStripAndClosesWithIt) {
   backAnimator->setBool("IsOpen", true);
   game.run("touch began 450 740\ntouch moved 400 740\ntouch moved 310 740");
   ASSERT_FLOAT_EQ(stripX(kShoes), -180);
-  game.frames(1);   // the dispatcher moves the front strip after the back strip's frame
+  game.frames(1);  // the dispatcher moves the front strip after the back strip's frame
   EXPECT_FLOAT_EQ(back.rect().anchoredPosition.x, -180);
   game.run("touch ended 310 740\nwait 1.5");
   EXPECT_FLOAT_EQ(back.rect().anchoredPosition.x, stripX(kShoes));
@@ -238,12 +241,15 @@ TEST_F(CarouselScene, ConfirmingOwnedShoesAndVeilsPutsFrontAndBackPartsOnTheStag
   openDressUp("Shoes");
   game.run("tap 400 500\nwait 1.2\npress MainDressUp/ShoesButton\nwait 1.2");
   const std::string stage = "MainDressUp/DressUpStage/";
-  auto sprite = [&](const std::string& layer) { return game.node(stage + layer).getComponent<platform::Image>()->spriteName(); };
+  auto sprite = [&](const std::string& layer) {
+    return game.node(stage + layer).getComponent<platform::Image>()->spriteName();
+  };
   EXPECT_EQ(sprite("shoesContainerDressUp"), "shoesf02");
   EXPECT_EQ(sprite("shoesContainerDressUp/Image"), "shoesf02_bow");
   EXPECT_EQ(sprite("shoesContainerBackDressUp"), "shoesb02");
-  game.run("press MainDressUp/HairAccessories3FrontButton\nwait 1.5\ntap 400 500\nwait 1.2\n"
-           "press MainDressUp/HairAccessories3FrontButton\nwait 1.2");
+  game.run(
+      "press MainDressUp/HairAccessories3FrontButton\nwait 1.5\ntap 400 500\nwait 1.2\n"
+      "press MainDressUp/HairAccessories3FrontButton\nwait 1.2");
   EXPECT_EQ(sprite("hairAccessories3FrontContainerDressUp"), "veilfr02");
   EXPECT_EQ(sprite("hairAccessories3BackContainerDressUp"), "veilbk02");
   EXPECT_EQ(ClothesBackground::instance->minImageNum, 1);
@@ -258,7 +264,6 @@ TEST_F(CarouselScene, UnlockersWriteOnlyKeysThatAreAbsent) {
   EXPECT_EQ(std::get<std::string>(entries.at("shoesf02 FFFFFFFF")), "");
   EXPECT_FALSE(entries.count("shoesf03 C9A8F0FF"));
   EXPECT_FALSE(game.store().hasPendingWrites()) << "each write is saved";
-
 }
 
 TEST_F(CarouselScene, AScriptOpensEveryCategoryStepsDragsAndConfirmsAnOwnedItem) {

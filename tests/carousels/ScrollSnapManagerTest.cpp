@@ -1,10 +1,9 @@
-#include "carousels/ScrollSnapManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "carousels/ScrollSnapManager.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 
@@ -42,7 +41,7 @@ TEST(ShellSort, SortsByAnchoredXAndKeepsEqualKeysInTheirOrder) {
       {{0, 230, 460, 690}, {"0", "1", "2", "3"}},
       {{690, 460, 230, 0}, {"3", "2", "1", "0"}},
       {{5, -3, 5, -3, 0}, {"1", "3", "4", "0", "2"}},
-      {{78, 78, 78}, {"0", "1", "2"}},   // lock overlays share one offset: child order survives
+      {{78, 78, 78}, {"0", "1", "2"}},  // lock overlays share one offset: child order survives
       {{1.5f, 1.25f}, {"1", "0"}},
   };
   for (const auto& c : cases) {

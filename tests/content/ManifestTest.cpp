@@ -3,14 +3,13 @@
 // the sounds, the fonts manifest, and the language and privacy resources.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <regex>
 #include <set>
 #include <string>
@@ -98,12 +97,11 @@ TEST_F(ManifestTest, NamesAreWellFormedAndMakeUpLooksCarryTheirPrefix) {
 
 TEST_F(ManifestTest, TheWardrobeHasEveryCategoryItNeeds) {
   const std::map<std::string, std::size_t> wanted = {
-      {"body", 6},    {"hands", 6},    {"makeup", 9},    {"hair", 10},      {"dress", 8},
-      {"tshirt", 8},  {"bottom", 8},   {"shoes_front", 8}, {"shoes_back", 8}, {"belt", 6},
-      {"necklace", 6}, {"glasses", 6}, {"purse", 6},     {"earrings", 6},   {"hairacc", 6},
-      {"bracelet", 6}, {"veil_front", 6}, {"veil_back", 6}, {"flag", 15},     {"particle", 4}};
-  for (const auto& [category, count] : wanted)
-    EXPECT_GE(namesIn(category).size(), count) << category;
+      {"body", 6},     {"hands", 6},      {"makeup", 9},      {"hair", 10},      {"dress", 8},
+      {"tshirt", 8},   {"bottom", 8},     {"shoes_front", 8}, {"shoes_back", 8}, {"belt", 6},
+      {"necklace", 6}, {"glasses", 6},    {"purse", 6},       {"earrings", 6},   {"hairacc", 6},
+      {"bracelet", 6}, {"veil_front", 6}, {"veil_back", 6},   {"flag", 15},      {"particle", 4}};
+  for (const auto& [category, count] : wanted) EXPECT_GE(namesIn(category).size(), count) << category;
   ASSERT_TRUE(sprites().contains("clear_texture"));
   EXPECT_EQ(sprites()["clear_texture"]["canvas"], manifest["bodyCanvas"]);
 }
@@ -154,8 +152,8 @@ TEST(ContentFontsTest, EveryRoleListsFacesThatWereCopied) {
 }
 
 TEST(LanguageFilesTest, EveryLanguageHasNineNonEmptyPositions) {
-  for (const char* suffix : {"_eng", "_srb", "_ru", "_zh", "_jp", "_el", "_ar", "_pl", "_tr", "_ko", "_es",
-                             "_fr", "_de", "_it", "_pt"}) {
+  for (const char* suffix :
+       {"_eng", "_srb", "_ru", "_zh", "_jp", "_el", "_ar", "_pl", "_tr", "_ko", "_es", "_fr", "_de", "_it", "_pt"}) {
     SCOPED_TRACE(suffix);
     pugi::xml_document doc;
     const auto file = kAssets / "resources" / "XML" / "Language" / ("Language" + std::string(suffix) + ".xml");

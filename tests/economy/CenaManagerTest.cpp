@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
 #include <string>
 
 #include "economy/CenaManager.h"
@@ -20,14 +19,22 @@ struct PriceRow {
 
 // Every name a price can be asked for, with the field that must answer it.
 const PriceRow kRows[] = {
-    {"HairstylePanel", &CenaManager::hairstyle}, {"BottomParts", &CenaManager::bottom},
-    {"Shoes", &CenaManager::shoes},              {"Dresses", &CenaManager::dresses},
-    {"Belts", &CenaManager::belts},              {"TShirt", &CenaManager::tshirt},
-    {"Necklace", &CenaManager::necklace},        {"Glasses", &CenaManager::glasses},
-    {"Purses", &CenaManager::purses},            {"Earings", &CenaManager::earings},
-    {"HairAccessories", &CenaManager::hairAcces}, {"Bracelets", &CenaManager::bracelets},
-    {"HairAccessories3Front", &CenaManager::makeUp}, {"", &CenaManager::makeUp},
-    {"Ui_face03", &CenaManager::makeUp},          {"dresses", &CenaManager::makeUp},
+    {"HairstylePanel", &CenaManager::hairstyle},
+    {"BottomParts", &CenaManager::bottom},
+    {"Shoes", &CenaManager::shoes},
+    {"Dresses", &CenaManager::dresses},
+    {"Belts", &CenaManager::belts},
+    {"TShirt", &CenaManager::tshirt},
+    {"Necklace", &CenaManager::necklace},
+    {"Glasses", &CenaManager::glasses},
+    {"Purses", &CenaManager::purses},
+    {"Earings", &CenaManager::earings},
+    {"HairAccessories", &CenaManager::hairAcces},
+    {"Bracelets", &CenaManager::bracelets},
+    {"HairAccessories3Front", &CenaManager::makeUp},
+    {"", &CenaManager::makeUp},
+    {"Ui_face03", &CenaManager::makeUp},
+    {"dresses", &CenaManager::makeUp},
 };
 
 class PriceTable : public ::testing::Test {

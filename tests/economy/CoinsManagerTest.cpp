@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "carousels/ScrollSnapManager.h"
 #include "economy/CoinsManager.h"
@@ -17,20 +17,20 @@
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
+using testing_support::kDressUp;
+using testing_support::kMain;
 using testing_support::readFile;
 using testing_support::runGameProgram;
 using testing_support::runScenario;
-using testing_support::kMain;
-using testing_support::kDressUp;
 using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kDialog = "PurchaseDialog/";
-constexpr int kStartingCoins = 200;   // the scene's startingCoins
-constexpr int kDressPrice = 100;      // the scene's price of "Dresses"
-constexpr int kMakeUpPrice = 80;      // the scene's makeUp price: veil and make-up looks
+constexpr int kStartingCoins = 200;  // the scene's startingCoins
+constexpr int kDressPrice = 100;     // the scene's price of "Dresses"
+constexpr int kMakeUpPrice = 80;     // the scene's makeUp price: veil and make-up looks
 
 // The real "GameScene" with a balance chosen by the test. In every carousel the first two
 // items are free and the rest locked; make-up looks are all locked.
@@ -169,10 +169,12 @@ TEST_P(WaitingNavigation, GoesOnOnceAfterTheDecision) {
   EXPECT_EQ(editor().current, Buttons::closed);
   EXPECT_TRUE(game.active("DressLoading"));
   EXPECT_EQ(linesContaining("Prijava"), 1) << "the load menu opened once";
-  EXPECT_EQ(coins().curCoins, decision == Decision::buy ? kStartingCoins - 70 : (decision == Decision::refuse ? 0 : kStartingCoins));
+  EXPECT_EQ(coins().curCoins,
+            decision == Decision::buy ? kStartingCoins - 70 : (decision == Decision::refuse ? 0 : kStartingCoins));
 }
 
-INSTANTIATE_TEST_SUITE_P(Decisions, WaitingNavigation, ::testing::Values(Decision::buy, Decision::cancel, Decision::refuse));
+INSTANTIATE_TEST_SUITE_P(Decisions, WaitingNavigation,
+                         ::testing::Values(Decision::buy, Decision::cancel, Decision::refuse));
 
 TEST_F(CoinsScene, WithNothingWaitingADecisionNavigatesNowhere) {
   start(kStartingCoins);
@@ -212,7 +214,7 @@ TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCateg
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "clear_texture") << "no second picture on the item";
   EXPECT_EQ(game.text(kDialog + "Price"), "60");
 
-  coins().buyFromScrollEnd(unmatched);   // the dialog was open: this closes it
+  coins().buyFromScrollEnd(unmatched);  // the dialog was open: this closes it
   EXPECT_FALSE(dialogOpen());
   run("wait 1.2\n" + openWith("MainDressUp/BeltsButton", 2) + "press MainDressUp/BeltsButton");
   ASSERT_TRUE(dialogOpen());

@@ -19,17 +19,16 @@
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
+using testing_support::kCapture;
+using testing_support::kDressUp;
+using testing_support::kMain;
 using testing_support::readFile;
 using testing_support::runScenario;
 using testing_support::scenarioPath;
-using testing_support::kMain;
-using testing_support::kDressUp;
-using testing_support::kCapture;
 using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
 namespace {
-
 
 // The real "GameScene", started, with a few items owned.
 class EditorScene : public ::testing::Test {
@@ -134,7 +133,8 @@ TEST_F(EditorScene, ADressExcludesTopAndBottomAndEitherOfThemTakesTheDressOff) {
   run(openWith("MainDressUp/TShirtButton", 1) + "press MainDressUp/TShirtButton");
   EXPECT_EQ(game.sprite(kDressUp + "tshirtContainerDressUp"), "tshirt02");
   EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "clear_texture");
-  EXPECT_EQ(game.sprite(kDressUp + "bottomPartsContainerDressUp"), "clear_texture") << "a top leaves the bottom as it was";
+  EXPECT_EQ(game.sprite(kDressUp + "bottomPartsContainerDressUp"), "clear_texture")
+      << "a top leaves the bottom as it was";
 }
 
 TEST_F(EditorScene, SwitchingBetweenDressAndTopConfirmsNothingButTopToBottomConfirmsTheTop) {
@@ -223,7 +223,8 @@ TEST_F(EditorScene, NextOnALockedHairCopiesTheOldHairAndWaitsForThePurchaseDialo
 
 TEST_F(EditorScene, NextWithSkinToneOpenCopiesThePreviewedToneAndLeavesAtOnce) {
   start();
-  run("press MainCustomGirl/SkinToneButton\npress MainCustomGirl/SkinTonePanel/SkinTone06\npress MainCustomGirl/NextButton");
+  run("press MainCustomGirl/SkinToneButton\npress MainCustomGirl/SkinTonePanel/SkinTone06\npress "
+      "MainCustomGirl/NextButton");
   EXPECT_EQ(game.sprite(kMain + "girlContainer"), "body06");
   EXPECT_EQ(game.sprite(kDressUp + "girlContainerDressUp"), "body06");
   EXPECT_EQ(game.sprite(kDressUp + "handsContainerDressUp"), "hands06");
@@ -340,7 +341,8 @@ TEST_F(EditorScene, ClearDressUpEmptiesTheMainMakeUpsSecondPictureNotTheDressUpO
   own({"Ui_face05 FFFFFFFF"});
   start();
   run("press MainCustomGirl/MakeUpButton\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp05\nwait 1.2\n"
-      "press MainCustomGirl/MakeUpButton\npress MainCustomGirl/NextButton\nwait 1\ncall Managers GameManager.ClearDressUp");
+      "press MainCustomGirl/MakeUpButton\npress MainCustomGirl/NextButton\nwait 1\ncall Managers "
+      "GameManager.ClearDressUp");
   EXPECT_EQ(game.sprite(kMain + "makeUpContainer/Image"), "clear_texture");
   EXPECT_EQ(game.sprite(kMain + "makeUpContainer"), "Ui_face05");
   EXPECT_EQ(game.sprite(kDressUp + "makeUpContainerDressUp"), "clear_texture");

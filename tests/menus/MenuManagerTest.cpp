@@ -27,7 +27,8 @@ namespace {
 
 bool logged(const std::string& text) {
   auto lines = platform::log().lines();
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 // The real "GameScene", started and one frame in.
@@ -198,7 +199,8 @@ TEST_F(MenuScene, MapBottomAndStoryNeedTheirMenusAtEntriesNineAndTenAndLeaveTheS
 
 TEST_F(MenuScene, TheWholeRoadThroughThePhasesAndBackRunsBehindTheBlackScreen) {
   runScenario(game, "menus", "phases.txt");
-  for (const char* shot : {"menu_main.png", "transition_black.png", "menu_dressup.png", "menu_capture.png", "menu_load.png"})
+  for (const char* shot :
+       {"menu_main.png", "transition_black.png", "menu_dressup.png", "menu_capture.png", "menu_load.png"})
     EXPECT_TRUE(fs::exists(game.outFolder() / shot)) << shot;
 }
 

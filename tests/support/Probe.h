@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Node.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/Node.h"
 
 namespace testing_support {
 
@@ -20,9 +20,9 @@ class Probe : public platform::Component {
   Probe* peer = nullptr;
   platform::Event onPoke;
   std::vector<int> numbers;
-  std::string failIn;        // name of a lifecycle call that throws
-  double waitSeconds = 0;    // when > 0, start() runs a task that waits this long
-  bool logUpdates = false;   // journal every frame too
+  std::string failIn;       // name of a lifecycle call that throws
+  double waitSeconds = 0;   // when > 0, start() runs a task that waits this long
+  bool logUpdates = false;  // journal every frame too
 
   void awake() override { note("awake"); }
   void onEnable() override { note("enable"); }

@@ -4,18 +4,18 @@
 
 #include <random>
 
+#include "platform/anim/Animator.h"
 #include "platform/host/RecordingHost.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
-#include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace testing_support {
 
@@ -40,8 +40,8 @@ TestEngine::TestEngine(int width, int height) : data_(freshFolder("data")), out_
   store_ = store.get();
   services.store = std::move(store);
   services.files = std::make_unique<platform::DataFolder>(data_);
-  services.resources = std::make_unique<platform::Resources>(
-      std::vector<fs::path>{MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
+  services.resources =
+      std::make_unique<platform::Resources>(std::vector<fs::path>{MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
   auto clock = std::make_unique<platform::ManualClock>(platform::DateTime{2026, 12, 23, 10, 0, 0});
   clock_ = clock.get();
   services.clock = std::move(clock);
@@ -92,7 +92,8 @@ platform::Node& TestEngine::node(const std::string& path) {
 
 namespace {
 
-template <class T> T& element(TestEngine& game, const std::string& path) {
+template <class T>
+T& element(TestEngine& game, const std::string& path) {
   T* found = game.node(path).getComponent<T>();
   if (!found) {
     ADD_FAILURE() << path << " has no such element";

@@ -38,19 +38,19 @@ class TestEngine {
   const std::filesystem::path& dataFolder() const { return data_; }
   const std::filesystem::path& outFolder() const { return out_; }
 
-  void load(const std::string& sceneName);                       // builds and starts a scene file
-  void loadText(const std::string& sceneJson);                   // the same from text (label "inline.json")
+  void load(const std::string& sceneName);      // builds and starts a scene file
+  void loadText(const std::string& sceneJson);  // the same from text (label "inline.json")
   void frames(int count) { harness_->frames(count); }
-  void run(const std::string& scriptText);                       // harness script; throws ScriptError
-  platform::Node& node(const std::string& path);                 // by path from a root; fails the test if absent
+  void run(const std::string& scriptText);        // harness script; throws ScriptError
+  platform::Node& node(const std::string& path);  // by path from a root; fails the test if absent
 
   // What a node shows, by path; the test fails when the node lacks the element.
   platform::Image& image(const std::string& path);
-  std::string sprite(const std::string& path);                   // the image's sprite name
-  std::string color(const std::string& path);                    // the image's tint as a colour string
-  std::string text(const std::string& path);                     // the text element's text
-  bool active(const std::string& path);                          // the node's own active flag
-  bool isOpen(const std::string& path);                          // its animator's "IsOpen"
+  std::string sprite(const std::string& path);  // the image's sprite name
+  std::string color(const std::string& path);   // the image's tint as a colour string
+  std::string text(const std::string& path);    // the text element's text
+  bool active(const std::string& path);         // the node's own active flag
+  bool isOpen(const std::string& path);         // its animator's "IsOpen"
 
  private:
   std::filesystem::path data_;

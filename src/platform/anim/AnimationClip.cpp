@@ -40,11 +40,21 @@ Pose AnimationClip::sample(float time) const {
   for (const Track& track : tracks) {
     Vec2 v = track.sample(time);
     switch (track.property) {
-      case AnimatedProperty::Offset: pose.offset = v; break;
-      case AnimatedProperty::Slide: pose.slide = v; break;
-      case AnimatedProperty::Scale: pose.scale = v; break;
-      case AnimatedProperty::Alpha: pose.alpha = v.x; break;
-      case AnimatedProperty::ImageAlpha: pose.imageAlpha = v.x; break;
+      case AnimatedProperty::Offset:
+        pose.offset = v;
+        break;
+      case AnimatedProperty::Slide:
+        pose.slide = v;
+        break;
+      case AnimatedProperty::Scale:
+        pose.scale = v;
+        break;
+      case AnimatedProperty::Alpha:
+        pose.alpha = v.x;
+        break;
+      case AnimatedProperty::ImageAlpha:
+        pose.imageAlpha = v.x;
+        break;
     }
   }
   return pose;

@@ -33,7 +33,7 @@ struct Track {
   AnimatedProperty property = AnimatedProperty::Offset;
   std::vector<Keyframe> keys;
 
-  Vec2 sample(float time) const;   // first value before the first key, last after the last
+  Vec2 sample(float time) const;  // first value before the first key, last after the last
 };
 
 // The sampled values of a clip at one time; properties the clip has no track for are unset.
@@ -51,9 +51,9 @@ struct AnimationClip {
   float duration = 0;
 
   Pose sample(float time) const;
-  void append(const AnimationClip& next);   // plays `next` after this clip: a sequence
+  void append(const AnimationClip& next);  // plays `next` after this clip: a sequence
 };
 
-float applyEase(Ease ease, float fraction);   // 0..1 to 0..1 (OutBack overshoots on the way)
+float applyEase(Ease ease, float fraction);  // 0..1 to 0..1 (OutBack overshoots on the way)
 
 }  // namespace platform

@@ -15,7 +15,8 @@ struct AnimationEvent {
   Event calls;
 };
 
-template <> struct FieldCodec<AnimationEvent> {
+template <>
+struct FieldCodec<AnimationEvent> {
   static void read(const nlohmann::json& j, AnimationEvent& out, const LoadContext& ctx);
 };
 

@@ -119,7 +119,8 @@ void Animator::sortEvents() {
     eventsByState_[index].push_back(&e);
   }
   for (auto& list : eventsByState_)
-    std::stable_sort(list.begin(), list.end(), [](const AnimationEvent* a, const AnimationEvent* b) { return a->time < b->time; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const AnimationEvent* a, const AnimationEvent* b) { return a->time < b->time; });
 }
 
 Animator::Parameter* Animator::parameter(const std::string& name, bool trigger) {
@@ -174,7 +175,7 @@ void Animator::fireEventsUpTo(float time) {
   const auto& list = eventsByState_[state_];
   while (nextEvent_ < list.size() && list[nextEvent_]->time <= time + kTimeSlack) {
     list[nextEvent_++]->calls.invoke();
-    if (entry != entries_) return;   // a call changed the state: the rest belong to a clip no longer playing
+    if (entry != entries_) return;  // a call changed the state: the rest belong to a clip no longer playing
   }
 }
 
@@ -204,7 +205,8 @@ void Animator::applyPose() {
   Pose pose = controller->states[state_].clip.sample(time_);
   RectTransform& rect = node().rect();
   if (pose.offset || pose.slide)
-    rect.anchoredPosition = rest_.position + pose.offset.value_or(Vec2{}) + pose.slide.value_or(Vec2{}) * node().parentSize();
+    rect.anchoredPosition =
+        rest_.position + pose.offset.value_or(Vec2{}) + pose.slide.value_or(Vec2{}) * node().parentSize();
   if (pose.scale) rect.scale = rest_.scale * *pose.scale;
   if (pose.alpha && group_) group_->alpha = rest_.groupAlpha * *pose.alpha;
   if (pose.imageAlpha && image_) {

@@ -31,24 +31,24 @@ class Image;
 // so a panel closed and hidden and then opened again plays its open clip from the start.
 class Animator : public Component {
  public:
-  AnimatorControllerRef controller;       // null: any parameter may be set and read back; nothing moves
+  AnimatorControllerRef controller;  // null: any parameter may be set and read back; nothing moves
   std::vector<AnimationEvent> events;
 
   void setBool(const std::string& name, bool value);
-  bool getBool(const std::string& name) const;     // false for a name never set or declared; triggers too
-  void setTrigger(const std::string& name);        // stays set until a transition uses it
+  bool getBool(const std::string& name) const;  // false for a name never set or declared; triggers too
+  void setTrigger(const std::string& name);     // stays set until a transition uses it
   void resetTrigger(const std::string& name);
-  void setBoolTrue(const std::string& name) { setBool(name, true); }     // for scene bindings, which pass one argument
+  void setBoolTrue(const std::string& name) { setBool(name, true); }  // for scene bindings, which pass one argument
   void setBoolFalse(const std::string& name) { setBool(name, false); }
 
-  const std::string& currentState() const;         // "" without a controller
-  float stateTime() const { return time_; }        // clip seconds into the current state (0 before first use)
-  bool stateFinished() const;                      // the clip reached its end (a loop: went round once)
+  const std::string& currentState() const;   // "" without a controller
+  float stateTime() const { return time_; }  // clip seconds into the current state (0 before first use)
+  bool stateFinished() const;                // the clip reached its end (a loop: went round once)
 
   void awake() override;
   void start() override;
   void update() override;
-  void dumpState(nlohmann::json& out) const override;   // "state", "time" and "parameters"
+  void dumpState(nlohmann::json& out) const override;  // "state", "time" and "parameters"
 
  private:
   struct Parameter {
@@ -63,9 +63,9 @@ class Animator : public Component {
     float imageAlpha = 1;
   };
 
-  void prepare();                             // first use: parameters, events and the entry state
+  void prepare();  // first use: parameters, events and the entry state
   void sortEvents();
-  Parameter* parameter(const std::string& name, bool trigger);   // declared, or added with a log line
+  Parameter* parameter(const std::string& name, bool trigger);  // declared, or added with a log line
   const AnimatorState* state() const;
   void enter(int state, bool atEnd);
   void advance(float seconds);
@@ -80,9 +80,9 @@ class Animator : public Component {
   std::vector<std::vector<const AnimationEvent*>> eventsByState_;
   int state_ = -1;
   float time_ = 0;
-  int rounds_ = 0;                    // completed rounds of a looping clip
+  int rounds_ = 0;  // completed rounds of a looping clip
   std::size_t nextEvent_ = 0;
-  unsigned entries_ = 0;              // counts state entries, so a firing event notices a change
+  unsigned entries_ = 0;  // counts state entries, so a firing event notices a change
   bool started_ = false;
   RestPose rest_;
   CanvasGroup* group_ = nullptr;

@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kIsOpen = "IsOpen";
 
-void expectKeys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const char* what, const LoadContext& ctx) {
+void expectKeys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const char* what,
+                const LoadContext& ctx) {
   if (!j.is_object()) ctx.fail(std::string("expected ") + what + " object, got " + j.dump());
   for (const auto& [key, value] : j.items()) {
     bool known = std::any_of(allowed.begin(), allowed.end(), [&key](const char* k) { return key == k; });
@@ -55,7 +56,8 @@ int stateIndex(const AnimatorController& c, const nlohmann::json& name, const Lo
 int parameterIndex(const AnimatorController& c, const std::string& name, bool trigger, const LoadContext& ctx) {
   int index = c.findParameter(name);
   if (index < 0 || c.parameters[index].trigger != trigger)
-    ctx.fail("'" + name + "' is not declared as a " + (trigger ? "trigger (add it to \"triggers\")" : "boolean (add it to \"parameters\")"));
+    ctx.fail("'" + name + "' is not declared as a " +
+             (trigger ? "trigger (add it to \"triggers\")" : "boolean (add it to \"parameters\")"));
   return index;
 }
 
@@ -79,11 +81,13 @@ AnimatorControllerRef readFull(const nlohmann::json& j, const LoadContext& ctx) 
   expectKeys(j, {"parameters", "triggers", "entry", "entryAtEnd", "states", "transitions"}, "a controller", ctx);
   auto c = std::make_shared<AnimatorController>();
   c->parameters = readParameters(j, ctx);
-  if (!j.contains("states") || !j["states"].is_array() || j["states"].empty()) ctx.fail("a controller needs a list of \"states\"");
+  if (!j.contains("states") || !j["states"].is_array() || j["states"].empty())
+    ctx.fail("a controller needs a list of \"states\"");
   for (std::size_t i = 0; i < j["states"].size(); ++i) c->states.push_back(readState(j["states"][i], ctx.element(i)));
   c->entry = j.contains("entry") ? stateIndex(*c, j["entry"], ctx) : 0;
   c->entryAtEnd = j.value("entryAtEnd", false);
-  for (const auto& t : j.value("transitions", nlohmann::json::array())) c->transitions.push_back(readTransition(*c, t, ctx));
+  for (const auto& t : j.value("transitions", nlohmann::json::array()))
+    c->transitions.push_back(readTransition(*c, t, ctx));
   return c;
 }
 
@@ -136,11 +140,14 @@ AnimatorControllerRef readyMadeController(const std::string& name) {
   return it == controllers.end() ? nullptr : it->second;
 }
 
-void FieldCodec<AnimatorControllerRef>::read(const nlohmann::json& j, AnimatorControllerRef& out, const LoadContext& ctx) {
+void FieldCodec<AnimatorControllerRef>::read(const nlohmann::json& j, AnimatorControllerRef& out,
+                                             const LoadContext& ctx) {
   if (j.is_string()) {
     out = readyMadeController(j.get<std::string>());
-    if (!out) ctx.fail("'" + j.get<std::string>() + "' is not a ready-made controller (fade, pop, slideLeft, slideRight, "
-                       "slideTop, slideBottom, panel, popup, menu)");
+    if (!out)
+      ctx.fail("'" + j.get<std::string>() +
+               "' is not a ready-made controller (fade, pop, slideLeft, slideRight, "
+               "slideTop, slideBottom, panel, popup, menu)");
   } else if (j.is_object() && j.contains("open")) {
     expectKeys(j, {"open", "close"}, "an open/close controller", ctx);
     if (!j.contains("close")) ctx.fail("an open/close controller needs both \"open\" and \"close\" clips");

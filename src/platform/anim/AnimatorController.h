@@ -15,7 +15,7 @@ namespace platform {
 struct AnimatorParameter {
   std::string name;
   bool trigger = false;
-  bool value = false;   // a boolean's starting value; triggers start unset
+  bool value = false;  // a boolean's starting value; triggers start unset
 };
 
 // One state: the clip it plays and how.
@@ -34,11 +34,11 @@ struct AnimatorTransition {
     bool equals;
   };
 
-  int from = kAnyState;             // a state index, or any state but `to`
+  int from = kAnyState;  // a state index, or any state but `to`
   int to = 0;
-  std::vector<BoolCondition> bools; // each boolean equals its value
-  std::vector<int> triggers;        // each trigger is set (and is reset when taken)
-  bool atEnd = false;               // the current clip has played to its end (a loop: once round)
+  std::vector<BoolCondition> bools;  // each boolean equals its value
+  std::vector<int> triggers;         // each trigger is set (and is reset when taken)
+  bool atEnd = false;                // the current clip has played to its end (a loop: once round)
 };
 
 // States, parameters and transitions of one kind of animated element; shared read-only
@@ -46,13 +46,13 @@ struct AnimatorTransition {
 struct AnimatorController {
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorState> states;
-  std::vector<AnimatorTransition> transitions;   // tried in order; the first that holds is taken
-  int entry = 0;                                 // the state an animator starts in
-  bool entryAtEnd = false;                       // start there already finished (a closed panel at rest)
+  std::vector<AnimatorTransition> transitions;  // tried in order; the first that holds is taken
+  int entry = 0;                                // the state an animator starts in
+  bool entryAtEnd = false;                      // start there already finished (a closed panel at rest)
 
-  int findState(const std::string& name) const;       // -1 when absent
-  int findParameter(const std::string& name) const;   // -1 when absent
-  std::string stateNames() const;                     // for error messages
+  int findState(const std::string& name) const;      // -1 when absent
+  int findParameter(const std::string& name) const;  // -1 when absent
+  std::string stateNames() const;                    // for error messages
 };
 
 using AnimatorControllerRef = std::shared_ptr<const AnimatorController>;
@@ -71,7 +71,8 @@ AnimatorControllerRef readyMadeController(const std::string& name);
 //    "states": [{"name": "Idle", "clip": clip, "loop": false, "speed": 1}, ...],
 //    "transitions": [{"from": "Idle" or "*", "to": "Day", "if": {"IsOpen": true}, "trigger": "Day", "atEnd": false}]}
 // Clips are written as ClipLibrary.h describes.
-template <> struct FieldCodec<AnimatorControllerRef> {
+template <>
+struct FieldCodec<AnimatorControllerRef> {
   static void read(const nlohmann::json& j, AnimatorControllerRef& out, const LoadContext& ctx);
 };
 

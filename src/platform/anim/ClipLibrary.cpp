@@ -25,9 +25,10 @@ AnimationClip popIn() {
 }
 
 AnimationClip popOut() {
-  AnimationClip clip = {{Track{AnimatedProperty::Scale, {{0, {1, 1}, Ease::Out}, {kPopSeconds / 3, {1.1f, 1.1f}, Ease::In},
-                                                          {kPopSeconds, {0, 0}, Ease::Linear}}}},
-                        kPopSeconds};
+  AnimationClip clip = {
+      {Track{AnimatedProperty::Scale,
+             {{0, {1, 1}, Ease::Out}, {kPopSeconds / 3, {1.1f, 1.1f}, Ease::In}, {kPopSeconds, {0, 0}, Ease::Linear}}}},
+      kPopSeconds};
   clip.tracks.push_back(
       Track{AnimatedProperty::Alpha, {{kPopSeconds / 2, {1, 0}, Ease::Linear}, {kPopSeconds, {0, 0}, Ease::Linear}}});
   return clip;
@@ -36,7 +37,8 @@ AnimationClip popOut() {
 const std::map<std::string, AnimationClip>& library() {
   static const std::map<std::string, AnimationClip> clips = [] {
     std::map<std::string, AnimationClip> made;
-    const std::pair<const char*, Vec2> edges[] = {{"Left", {-1, 0}}, {"Right", {1, 0}}, {"Top", {0, 1}}, {"Bottom", {0, -1}}};
+    const std::pair<const char*, Vec2> edges[] = {
+        {"Left", {-1, 0}}, {"Right", {1, 0}}, {"Top", {0, 1}}, {"Bottom", {0, -1}}};
     for (const auto& [edge, away] : edges) {
       made[std::string("slideIn") + edge] = twoKeys(AnimatedProperty::Slide, away, {0, 0}, kSlideSeconds, Ease::Out);
       made[std::string("slideOut") + edge] = twoKeys(AnimatedProperty::Slide, {0, 0}, away, kSlideSeconds, Ease::In);
@@ -54,9 +56,11 @@ const std::map<std::string, AnimationClip>& library() {
 }
 
 const std::map<std::string, AnimatedProperty>& propertyNames() {
-  static const std::map<std::string, AnimatedProperty> names = {
-      {"offset", AnimatedProperty::Offset}, {"slide", AnimatedProperty::Slide},  {"scale", AnimatedProperty::Scale},
-      {"alpha", AnimatedProperty::Alpha},   {"imageAlpha", AnimatedProperty::ImageAlpha}};
+  static const std::map<std::string, AnimatedProperty> names = {{"offset", AnimatedProperty::Offset},
+                                                                {"slide", AnimatedProperty::Slide},
+                                                                {"scale", AnimatedProperty::Scale},
+                                                                {"alpha", AnimatedProperty::Alpha},
+                                                                {"imageAlpha", AnimatedProperty::ImageAlpha}};
   return names;
 }
 
@@ -72,8 +76,11 @@ T lookUp(const std::map<std::string, T>& names, const nlohmann::json& j, const c
 }
 
 Ease readEase(const nlohmann::json& j, const LoadContext& ctx) {
-  static const std::map<std::string, Ease> eases = {
-      {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}, {"inOut", Ease::InOut}, {"outBack", Ease::OutBack}};
+  static const std::map<std::string, Ease> eases = {{"linear", Ease::Linear},
+                                                    {"in", Ease::In},
+                                                    {"out", Ease::Out},
+                                                    {"inOut", Ease::InOut},
+                                                    {"outBack", Ease::OutBack}};
   return j.is_null() ? Ease::Linear : lookUp(eases, j, "an ease", ctx);
 }
 
@@ -92,7 +99,8 @@ Keyframe readKey(const nlohmann::json& j, AnimatedProperty property, Ease ease, 
   std::size_t values = isScalar(property) ? 1 : 2;
   bool numbers = j.is_array() && j.size() == values + 1 &&
                  std::all_of(j.begin(), j.end(), [](const nlohmann::json& v) { return v.is_number(); });
-  if (!numbers) ctx.fail(std::string("a key is ") + (values == 1 ? "[time, value]" : "[time, x, y]") + ", got " + j.dump());
+  if (!numbers)
+    ctx.fail(std::string("a key is ") + (values == 1 ? "[time, value]" : "[time, x, y]") + ", got " + j.dump());
   return {readSeconds(j[0], ctx), {j[1].get<float>(), values == 2 ? j[2].get<float>() : 0}, ease};
 }
 
@@ -130,9 +138,11 @@ AnimationClip readNamed(const nlohmann::json& j, const LoadContext& ctx) {
 
 AnimationClip readMove(const nlohmann::json& j, const LoadContext& ctx) {
   const auto& move = j["move"];
-  if (!move.is_object() || !move.contains("to")) ctx.fail("a move is {\"move\": {\"from\": [x, y], \"to\": [x, y]}, \"duration\": seconds}");
+  if (!move.is_object() || !move.contains("to"))
+    ctx.fail("a move is {\"move\": {\"from\": [x, y], \"to\": [x, y]}, \"duration\": seconds}");
   Vec2 from = move.contains("from") ? readPoint(move["from"], ctx) : Vec2{};
-  return twoKeys(AnimatedProperty::Offset, from, readPoint(move["to"], ctx), readSeconds(j.value("duration", nlohmann::json(0.3)), ctx),
+  return twoKeys(AnimatedProperty::Offset, from, readPoint(move["to"], ctx),
+                 readSeconds(j.value("duration", nlohmann::json(0.3)), ctx),
                  readEase(j.value("ease", nlohmann::json()), ctx));
 }
 
@@ -168,16 +178,24 @@ AnimationClip readClip(const nlohmann::json& j, const LoadContext& ctx) {
   if (j.is_string()) return readNamed(j, ctx);
   if (!j.is_object()) ctx.fail("a clip is a ready-made clip's name or an object with clip, move, sequence or tracks");
   AnimationClip clip;
-  if (j.contains("clip")) clip = readNamed(j["clip"], ctx);
-  else if (j.contains("move")) return readMove(j, ctx);
-  else if (j.contains("sequence")) clip = readSequence(j, ctx);
-  else if (j.contains("tracks")) clip = readTracks(j, ctx);
-  else ctx.fail("a clip object needs one of clip, move, sequence or tracks, got " + j.dump());
+  if (j.contains("clip"))
+    clip = readNamed(j["clip"], ctx);
+  else if (j.contains("move"))
+    return readMove(j, ctx);
+  else if (j.contains("sequence"))
+    clip = readSequence(j, ctx);
+  else if (j.contains("tracks"))
+    clip = readTracks(j, ctx);
+  else
+    ctx.fail("a clip object needs one of clip, move, sequence or tracks, got " + j.dump());
   if (!j.contains("duration")) return clip;
   float seconds = readSeconds(j["duration"], ctx);
-  if (j.contains("clip")) stretch(clip, seconds);
-  else if (seconds < lastKeyTime(clip)) ctx.fail("a clip's duration cannot end before its last key");
-  else clip.duration = seconds;
+  if (j.contains("clip"))
+    stretch(clip, seconds);
+  else if (seconds < lastKeyTime(clip))
+    ctx.fail("a clip's duration cannot end before its last key");
+  else
+    clip.duration = seconds;
   return clip;
 }
 

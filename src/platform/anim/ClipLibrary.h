@@ -18,7 +18,7 @@ class LoadContext;
 //   "popIn", "popOut"              scale from 0 with a small overshoot (and fade in) / back to 0
 //   "hold"                         nothing moves; half a second to wait in a sequence
 std::optional<AnimationClip> readyMadeClip(const std::string& name);
-std::string readyMadeClipNames();   // for error messages
+std::string readyMadeClipNames();  // for error messages
 
 // A clip in a scene file:
 //   "fadeIn"                                        a ready-made clip

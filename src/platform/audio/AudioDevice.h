@@ -9,8 +9,8 @@ namespace platform {
 
 // One sound started on a device, as the device remembers it for tests and the harness.
 struct PlayedClip {
-  std::string clip;        // the clip's name
-  float volume = 1;        // the source's volume, 0..1
+  std::string clip;          // the clip's name
+  float volume = 1;          // the source's volume, 0..1
   float listenerVolume = 1;  // the global listener volume at that moment
 };
 
@@ -20,7 +20,7 @@ struct PlayedClip {
 // Main thread only. The engine holds it in its service slots: engine().find<AudioDevice>().
 class AudioDevice {
  public:
-  using Voice = long long;                 // one started sound; kNoVoice when nothing started
+  using Voice = long long;  // one started sound; kNoVoice when nothing started
   static constexpr Voice kNoVoice = -1;
 
   virtual ~AudioDevice() = default;
@@ -28,10 +28,10 @@ class AudioDevice {
   // Starts `clip` at `volume` (times the listener volume). The sound `previous`, if it still
   // plays, is stopped first, so a source restarts its clip instead of overlapping itself.
   Voice play(const std::string& clip, float volume, Voice previous);
-  virtual void stop(Voice voice) = 0;                    // stops that sound if it still plays
-  void setListenerVolume(float volume);                  // 0..1 over every sound, playing ones too
+  virtual void stop(Voice voice) = 0;    // stops that sound if it still plays
+  void setListenerVolume(float volume);  // 0..1 over every sound, playing ones too
   float listenerVolume() const { return listenerVolume_; }
-  virtual bool silent() const = 0;                       // true: nothing reaches a speaker
+  virtual bool silent() const = 0;  // true: nothing reaches a speaker
 
   const std::vector<PlayedClip>& playedClips() const { return played_; }  // oldest first
   void clearPlayedClips() { played_.clear(); }
@@ -40,8 +40,8 @@ class AudioDevice {
   explicit AudioDevice(std::filesystem::path soundFolder) : soundFolder_(std::move(soundFolder)) {}
   virtual Voice start(const std::string& clip, float volume, Voice previous) = 0;
   virtual void applyListenerVolume(float volume) = 0;
-  std::filesystem::path clipFile(const std::string& clip) const;   // <sound folder>/<clip>.wav
-  void reportMissing(const std::string& clip) const;               // the log line for a clip that is not there
+  std::filesystem::path clipFile(const std::string& clip) const;  // <sound folder>/<clip>.wav
+  void reportMissing(const std::string& clip) const;              // the log line for a clip that is not there
 
  private:
   std::filesystem::path soundFolder_;

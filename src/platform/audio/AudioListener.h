@@ -7,8 +7,8 @@ namespace platform {
 // the engine and is handed to its AudioDevice, if one is provided, at once.
 class AudioListener {
  public:
-  static float volume();                  // the current engine's listener volume
-  static void setVolume(float volume);    // clamped to 0..1; applies to sounds already playing
+  static float volume();                // the current engine's listener volume
+  static void setVolume(float volume);  // clamped to 0..1; applies to sounds already playing
 };
 
 }  // namespace platform

@@ -16,12 +16,12 @@ class AudioSource : public Component {
   float volume = 1;
   bool playOnAwake = false;
 
-  void play();                   // plays the clip from its start, cutting off its previous play
-  void stop();                   // stops the sound this source started, if it still plays
+  void play();  // plays the clip from its start, cutting off its previous play
+  void stop();  // stops the sound this source started, if it still plays
 
   void onEnable() override;
   void onDisable() override { stop(); }
-  void dumpState(nlohmann::json& out) const override;   // "clip"
+  void dumpState(nlohmann::json& out) const override;  // "clip"
 
  private:
   AudioDevice::Voice voice_ = AudioDevice::kNoVoice;

@@ -54,7 +54,7 @@ AudioDevice::Voice MixerAudioDevice::start(const std::string& clip, float volume
   if (!sound) return kNoVoice;
   stop(previous);
   int channel = Mix_PlayChannel(-1, sound, 0);
-  if (channel < 0 || channel >= kChannels) return kNoVoice;   // every channel busy: this sound is dropped
+  if (channel < 0 || channel >= kChannels) return kNoVoice;  // every channel busy: this sound is dropped
   Mix_Volume(channel, mixerVolume(volume));
   channelVoices_[channel] = ++lastVoice_;
   return lastVoice_;

@@ -13,7 +13,7 @@ namespace platform {
 // one can be open at a time. Clips are decoded on first play and kept until the device closes.
 class MixerAudioDevice : public AudioDevice {
  public:
-  explicit MixerAudioDevice(std::filesystem::path soundFolder);   // throws PlatformError when no device opens
+  explicit MixerAudioDevice(std::filesystem::path soundFolder);  // throws PlatformError when no device opens
   ~MixerAudioDevice() override;
   MixerAudioDevice(const MixerAudioDevice&) = delete;
   MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
@@ -26,13 +26,13 @@ class MixerAudioDevice : public AudioDevice {
   void applyListenerVolume(float volume) override;
 
  private:
-  static constexpr int kChannels = 16;   // more sounds at once than the game ever starts
+  static constexpr int kChannels = 16;  // more sounds at once than the game ever starts
 
-  Mix_Chunk* chunk(const std::string& clip);   // decoded once; null (logged once) when it cannot be read
-  int channelOf(Voice voice) const;            // the channel still playing that sound, or -1
+  Mix_Chunk* chunk(const std::string& clip);  // decoded once; null (logged once) when it cannot be read
+  int channelOf(Voice voice) const;           // the channel still playing that sound, or -1
 
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
-  std::array<Voice, kChannels> channelVoices_;   // the sound each channel was last given
+  std::array<Voice, kChannels> channelVoices_;  // the sound each channel was last given
   Voice lastVoice_ = 0;
 };
 

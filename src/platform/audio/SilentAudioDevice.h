@@ -20,7 +20,7 @@ class SilentAudioDevice : public AudioDevice {
   void applyListenerVolume(float) override {}
 
  private:
-  std::map<std::string, bool, std::less<>> known_;   // clip name -> its file exists
+  std::map<std::string, bool, std::less<>> known_;  // clip name -> its file exists
 };
 
 }  // namespace platform

@@ -9,10 +9,14 @@ constexpr int kMouseFinger = 0;
 // SDL's button numbers to the engine's: 0 left, 1 right, 2 middle; -1 for others.
 int engineButton(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -65,11 +69,15 @@ void DesktopInput::applyMouse(const SDL_Event& event, InputState& input, const S
   input.pointer = mapping.toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
   int button = engineButton(event.button.button);
   bool down = event.type == SDL_MOUSEBUTTONDOWN;
-  if (down) input.pressMouse(button);
-  else input.releaseMouse(button);
+  if (down)
+    input.pressMouse(button);
+  else
+    input.releaseMouse(button);
   if (button != 0) return;
-  if (down) input.beginTouch(kMouseFinger, input.pointer);
-  else end(input, kMouseFinger, input.pointer);
+  if (down)
+    input.beginTouch(kMouseFinger, input.pointer);
+  else
+    end(input, kMouseFinger, input.pointer);
 }
 
 void DesktopInput::applyFinger(const SDL_Event& event, InputState& input, const ScreenMapping& mapping) {
@@ -90,15 +98,17 @@ void DesktopInput::applyFinger(const SDL_Event& event, InputState& input, const 
 void DesktopInput::applyKey(const SDL_Event& event, InputState& input) {
   if (event.key.repeat) return;
   SDL_Keycode code = event.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : event.key.keysym.sym;
-  if (event.type == SDL_KEYDOWN) input.pressKey(code);
-  else input.releaseKey(code);
+  if (event.type == SDL_KEYDOWN)
+    input.pressKey(code);
+  else
+    input.releaseKey(code);
 }
 
 // The lowest free number from 1: the mouse is finger 0.
 int DesktopInput::fingerFor(SDL_FingerID id) {
   if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
   int number = 1;
-  for (bool taken = true; taken; ) {
+  for (bool taken = true; taken;) {
     taken = false;
     for (const auto& [sdl, n] : fingers_)
       if (n == number) {

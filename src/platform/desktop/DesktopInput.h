@@ -16,7 +16,7 @@ namespace platform {
 // one frame later, so that every touch shows its began phase to the game.
 class DesktopInput {
  public:
-  void beginFrame(InputState& input);     // ends the touches held back from the last frame
+  void beginFrame(InputState& input);  // ends the touches held back from the last frame
   void apply(const SDL_Event& event, InputState& input, const ScreenMapping& mapping);
 
  private:
@@ -27,7 +27,7 @@ class DesktopInput {
   void end(InputState& input, int finger, Vec2 at);
 
   std::map<SDL_FingerID, int> fingers_;
-  std::map<int, Vec2> heldBack_;          // finger -> where it was lifted
+  std::map<int, Vec2> heldBack_;  // finger -> where it was lifted
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kLongestStep = 0.1;   // a stall (window dragged, debugger) is not replayed as one huge step
+constexpr double kLongestStep = 0.1;  // a stall (window dragged, debugger) is not replayed as one huge step
 
 struct SdlVideo {
   SdlVideo() {

@@ -13,7 +13,7 @@ struct ScreenMapping {
   SDL_Point output{0, 0};
   SDL_Rect viewport{0, 0, 0, 0};
 
-  Vec2 toScreen(float windowX, float windowY) const;   // window point -> screen pixel, lower-left origin
+  Vec2 toScreen(float windowX, float windowY) const;  // window point -> screen pixel, lower-left origin
 };
 
 // The largest rectangle of aspect aspectWidth:aspectHeight centred in `output`.

@@ -62,10 +62,14 @@ std::string storeText(const KeyValueStore& store, const std::string& key) {
   auto entries = store.entries();
   auto it = entries.find(key);
   if (it == entries.end()) return "<absent>";
-  return std::visit([](const auto& v) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>) return std::to_string(v);
-    else return v;
-  }, it->second);
+  return std::visit(
+      [](const auto& v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int>)
+          return std::to_string(v);
+        else
+          return v;
+      },
+      it->second);
 }
 
 }  // namespace
@@ -82,9 +86,7 @@ void Harness::frames(int count) {
   }
 }
 
-void Harness::waitSeconds(double seconds) {
-  frames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)));
-}
+void Harness::waitSeconds(double seconds) { frames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6))); }
 
 float Harness::toEngineY(float y) const { return static_cast<float>(engine_.tree().screenHeight()) - y; }
 
@@ -160,11 +162,16 @@ struct Harness::Commands {
     InputState& input = h.engine_.input();
     int finger = a.size() > 3 ? static_cast<int>(number(a[3], "the finger")) : 0;
     const std::string& phase = a[0];
-    if (phase == "began") input.beginTouch(finger, at(h, a, 1));
-    else if (phase == "moved") input.moveTouch(finger, at(h, a, 1));
-    else if (phase == "ended") input.endTouch(finger, at(h, a, 1));
-    else if (phase == "cancelled") input.endTouch(finger, at(h, a, 1), true);
-    else if (phase != "stationary") throw CommandFailure("unknown touch phase '" + phase + "'");
+    if (phase == "began")
+      input.beginTouch(finger, at(h, a, 1));
+    else if (phase == "moved")
+      input.moveTouch(finger, at(h, a, 1));
+    else if (phase == "ended")
+      input.endTouch(finger, at(h, a, 1));
+    else if (phase == "cancelled")
+      input.endTouch(finger, at(h, a, 1), true);
+    else if (phase != "stationary")
+      throw CommandFailure("unknown touch phase '" + phase + "'");
     h.frames(1);
   }
 
@@ -195,7 +202,8 @@ struct Harness::Commands {
     for (const auto& comp : h.nodeAt(a[0]).components())
       if (!pressable) pressable = dynamic_cast<Pressable*>(comp.get());
     if (!pressable) throw CommandFailure("'" + a[0] + "' has nothing to press");
-    if (!pressable->press()) throw CommandFailure("'" + a[0] + "' cannot be pressed now (hidden, not interactable or blocked)");
+    if (!pressable->press())
+      throw CommandFailure("'" + a[0] + "' cannot be pressed now (hidden, not interactable or blocked)");
   }
 
   static void call(Harness& h, const Args& a) {
@@ -245,11 +253,15 @@ struct Harness::Commands {
   }
 
   static const std::map<std::string_view, Handler>& table() {
-    static const std::map<std::string_view, Handler> handlers = {
-        {"wait", wait},     {"frames", frames},     {"clock", clock},   {"tap", tap},       {"touch", touch},
-        {"drag", drag},     {"key", key},           {"press", press},   {"call", call},     {"callback", callback},
-        {"pause", pause},   {"resume", resume},     {"load", load},     {"screenshot", screenshot},
-        {"dump", dump},     {"log", log},       {"set", set},       {"setint", setint}};
+    static const std::map<std::string_view, Handler> handlers = {{"wait", wait},   {"frames", frames},
+                                                                 {"clock", clock}, {"tap", tap},
+                                                                 {"touch", touch}, {"drag", drag},
+                                                                 {"key", key},     {"press", press},
+                                                                 {"call", call},   {"callback", callback},
+                                                                 {"pause", pause}, {"resume", resume},
+                                                                 {"load", load},   {"screenshot", screenshot},
+                                                                 {"dump", dump},   {"log", log},
+                                                                 {"set", set},     {"setint", setint}};
     return handlers;
   }
 };
@@ -265,10 +277,12 @@ void Harness::expect(const ScriptCommand& c) {
   const auto& a = c.args;
   const std::string& what = a[0];
   auto need = [&](std::size_t count) {
-    if (a.size() != count + 1) throw CommandFailure("expect " + what + " takes " + std::to_string(count) + " arguments");
+    if (a.size() != count + 1)
+      throw CommandFailure("expect " + what + " takes " + std::to_string(count) + " arguments");
   };
   auto check = [&](bool ok, const std::string& actual) {
-    if (!ok) throw CommandFailure("expected " + what + " " + a[1] + (a.size() > 2 ? " = " + a[2] : "") + ", found " + actual);
+    if (!ok)
+      throw CommandFailure("expected " + what + " " + a[1] + (a.size() > 2 ? " = " + a[2] : "") + ", found " + actual);
   };
   if (what == "active" || what == "visible") {
     need(2);
@@ -287,7 +301,8 @@ void Harness::expect(const ScriptCommand& c) {
   } else if (what == "log" || what == "nolog") {
     need(1);
     auto lines = log().lines();
-    bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(a[1]) != std::string::npos; });
+    bool found = std::any_of(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(a[1]) != std::string::npos; });
     check(found == (what == "log"), found ? "it was logged" : "no such line");
   } else if (what == "file" || what == "nofile") {
     need(1);

@@ -22,9 +22,9 @@ class Harness {
   // `clock` (may be null) is advanced with virtual time; outputs go to `outFolder`.
   Harness(Engine& engine, ManualClock* clock, std::filesystem::path outFolder);
 
-  void run(const Script& script);          // throws ScriptError naming the failing line
-  void frames(int count);                  // runs frames on the virtual clock
-  void waitSeconds(double seconds);        // whole frames covering that time
+  void run(const Script& script);    // throws ScriptError naming the failing line
+  void frames(int count);            // runs frames on the virtual clock
+  void waitSeconds(double seconds);  // whole frames covering that time
   void screenshot(const std::string& fileName);
   nlohmann::json dump() const;
 

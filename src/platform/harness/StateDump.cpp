@@ -40,8 +40,7 @@ json dumpState(Engine& engine) {
   out["nodes"] = std::move(nodes);
 
   json store = json::object();
-  for (const auto& [key, value] : engine.store().entries())
-    std::visit([&](const auto& v) { store[key] = v; }, value);
+  for (const auto& [key, value] : engine.store().entries()) std::visit([&](const auto& v) { store[key] = v; }, value);
   out["store"] = std::move(store);
 
   json files = json::array();

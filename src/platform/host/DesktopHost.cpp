@@ -62,7 +62,8 @@ std::filesystem::path resolvePicturesFolder() {
   return std::filesystem::path(home) / "Pictures";
 }
 
-DesktopHost::DesktopHost(std::filesystem::path picturesFolder) : sharedFolder_(std::move(picturesFolder) / kSharedSubfolder) {}
+DesktopHost::DesktopHost(std::filesystem::path picturesFolder)
+    : sharedFolder_(std::move(picturesFolder) / kSharedSubfolder) {}
 
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
   if (!isShareMethod(method)) {
@@ -90,7 +91,8 @@ std::filesystem::path DesktopHost::share(const std::string& method, const std::v
     const std::filesystem::path target = sharedFolder_ / (base + std::to_string(n) + ".png");
     if (std::filesystem::copy_file(picture, target, std::filesystem::copy_options::none, error)) return target;
     if (error != std::errc::file_exists) {
-      throw PlatformError(method + ": cannot copy " + picture.string() + " to " + target.string() + ": " + error.message());
+      throw PlatformError(method + ": cannot copy " + picture.string() + " to " + target.string() + ": " +
+                          error.message());
     }
   }
 }

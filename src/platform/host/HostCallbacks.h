@@ -18,8 +18,8 @@ struct HostCallback {
 // Callbacks from the host wait here until the frame loop delivers them on the main thread.
 class HostCallbacks {
  public:
-  void post(HostCallback callback);      // any thread
-  std::vector<HostCallback> drain();     // main thread: the pending callbacks in posting order
+  void post(HostCallback callback);   // any thread
+  std::vector<HostCallback> drain();  // main thread: the pending callbacks in posting order
 
  private:
   std::mutex mutex_;

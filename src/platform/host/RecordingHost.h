@@ -19,8 +19,8 @@ struct HostCall {
 class RecordingHost : public Host {
  public:
   void call(const std::string& method, const std::vector<std::string>& args) override;
-  const std::vector<HostCall>& calls() const { return calls_; }  // every call so far, oldest first
-  void clear() { calls_.clear(); }                                // forget the recorded calls
+  const std::vector<HostCall>& calls() const { return calls_; }          // every call so far, oldest first
+  void clear() { calls_.clear(); }                                       // forget the recorded calls
   void setUnreachable(bool unreachable) { unreachable_ = unreachable; }  // make calls fail
 
  private:

@@ -44,7 +44,8 @@ Picture resizeBilinear(const Picture& picture, int width, int height) {
       for (int c = 0; c < 4; ++c) {
         const float top = std::lerp(at(sx.low, sy.low, c), at(sx.high, sy.low, c), sx.weight);
         const float bottom = std::lerp(at(sx.low, sy.high, c), at(sx.high, sy.high, c), sx.weight);
-        out.rgba[(std::size_t(y) * width + x) * 4 + c] = static_cast<std::uint8_t>(std::lround(std::lerp(top, bottom, sy.weight)));
+        out.rgba[(std::size_t(y) * width + x) * 4 + c] =
+            static_cast<std::uint8_t>(std::lround(std::lerp(top, bottom, sy.weight)));
       }
     }
   }

@@ -62,7 +62,8 @@ void InputState::endFrame() {
   up_.clear();
   mouseDown_.fill(false);
   mouseUp_.fill(false);
-  std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
+  std::erase_if(touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
   for (auto& t : touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};

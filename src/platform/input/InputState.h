@@ -28,9 +28,9 @@ struct Touch {
 class InputState {
  public:
   std::vector<Touch> touches;
-  Vec2 pointer;                      // mouse or first finger, pixels, lower-left origin
-  Vec3 acceleration;                 // zero on the desktop
-  int deviceOrientation = 0;         // 0: unknown
+  Vec2 pointer;               // mouse or first finger, pixels, lower-left origin
+  Vec3 acceleration;          // zero on the desktop
+  int deviceOrientation = 0;  // 0: unknown
   bool multiTouchEnabled = false;
 
   bool key(int code) const { return held_.count(code) > 0; }
@@ -40,14 +40,14 @@ class InputState {
   bool mouseButtonDown(int button) const { return valid(button) && mouseDown_[button]; }
   bool mouseButtonUp(int button) const { return valid(button) && mouseUp_[button]; }
 
-  void pressKey(int code);           // the key went down this frame
-  void releaseKey(int code);         // the key went up this frame
+  void pressKey(int code);    // the key went down this frame
+  void releaseKey(int code);  // the key went up this frame
   void pressMouse(int button);
   void releaseMouse(int button);
   void beginTouch(int finger, Vec2 position);
   void moveTouch(int finger, Vec2 position);
   void endTouch(int finger, Vec2 position, bool cancelled = false);
-  Touch* touch(int finger);          // the live touch of `finger`, or null
+  Touch* touch(int finger);  // the live touch of `finger`, or null
 
   // After a frame: edges are cleared, ended touches dropped, moved ones become stationary.
   void endFrame();

@@ -15,16 +15,16 @@ class DataFolder {
  public:
   explicit DataFolder(std::filesystem::path folder);  // the folder must exist
 
-  bool exists(const std::string& name) const;                         // a regular file of that name
-  std::vector<std::uint8_t> readAll(const std::string& name) const;   // throws naming the file when missing
+  bool exists(const std::string& name) const;                        // a regular file of that name
+  std::vector<std::uint8_t> readAll(const std::string& name) const;  // throws naming the file when missing
   // Replaces the file atomically (temporary file, fsync, rename, fsync of the folder): after a
   // crash or a failed write (full disk) the file is either the old one or the new one, whole.
   void writeAll(const std::string& name, std::span<const std::uint8_t> bytes) const;
   void writeAll(const std::string& name, std::string_view text) const;  // the same, for text
-  void remove(const std::string& name) const;                         // a missing file is no error
-  std::vector<std::string> list() const;                              // file names, sorted
-  std::filesystem::path filePath(const std::string& name) const;      // full path of a checked name
-  const std::filesystem::path& path() const { return folder_; }       // the folder itself
+  void remove(const std::string& name) const;                           // a missing file is no error
+  std::vector<std::string> list() const;                                // file names, sorted
+  std::filesystem::path filePath(const std::string& name) const;        // full path of a checked name
+  const std::filesystem::path& path() const { return folder_; }         // the folder itself
 
  private:
   std::filesystem::path folder_;

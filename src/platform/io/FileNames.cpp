@@ -23,7 +23,8 @@ void requireNoEscape(std::string_view path) {
 
 void requirePlainFileName(std::string_view name) {
   requireNoEscape(name);
-  if (name.find_first_of("/\\") != std::string_view::npos) refuse(name, "it has a path separator; files live directly in the folder");
+  if (name.find_first_of("/\\") != std::string_view::npos)
+    refuse(name, "it has a path separator; files live directly in the folder");
   if (name == ".") refuse(name, "it names the folder itself");
 }
 

@@ -20,8 +20,8 @@ class ResourceRequest {
   ResourceRequest(const ResourceRequest&) = delete;
   ResourceRequest& operator=(const ResourceRequest&) = delete;
 
-  bool isDone() const;                          // the worker has finished, with or without text
-  float progress() const;                       // 0 at the start, 1 once done
+  bool isDone() const;                             // the worker has finished, with or without text
+  float progress() const;                          // 0 at the start, 1 once done
   const std::optional<std::string>& text() const;  // the text once done; nullopt before or when absent
 
  private:

@@ -19,10 +19,10 @@ class Resources {
  public:
   explicit Resources(std::vector<std::filesystem::path> roots);  // searched in this order
 
-  std::optional<std::string> loadText(const std::string& path) const;        // nullopt when absent
-  std::vector<std::uint8_t> loadBytes(const std::string& relativeFile) const;  // throws when absent
+  std::optional<std::string> loadText(const std::string& path) const;                // nullopt when absent
+  std::vector<std::uint8_t> loadBytes(const std::string& relativeFile) const;        // throws when absent
   std::optional<std::filesystem::path> find(const std::string& relativeFile) const;  // full path of a file
-  std::shared_ptr<ResourceRequest> loadTextAsync(const std::string& path) const;  // loadText on a worker
+  std::shared_ptr<ResourceRequest> loadTextAsync(const std::string& path) const;     // loadText on a worker
 
  private:
   std::vector<std::filesystem::path> roots_;

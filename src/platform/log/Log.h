@@ -25,7 +25,7 @@ class Log {
   bool echo_ = true;
 };
 
-Log& log();                         // the process-wide log
+Log& log();                            // the process-wide log
 void debugLog(std::string_view line);  // log().write(line)
 
 }  // namespace platform

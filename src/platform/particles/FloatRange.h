@@ -9,10 +9,11 @@ struct FloatRange {
   float min = 0;
   float max = 0;
 
-  float at(float fraction) const { return min + (max - min) * fraction; }   // 0 -> min, 1 -> max
+  float at(float fraction) const { return min + (max - min) * fraction; }  // 0 -> min, 1 -> max
 };
 
-template <> struct FieldCodec<FloatRange> {
+template <>
+struct FieldCodec<FloatRange> {
   static void read(const nlohmann::json& j, FloatRange& out, const LoadContext& ctx);
 };
 

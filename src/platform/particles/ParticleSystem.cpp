@@ -71,7 +71,8 @@ void ParticleSystem::awake() {
 
 void ParticleSystem::start() {
   if (!sprite)
-    debugLog("ParticleSystem on '" + node().path() + "' has no sprite and draws nothing: set its \"sprite\" in the scene");
+    debugLog("ParticleSystem on '" + node().path() +
+             "' has no sprite and draws nothing: set its \"sprite\" in the scene");
   if (playOnAwake) play();
 }
 
@@ -93,8 +94,10 @@ void ParticleSystem::emitFor(float seconds) {
     emitUntil(duration);
     cycleTime_ = 0;
     bornThisCycle_ = 0;
-    if (looping) emit(burst);
-    else emitting_ = false;
+    if (looping)
+      emit(burst);
+    else
+      emitting_ = false;
   }
   if (emitting_) emitUntil(cycleTime_ + seconds);
 }

@@ -14,8 +14,9 @@ namespace {
 
 SDL_Surface* makeTarget(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) throw PlatformError("Can't make an offscreen picture of " + std::to_string(width) + "x" +
-                                    std::to_string(height) + ": " + SDL_GetError());
+  if (!surface)
+    throw PlatformError("Can't make an offscreen picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                        ": " + SDL_GetError());
   return surface;
 }
 
@@ -48,7 +49,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
 }
 
-std::unique_ptr<SdlRenderer> makeHeadlessRenderer(int width, int height) { return SdlRenderer::offscreen(width, height); }
+std::unique_ptr<SdlRenderer> makeHeadlessRenderer(int width, int height) {
+  return SdlRenderer::offscreen(width, height);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
     : renderer_(renderer), target_(target), textures_(renderer) {

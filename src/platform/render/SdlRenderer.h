@@ -22,13 +22,13 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window);
   ~SdlRenderer() override;
 
-  void draw(SceneTree& tree) override;                         // clears, then every drawable in tree order
-  void present() override;                                      // shows the frame (window only)
+  void draw(SceneTree& tree) override;                               // clears, then every drawable in tree order
+  void present() override;                                           // shows the frame (window only)
   Picture readPixels(int x, int y, int width, int height) override;  // lower-left origin; 0 size = whole screen
 
-  void setViewport(SDL_Rect viewport);                          // where the screen sits in the output
+  void setViewport(SDL_Rect viewport);  // where the screen sits in the output
   SDL_Rect viewport() const { return viewport_; }
-  SDL_Point outputSize() const;                                 // the output in pixels (high-density aware)
+  SDL_Point outputSize() const;  // the output in pixels (high-density aware)
   SDL_Renderer* sdl() const { return renderer_; }
   std::size_t textureCount() const { return textures_.size(); }
 
@@ -41,7 +41,7 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   SDL_Rect toOutput(Rect screenRect) const;
 
   SDL_Renderer* renderer_;
-  SDL_Surface* target_;          // offscreen only
+  SDL_Surface* target_;  // offscreen only
   TextureCache textures_;
   SDL_Rect viewport_{0, 0, 0, 0};
   float opacity_ = 1;

@@ -17,7 +17,8 @@ std::atomic<std::uint64_t> gNextId{1};
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw PlatformError("Can't read sprite picture " + file.string() + ": rebuild the content (target 'content')");
+  if (!in)
+    throw PlatformError("Can't read sprite picture " + file.string() + ": rebuild the content (target 'content')");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -24,19 +24,19 @@ struct SpriteLayout {
 // background load); the renderer makes their texture on the main thread when first drawn.
 class Sprite {
  public:
-  Sprite() = default;                                   // no sprite: elements draw nothing
+  Sprite() = default;  // no sprite: elements draw nothing
   // A sprite from pixels made at run time (a captured photo, a thumbnail); canvas = content.
   static Sprite fromPicture(Picture picture, Vec2 pivot, std::string name);
   // A library sprite whose pixels are decoded from `file` when first needed.
   static Sprite fromFile(std::string name, std::filesystem::path file, SpriteLayout layout);
 
   explicit operator bool() const { return data_ != nullptr; }
-  const std::string& name() const;                      // "" for no sprite
-  const SpriteLayout& layout() const;                   // canvas, content offset and size
-  Vec2 pivot() const;                                   // 0..1 of the content, lower-left origin
-  std::uint64_t id() const;                             // unique per picture; 0 for no sprite
-  const Picture& picture() const;                       // the content's pixels; decodes if needed, throws PlatformError
-  void decode() const;                                  // decodes now; thread-safe, once
+  const std::string& name() const;     // "" for no sprite
+  const SpriteLayout& layout() const;  // canvas, content offset and size
+  Vec2 pivot() const;                  // 0..1 of the content, lower-left origin
+  std::uint64_t id() const;            // unique per picture; 0 for no sprite
+  const Picture& picture() const;      // the content's pixels; decodes if needed, throws PlatformError
+  void decode() const;                 // decodes now; thread-safe, once
 
   friend bool operator==(const Sprite& a, const Sprite& b) { return a.data_ == b.data_; }
 
@@ -45,11 +45,14 @@ class Sprite {
   explicit Sprite(std::shared_ptr<Data> data) : data_(std::move(data)) {}
   std::shared_ptr<Data> data_;
   friend class TextureCache;
-  std::weak_ptr<const void> lifetime() const;           // expires with the last handle
+  std::weak_ptr<const void> lifetime() const;  // expires with the last handle
 };
 
 // A sprite in a scene file is its name in the sprite library; null or "" is no sprite.
 // Reading only looks the name up: the PNG is decoded by the load's preload jobs.
-template <> struct FieldCodec<Sprite> { static void read(const nlohmann::json& j, Sprite& out, const LoadContext& ctx); };
+template <>
+struct FieldCodec<Sprite> {
+  static void read(const nlohmann::json& j, Sprite& out, const LoadContext& ctx);
+};
 
 }  // namespace platform

@@ -50,7 +50,8 @@ void SpriteLibrary::readManifest() {
   try {
     manifest = nlohmann::json::parse(in);
   } catch (const nlohmann::json::exception& e) {
-    throw PlatformError("Sprite manifest " + file.string() + " is not valid JSON (" + e.what() + "); rebuild the content");
+    throw PlatformError("Sprite manifest " + file.string() + " is not valid JSON (" + e.what() +
+                        "); rebuild the content");
   }
   for (const auto& [name, entry] : manifest.at("sprites").items()) {
     SpriteLayout layout{pair(entry, "canvas", name), pair(entry, "offset", name), pair(entry, "size", name)};

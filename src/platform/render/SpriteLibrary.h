@@ -23,9 +23,9 @@ class SpriteLibrary {
   // The game's library: MIRELLE_CONTENT (environment) or the build's content folder, and the samples.
   static SpriteLibrary& global();
 
-  std::optional<Sprite> find(const std::string& name);   // null when no sprite has that name
-  Sprite get(const std::string& name);                    // throws PlatformError naming the sprite
-  std::string describeSources() const;                    // where names are looked up, for error messages
+  std::optional<Sprite> find(const std::string& name);  // null when no sprite has that name
+  Sprite get(const std::string& name);                  // throws PlatformError naming the sprite
+  std::string describeSources() const;                  // where names are looked up, for error messages
 
  private:
   void readManifest();

@@ -37,9 +37,9 @@ SDL_Texture* TextureCache::create(const Sprite& sprite, SDL_Color bake) {
   bool plain = sameColour(bake, {255, 255, 255, 255});
   if (!plain) baked = tinted(original, bake);
   const Picture& picture = plain ? original : baked;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()),
-                                                            picture.width, picture.height, 32, picture.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height,
+                                         32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) throw PlatformError("Can't wrap sprite '" + sprite.name() + "' for drawing: " + SDL_GetError());
   // Made in the renderer's own format so that plain copies need no conversion.
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -66,7 +66,8 @@ SDL_Texture* TextureCache::texture(const Sprite& sprite, SDL_Color modulation) {
   Entry& entry = it->second;
   const SDL_Color white{255, 255, 255, 255};
   Variant* baked = bakeTints_ ? find(entry, modulation) : nullptr;
-  if (!baked && bakeTints_ && entry.variants.size() < kBakedTintsPerSprite + 1) baked = &make(entry, sprite, modulation);
+  if (!baked && bakeTints_ && entry.variants.size() < kBakedTintsPerSprite + 1)
+    baked = &make(entry, sprite, modulation);
   Variant* plain = baked ? nullptr : find(entry, white);
   if (!baked && !plain) plain = &make(entry, sprite, white);
   Variant& v = baked ? *baked : *plain;

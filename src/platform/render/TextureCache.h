@@ -30,20 +30,20 @@ class TextureCache {
   // The sprite's texture with its colour and alpha modulation set; SDL calls are made only
   // when the modulation changes, so untinted sprites stay on the renderer's plain copy path.
   SDL_Texture* texture(const Sprite& sprite, SDL_Color modulation);
-  void prune();                  // frees textures of sprites nobody holds any more
-  void clear();                  // frees every texture
+  void prune();                              // frees textures of sprites nobody holds any more
+  void clear();                              // frees every texture
   void setRenderer(SDL_Renderer* renderer);  // frees every texture; later ones are made for `renderer`
   std::size_t size() const { return entries_.size(); }
 
  private:
   struct Variant {
-    SDL_Color tint{255, 255, 255, 255};   // baked colours (alpha unused)
+    SDL_Color tint{255, 255, 255, 255};  // baked colours (alpha unused)
     SDL_Texture* texture = nullptr;
     SDL_Color modulation{255, 255, 255, 255};
   };
   struct Entry {
     std::weak_ptr<const void> lifetime;
-    std::vector<Variant> variants;        // the untinted texture and baked tints
+    std::vector<Variant> variants;  // the untinted texture and baked tints
   };
   static Variant* find(Entry& entry, SDL_Color tint);
   Variant& make(Entry& entry, const Sprite& sprite, SDL_Color tint);

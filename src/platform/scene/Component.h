@@ -24,16 +24,16 @@ class Component {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
-  std::string_view className() const;              // the registered class name
+  std::string_view className() const;  // the registered class name
   const ComponentClass* componentClass() const { return class_; }
 
-  virtual void awake() {}                          // once, when the scene is created
-  virtual void onEnable() {}                       // became active and enabled
-  virtual void start() {}                          // once, after every component of the scene was created
-  virtual void update() {}                         // every frame while active and enabled
-  virtual void onDisable() {}                      // stopped being active or enabled
-  virtual void onPause(bool /*paused*/) {}         // the app went to the background / came back
-  virtual void onDestroy() {}                      // the node is being removed
+  virtual void awake() {}                                   // once, when the scene is created
+  virtual void onEnable() {}                                // became active and enabled
+  virtual void start() {}                                   // once, after every component of the scene was created
+  virtual void update() {}                                  // every frame while active and enabled
+  virtual void onDisable() {}                               // stopped being active or enabled
+  virtual void onPause(bool /*paused*/) {}                  // the app went to the background / came back
+  virtual void onDestroy() {}                               // the node is being removed
   virtual void dumpState(nlohmann::json& /*out*/) const {}  // adds what a harness dump shows
 
   // Starts a waiting task owned by this component. It runs at once up to its first wait and
@@ -51,7 +51,7 @@ class Component {
   Node* node_ = nullptr;
   const ComponentClass* class_ = nullptr;
   bool enabled_ = true;
-  bool live_ = false;      // onEnable ran and onDisable not yet
+  bool live_ = false;  // onEnable ran and onDisable not yet
   bool awoken_ = false;
   bool started_ = false;
 };

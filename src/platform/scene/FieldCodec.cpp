@@ -138,7 +138,8 @@ void FieldCodec<Event>::read(const nlohmann::json& j, Event& out, const LoadCont
     if (!cls) at.fail("unknown component class '" + call.substr(0, dot) + "'");
     const OperationInfo* op = cls->operation(call.substr(dot + 1));
     if (!op) at.fail("class '" + cls->name + "' has no bindable operation '" + call.substr(dot + 1) + "'");
-    if (!entry["target"].is_string() || entry["target"].get<std::string>().empty()) at.fail("a call needs a target node path");
+    if (!entry["target"].is_string() || entry["target"].get<std::string>().empty())
+      at.fail("a call needs a target node path");
     std::size_t index = out.calls().size();
     out.add(BoundCall{nullptr, op, {}});
     readArgument(entry.value("arg", nlohmann::json()), *op, at,

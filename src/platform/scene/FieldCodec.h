@@ -21,16 +21,46 @@ struct FieldCodec {
   static_assert(sizeof(T) == 0, "No FieldCodec for this field type: specialise platform::FieldCodec<T>");
 };
 
-template <> struct FieldCodec<bool> { static void read(const nlohmann::json& j, bool& out, const LoadContext& ctx); };
-template <> struct FieldCodec<int> { static void read(const nlohmann::json& j, int& out, const LoadContext& ctx); };
-template <> struct FieldCodec<float> { static void read(const nlohmann::json& j, float& out, const LoadContext& ctx); };
-template <> struct FieldCodec<double> { static void read(const nlohmann::json& j, double& out, const LoadContext& ctx); };
-template <> struct FieldCodec<std::string> { static void read(const nlohmann::json& j, std::string& out, const LoadContext& ctx); };
-template <> struct FieldCodec<Vec2> { static void read(const nlohmann::json& j, Vec2& out, const LoadContext& ctx); };
-template <> struct FieldCodec<Vec3> { static void read(const nlohmann::json& j, Vec3& out, const LoadContext& ctx); };
-template <> struct FieldCodec<Color> { static void read(const nlohmann::json& j, Color& out, const LoadContext& ctx); };
-template <> struct FieldCodec<Node*> { static void read(const nlohmann::json& j, Node*& out, const LoadContext& ctx); };
-template <> struct FieldCodec<Event> { static void read(const nlohmann::json& j, Event& out, const LoadContext& ctx); };
+template <>
+struct FieldCodec<bool> {
+  static void read(const nlohmann::json& j, bool& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<int> {
+  static void read(const nlohmann::json& j, int& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<float> {
+  static void read(const nlohmann::json& j, float& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<double> {
+  static void read(const nlohmann::json& j, double& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<std::string> {
+  static void read(const nlohmann::json& j, std::string& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Vec2> {
+  static void read(const nlohmann::json& j, Vec2& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Vec3> {
+  static void read(const nlohmann::json& j, Vec3& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Color> {
+  static void read(const nlohmann::json& j, Color& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Node*> {
+  static void read(const nlohmann::json& j, Node*& out, const LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Event> {
+  static void read(const nlohmann::json& j, Event& out, const LoadContext& ctx);
+};
 
 // Enumerations are written as their integer values.
 template <class E>

@@ -12,7 +12,8 @@ void reportFailure(const Component& component, std::string_view call, std::strin
 
 // Runs one component call (creation, start, frame, event, task step); an exception ends
 // that call only: it is logged and the game goes on with what the call changed so far.
-template <class F> void guarded(const Component& component, std::string_view call, F&& body) {
+template <class F>
+void guarded(const Component& component, std::string_view call, F&& body) {
   try {
     body();
   } catch (const std::exception& e) {

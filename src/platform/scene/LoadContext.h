@@ -12,9 +12,9 @@ class Node;
 // Work collected while a scene file is built, run once every node exists.
 struct SceneBuild {
   std::string file;
-  std::vector<std::unique_ptr<Node>>* roots = nullptr;   // the scene's root nodes, for path lookups
-  std::vector<std::function<void()>> fixups;              // reference resolution, in file order
-  std::vector<std::function<void()>> preloads;            // heavy loading, done in the background load
+  std::vector<std::unique_ptr<Node>>* roots = nullptr;  // the scene's root nodes, for path lookups
+  std::vector<std::function<void()>> fixups;            // reference resolution, in file order
+  std::vector<std::function<void()>> preloads;          // heavy loading, done in the background load
 };
 
 // Where a field is being read: the file, the node and the field, for error messages, and
@@ -25,14 +25,14 @@ class LoadContext {
 
   Node& owner() const { return *owner_; }
   const std::string& fieldName() const { return field_; }
-  LoadContext element(std::size_t index) const;       // context for item `index` of a list field
+  LoadContext element(std::size_t index) const;  // context for item `index` of a list field
   [[noreturn]] void fail(const std::string& message) const;
 
   // Resolves a node path once every node is built: "a/b" from a scene root, "." this node,
   // "./a" below it, "../a" from its parent. An empty path or null gives null. A path that
   // names no node fails the load.
   void resolveNode(std::string path, std::function<void(Node*)> apply) const;
-  void preload(std::function<void()> job) const;      // heavy work; runs off the main thread on background loads
+  void preload(std::function<void()> job) const;  // heavy work; runs off the main thread on background loads
 
  private:
   SceneBuild* build_;

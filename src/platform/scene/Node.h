@@ -25,19 +25,19 @@ class Node {
 
   const std::string& name() const { return name_; }
   void rename(std::string name) { name_ = std::move(name); }
-  std::string path() const;                              // names from the root, joined by '/'
+  std::string path() const;  // names from the root, joined by '/'
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;                        // this node and every ancestor active
-  void setActive(bool active);                           // enables/disables components at once
+  bool activeInHierarchy() const;  // this node and every ancestor active
+  void setActive(bool active);     // enables/disables components at once
 
   Node* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
   Node* childAt(std::size_t index) const { return children_.at(index).get(); }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
-  Node* child(std::string_view name) const;              // first direct child with this name
-  Node* find(std::string_view path) const;               // descendant by "a/b/c" child names
-  Node& addChild(std::unique_ptr<Node> child);           // appended last; attached components come alive
+  Node* child(std::string_view name) const;     // first direct child with this name
+  Node* find(std::string_view path) const;      // descendant by "a/b/c" child names
+  Node& addChild(std::unique_ptr<Node> child);  // appended last; attached components come alive
   Node& createChild(std::string name);
 
   // Removes the node at the end of the frame; it is hidden at once.
@@ -48,18 +48,21 @@ class Node {
   void setKeepAlive(bool keep) { keepAlive_ = keep; }
   bool keepAlive() const { return keepAlive_; }
 
-  template <class T, class... Args> T& addComponent(Args&&... args);
-  template <class T> T* getComponent() const;                                  // first of kind T, or null
-  template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive) const;  // self included, pre-order
+  template <class T, class... Args>
+  T& addComponent(Args&&... args);
+  template <class T>
+  T* getComponent() const;  // first of kind T, or null
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive) const;  // self included, pre-order
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   Component& attach(std::unique_ptr<Component> component);
 
   RectTransform& rect() { return rect_; }
   const RectTransform& rect() const { return rect_; }
-  Vec2 worldPosition() const;   // the pivot in screen pixels, lower-left origin
-  Rect worldRect() const;       // the layout rectangle in screen pixels
-  Vec2 worldScale() const;      // pixels per layout unit along x and y
-  Vec2 parentSize() const;      // the parent's rectangle size in layout units
+  Vec2 worldPosition() const;  // the pivot in screen pixels, lower-left origin
+  Rect worldRect() const;      // the layout rectangle in screen pixels
+  Vec2 worldScale() const;     // pixels per layout unit along x and y
+  Vec2 parentSize() const;     // the parent's rectangle size in layout units
 
   SceneTree* tree() const { return tree_; }
 
@@ -68,7 +71,8 @@ class Node {
   struct Frame;
   Frame frame() const;
   void setTree(SceneTree* tree);
-  template <class T> void collect(std::vector<T*>& out, bool includeInactive) const;
+  template <class T>
+  void collect(std::vector<T*>& out, bool includeInactive) const;
 
   std::string name_;
   bool active_ = true;
@@ -87,24 +91,28 @@ class Node {
 
 namespace platform {
 
-template <class T, class... Args> T& Node::addComponent(Args&&... args) {
+template <class T, class... Args>
+T& Node::addComponent(Args&&... args) {
   return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-template <class T> T* Node::getComponent() const {
+template <class T>
+T* Node::getComponent() const {
   for (const auto& c : components_)
     if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
   return nullptr;
 }
 
-template <class T> void Node::collect(std::vector<T*>& out, bool includeInactive) const {
+template <class T>
+void Node::collect(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !active_) return;
   for (const auto& c : components_)
     if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
   for (const auto& ch : children_) ch->collect(out, includeInactive);
 }
 
-template <class T> std::vector<T*> Node::getComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Node::getComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy()) return out;
   collect(out, includeInactive);

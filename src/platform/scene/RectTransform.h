@@ -17,12 +17,12 @@ struct RectTransform {
   Vec2 sizeDelta{0, 0};
   Vec2 scale{1, 1};
 
-  Vec2 size(Vec2 parentSize) const;                     // this rectangle's size in its parent's units
-  Vec2 pivotInParent(Rect parentLocal) const;           // pivot position in the parent's local frame
-  Vec2 offsetMin(Vec2 parentSize) const;                // lower-left corner minus the anchor rectangle's
-  Vec2 offsetMax(Vec2 parentSize) const;                // upper-right corner minus the anchor rectangle's
+  Vec2 size(Vec2 parentSize) const;                                  // this rectangle's size in its parent's units
+  Vec2 pivotInParent(Rect parentLocal) const;                        // pivot position in the parent's local frame
+  Vec2 offsetMin(Vec2 parentSize) const;                             // lower-left corner minus the anchor rectangle's
+  Vec2 offsetMax(Vec2 parentSize) const;                             // upper-right corner minus the anchor rectangle's
   void setOffsets(Vec2 offsetMin, Vec2 offsetMax, Vec2 parentSize);  // keeps anchors and pivot
-  Rect localRect(Vec2 parentSize) const;                // own rectangle in its own frame (origin at the pivot)
+  Rect localRect(Vec2 parentSize) const;  // own rectangle in its own frame (origin at the pivot)
 };
 
 }  // namespace platform

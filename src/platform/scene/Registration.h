@@ -13,14 +13,37 @@ namespace platform {
 namespace detail {
 
 // How an operation's parameter type travels in an Argument.
-template <class A> struct ArgTraits;
-template <> struct ArgTraits<int> { static constexpr ArgKind kind = ArgKind::Int; static int get(const Argument& a) { return std::get<int>(a); } };
-template <> struct ArgTraits<float> { static constexpr ArgKind kind = ArgKind::Float; static float get(const Argument& a) { return std::get<float>(a); } };
-template <> struct ArgTraits<bool> { static constexpr ArgKind kind = ArgKind::Bool; static bool get(const Argument& a) { return std::get<bool>(a); } };
-template <> struct ArgTraits<std::string> { static constexpr ArgKind kind = ArgKind::String; static std::string get(const Argument& a) { return std::get<std::string>(a); } };
-template <> struct ArgTraits<const std::string&> : ArgTraits<std::string> {};
-template <> struct ArgTraits<Node*> { static constexpr ArgKind kind = ArgKind::Node; static Node* get(const Argument& a) { return std::get<Node*>(a); } };
-template <class C> struct ArgTraits<C*> {
+template <class A>
+struct ArgTraits;
+template <>
+struct ArgTraits<int> {
+  static constexpr ArgKind kind = ArgKind::Int;
+  static int get(const Argument& a) { return std::get<int>(a); }
+};
+template <>
+struct ArgTraits<float> {
+  static constexpr ArgKind kind = ArgKind::Float;
+  static float get(const Argument& a) { return std::get<float>(a); }
+};
+template <>
+struct ArgTraits<bool> {
+  static constexpr ArgKind kind = ArgKind::Bool;
+  static bool get(const Argument& a) { return std::get<bool>(a); }
+};
+template <>
+struct ArgTraits<std::string> {
+  static constexpr ArgKind kind = ArgKind::String;
+  static std::string get(const Argument& a) { return std::get<std::string>(a); }
+};
+template <>
+struct ArgTraits<const std::string&> : ArgTraits<std::string> {};
+template <>
+struct ArgTraits<Node*> {
+  static constexpr ArgKind kind = ArgKind::Node;
+  static Node* get(const Argument& a) { return std::get<Node*>(a); }
+};
+template <class C>
+struct ArgTraits<C*> {
   static_assert(std::is_base_of_v<Component, C>, "an operation parameter pointer must be a Node or a Component");
   static constexpr ArgKind kind = ArgKind::Component;
   static C* get(const Argument& a) { return dynamic_cast<C*>(std::get<Component*>(a)); }
@@ -47,8 +70,9 @@ class ClassBuilder {
   template <class Owner>
   ClassBuilder& op(std::string name, void (Owner::*fn)()) {
     void (T::*typed)() = fn;
-    cls_.operations.push_back({std::move(name), ArgKind::None, {},
-                               [typed](Component& c, const Argument&) { (static_cast<T&>(c).*typed)(); }});
+    cls_.operations.push_back({std::move(name), ArgKind::None, {}, [typed](Component& c, const Argument&) {
+                                 (static_cast<T&>(c).*typed)();
+                               }});
     return *this;
   }
 

@@ -9,7 +9,8 @@ namespace platform {
 // field, so whoever edits the scene knows where to look; nothing of it runs.
 class SceneError : public std::runtime_error {
  public:
-  SceneError(const std::string& file, const std::string& nodePath, const std::string& field, const std::string& message);
+  SceneError(const std::string& file, const std::string& nodePath, const std::string& field,
+             const std::string& message);
 };
 
 }  // namespace platform

@@ -46,7 +46,8 @@ struct SceneLoader::Expansion {
     const json declared = doc.value("templates", json::object());
     for (const auto& [name, def] : declared.items()) {
       if (!def.is_object() || !def.contains("node"))
-        throw SceneError(from.string(), "", "templates." + name, "a template is {\"defaults\": {...}, \"node\": {...}}");
+        throw SceneError(from.string(), "", "templates." + name,
+                         "a template is {\"defaults\": {...}, \"node\": {...}}");
       templates[name] = {def.value("defaults", json::object()), def["node"]};
     }
   }
@@ -66,14 +67,16 @@ struct SceneLoader::Expansion {
     std::string text = value.get<std::string>();
     if (text.starts_with("${") && text.ends_with("}") && text.find("${", 2) == std::string::npos) {
       std::string key = text.substr(2, text.size() - 3);
-      if (!args.contains(key)) throw SceneError(file.string(), where, key, "template argument '" + key + "' is not given");
+      if (!args.contains(key))
+        throw SceneError(file.string(), where, key, "template argument '" + key + "' is not given");
       return args[key];
     }
     for (std::size_t at = text.find("${"); at != std::string::npos; at = text.find("${", at)) {
       std::size_t end = text.find('}', at);
       if (end == std::string::npos) break;
       std::string key = text.substr(at + 2, end - at - 2);
-      if (!args.contains(key)) throw SceneError(file.string(), where, key, "template argument '" + key + "' is not given");
+      if (!args.contains(key))
+        throw SceneError(file.string(), where, key, "template argument '" + key + "' is not given");
       std::string replacement = scalarText(args[key]);
       text.replace(at, end - at + 1, replacement);
       at += replacement.size();
@@ -104,7 +107,8 @@ struct SceneLoader::Expansion {
   json instantiate(const json& entry, const std::string& parentPath) const {
     std::string name = entry["template"].get<std::string>();
     auto it = templates.find(name);
-    if (it == templates.end()) throw SceneError(file.string(), parentPath, "template", "unknown template '" + name + "'");
+    if (it == templates.end())
+      throw SceneError(file.string(), parentPath, "template", "unknown template '" + name + "'");
     json args = it->second.defaults;
     const json given = entry.value("args", json::object());
     for (const auto& [k, v] : given.items()) args[k] = v;
@@ -112,10 +116,12 @@ struct SceneLoader::Expansion {
     if (node.contains("template")) node = instantiate(node, parentPath);
     for (const auto& [key, value] : entry.items()) {
       if (key == "template" || key == "args") continue;
-      if (key == "rect" && node.contains("rect")) node["rect"].update(value);
+      if (key == "rect" && node.contains("rect"))
+        node["rect"].update(value);
       else if ((key == "children" || key == "components") && node.contains(key))
         for (const auto& v : value) node[key].push_back(v);
-      else node[key] = value;
+      else
+        node[key] = value;
     }
     return node;
   }
@@ -182,8 +188,10 @@ void buildNode(const json& desc, SceneBuild& build, Node* parent) {
     throw SceneError(build.file, parentPath, "name", "every node needs a name");
   auto owned = std::make_unique<Node>(desc["name"].get<std::string>());
   Node* node = owned.get();
-  if (parent) parent->addChild(std::move(owned));
-  else build.roots->push_back(std::move(owned));
+  if (parent)
+    parent->addChild(std::move(owned));
+  else
+    build.roots->push_back(std::move(owned));
   std::string path = node->path();
   for (const auto& [key, value] : desc.items())
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
@@ -233,7 +241,8 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildFromText(const std::string&
 std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const json& doc, const fs::path& file,
                                                               const std::function<void(float)>& progress) const {
   if (!doc.is_object() || !doc.contains("nodes"))
-    throw SceneError(file.string(), "", "", "a scene file is {\"nodes\": [...]}, optionally with templates and imports");
+    throw SceneError(file.string(), "", "",
+                     "a scene file is {\"nodes\": [...]}, optionally with templates and imports");
   for (const auto& [key, value] : doc.items())
     if (key != "nodes" && key != "templates" && key != "imports")
       throw SceneError(file.string(), "", key, "unknown top-level key (nodes, templates, imports)");

@@ -46,7 +46,7 @@ class SceneLoad {
   const std::string& sceneName() const { return sceneName_; }
   float progress() const { return progress_.load(); }  // 0..1
   bool done() const { return done_.load(); }
-  std::vector<std::unique_ptr<Node>> take();           // the built roots; rethrows the build's error
+  std::vector<std::unique_ptr<Node>> take();  // the built roots; rethrows the build's error
 
  private:
   std::string sceneName_;

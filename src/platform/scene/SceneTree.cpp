@@ -10,7 +10,8 @@ namespace platform {
 
 namespace {
 
-template <class F> void forEachComponent(Node& node, F&& f) {
+template <class F>
+void forEachComponent(Node& node, F&& f) {
   for (const auto& c : node.components()) f(*c);
   for (std::size_t i = 0; i < node.childCount(); ++i) forEachComponent(*node.childAt(i), f);
 }

@@ -21,27 +21,29 @@ class SceneTree {
   SceneTree();
   ~SceneTree();
 
-  void setScreenSize(int width, int height);      // pixels; the canvas scales to fit
+  void setScreenSize(int width, int height);  // pixels; the canvas scales to fit
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   float canvasScale() const { return canvasScale_; }  // pixels per layout unit
-  Vec2 canvasSize() const;                         // the screen in layout units
+  Vec2 canvasSize() const;                            // the screen in layout units
 
   const std::string& sceneName() const { return sceneName_; }
   const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
   // Replaces the scene: roots kept alive stay, every other node is destroyed, then the new
   // roots are created, enabled and started.
   void replaceScene(std::string name, std::vector<std::unique_ptr<Node>> roots);
-  Node& addRoot(std::unique_ptr<Node> root);       // joins the scene now; started before the next frame
+  Node& addRoot(std::unique_ptr<Node> root);  // joins the scene now; started before the next frame
 
   Node* findActive(std::string_view nameOrPath) const;  // first active node by name, or "a/b" path
-  template <class T> T* findFirst() const;               // first active, enabled component of kind T
-  template <class T> std::vector<T*> findAll(bool includeInactive) const;
+  template <class T>
+  T* findFirst() const;  // first active, enabled component of kind T
+  template <class T>
+  std::vector<T*> findAll(bool includeInactive) const;
 
   // The frame's phases, called by the engine in this order.
-  void runStarts();     // start() of components that are live and not yet started
-  void runUpdates();    // update() of live components, in tree order
-  void flushDestroyed();// removes nodes destroyed during the frame
+  void runStarts();         // start() of components that are live and not yet started
+  void runUpdates();        // update() of live components, in tree order
+  void flushDestroyed();    // removes nodes destroyed during the frame
   void pause(bool paused);  // onPause on every live component
 
   TaskScheduler& tasks() { return tasks_; }
@@ -67,14 +69,16 @@ class SceneTree {
   TaskScheduler tasks_;
 };
 
-template <class T> T* SceneTree::findFirst() const {
+template <class T>
+T* SceneTree::findFirst() const {
   for (const auto& root : roots_)
     for (T* c : root->getComponentsInChildren<T>(false))
       if (c->isActiveAndEnabled()) return c;
   return nullptr;
 }
 
-template <class T> std::vector<T*> SceneTree::findAll(bool includeInactive) const {
+template <class T>
+std::vector<T*> SceneTree::findAll(bool includeInactive) const {
   std::vector<T*> out;
   for (const auto& root : roots_) {
     auto part = root->getComponentsInChildren<T>(includeInactive);

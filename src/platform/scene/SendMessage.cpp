@@ -14,8 +14,10 @@ namespace {
 
 std::optional<Argument> convert(ArgKind kind, const std::string& text) {
   switch (kind) {
-    case ArgKind::None: return Argument{};
-    case ArgKind::String: return Argument{text};
+    case ArgKind::None:
+      return Argument{};
+    case ArgKind::String:
+      return Argument{text};
     case ArgKind::Int: {
       int value = 0;
       auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -37,7 +39,8 @@ std::optional<Argument> convert(ArgKind kind, const std::string& text) {
       if (text == "false") return Argument{false};
       return std::nullopt;
     case ArgKind::Node:
-    case ArgKind::Component: return std::nullopt;
+    case ArgKind::Component:
+      return std::nullopt;
   }
   return std::nullopt;
 }

@@ -16,14 +16,14 @@ using StoreEntries = std::map<std::string, StoreValue>;
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
-  virtual bool hasKey(const std::string& key) const = 0;                   // any value, int or string
-  virtual int getInt(const std::string& key, int def) const = 0;           // def when absent or a string
+  virtual bool hasKey(const std::string& key) const = 0;                             // any value, int or string
+  virtual int getInt(const std::string& key, int def) const = 0;                     // def when absent or a string
   virtual std::string getString(const std::string& key, std::string def) const = 0;  // def when absent or an int
-  virtual void setInt(const std::string& key, int value) = 0;              // pending until save()
-  virtual void setString(const std::string& key, std::string value) = 0;   // pending until save()
-  virtual void deleteKey(const std::string& key) = 0;                      // pending until save()
-  virtual void save() = 0;                                                 // commits every pending write
-  virtual StoreEntries entries() const = 0;                                // every key as reads see it
+  virtual void setInt(const std::string& key, int value) = 0;                        // pending until save()
+  virtual void setString(const std::string& key, std::string value) = 0;             // pending until save()
+  virtual void deleteKey(const std::string& key) = 0;                                // pending until save()
+  virtual void save() = 0;                                                           // commits every pending write
+  virtual StoreEntries entries() const = 0;                                          // every key as reads see it
 };
 
 // The shared part of the stores: reads see the saved entries overlaid with the pending

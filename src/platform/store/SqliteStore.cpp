@@ -132,8 +132,8 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
   try {
     return attempt();
   } catch (const CorruptStore& corrupt) {
-    throw PlatformError("key-value store " + file.string() + ": a fresh file is unreadable too (" +
-                        corrupt.reason + "); check the data folder's disk");
+    throw PlatformError("key-value store " + file.string() + ": a fresh file is unreadable too (" + corrupt.reason +
+                        "); check the data folder's disk");
   }
 }
 
@@ -164,8 +164,8 @@ void SqliteStore::commit(const Changes& changes) {
     execute(db_, "COMMIT", file_);
   } catch (const CorruptStore& corrupt) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw PlatformError("key-value store " + file_.string() + " became unreadable while saving (" +
-                        corrupt.reason + "); it is set aside at the next start");
+    throw PlatformError("key-value store " + file_.string() + " became unreadable while saving (" + corrupt.reason +
+                        "); it is set aside at the next start");
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;

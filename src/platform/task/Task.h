@@ -20,8 +20,8 @@ class Task {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    double resumeAt = 0;              // virtual time, for WaitKind::Seconds
-    std::uint64_t resumeFrame = 0;    // frame number, for WaitKind::NextFrame
+    double resumeAt = 0;            // virtual time, for WaitKind::Seconds
+    std::uint64_t resumeFrame = 0;  // frame number, for WaitKind::NextFrame
     std::exception_ptr error;
 
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -59,8 +59,10 @@ struct WaitFrameAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitSecondsAwaiter waitSeconds(double seconds) { return {seconds}; }  // resumes once that much virtual time has passed
-inline WaitFrameAwaiter nextFrame() { return {WaitKind::NextFrame}; }         // resumes in the next frame
-inline WaitFrameAwaiter endOfFrame() { return {WaitKind::EndOfFrame}; }       // resumes after this frame is drawn
+inline WaitSecondsAwaiter waitSeconds(double seconds) {
+  return {seconds};
+}  // resumes once that much virtual time has passed
+inline WaitFrameAwaiter nextFrame() { return {WaitKind::NextFrame}; }    // resumes in the next frame
+inline WaitFrameAwaiter endOfFrame() { return {WaitKind::EndOfFrame}; }  // resumes after this frame is drawn
 
 }  // namespace platform

@@ -94,9 +94,8 @@ void TaskScheduler::cancelOwnedBy(const Component& owner) {
 }
 
 std::size_t TaskScheduler::taskCount() const {
-  return std::count_if(tasks_.begin(), tasks_.end(), [](const auto& e) {
-    return e->state == TaskState::Waiting || e->state == TaskState::Running;
-  });
+  return std::count_if(tasks_.begin(), tasks_.end(),
+                       [](const auto& e) { return e->state == TaskState::Waiting || e->state == TaskState::Running; });
 }
 
 void TaskScheduler::sweep() {

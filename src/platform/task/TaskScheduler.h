@@ -28,7 +28,7 @@ class TaskScheduler {
   void schedule(Component& owner, std::string operation, double dueTime);  // a scheduled call
   void cancelScheduled(const Component& owner, std::string_view operation);
   void runDueCalls();
-  void forget(const Component& owner);                        // the owner is being destroyed
+  void forget(const Component& owner);  // the owner is being destroyed
 
  private:
   struct Entry;

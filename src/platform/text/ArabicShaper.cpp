@@ -22,16 +22,16 @@ bool isTashkeel(FriBidiChar c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0
 
 Text32 decode(std::string_view utf8) {
   Text32 text(utf8.size());
-  const FriBidiStrIndex length =
-      fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, utf8.data(), static_cast<FriBidiStrIndex>(utf8.size()), text.data());
+  const FriBidiStrIndex length = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, utf8.data(),
+                                                            static_cast<FriBidiStrIndex>(utf8.size()), text.data());
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
 
 std::string encode(const Text32& text) {
   std::string utf8(text.size() * 4 + 1, '\0');
-  const FriBidiStrIndex length = fribidi_unicode_to_charset(
-      FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), utf8.data());
+  const FriBidiStrIndex length = fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, text.data(),
+                                                            static_cast<FriBidiStrIndex>(text.size()), utf8.data());
   utf8.resize(static_cast<std::size_t>(length));
   return utf8;
 }

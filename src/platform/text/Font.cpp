@@ -23,7 +23,8 @@ void FieldCodec<Font>::read(const nlohmann::json& j, Font& out, const LoadContex
   }
   if (!j.is_string()) ctx.fail("expected a font name (regular, fallback or korean), got " + std::string(j.type_name()));
   auto font = FontLibrary::global().find(j.get<std::string>());
-  if (!font) ctx.fail("unknown font '" + j.get<std::string>() + "': fonts/fonts.json names regular, fallback and korean");
+  if (!font)
+    ctx.fail("unknown font '" + j.get<std::string>() + "': fonts/fonts.json names regular, fallback and korean");
   out = *font;
 }
 

@@ -14,12 +14,12 @@ namespace platform {
 // the same font of the same library.
 class Font {
  public:
-  Font() = default;                                                    // no font: texts use the regular one
+  Font() = default;  // no font: texts use the regular one
   Font(std::string name, std::vector<std::filesystem::path> faces);
 
   explicit operator bool() const { return data_ != nullptr; }
   const std::string& name() const;
-  const std::vector<std::filesystem::path>& faces() const;              // in fallback order
+  const std::vector<std::filesystem::path>& faces() const;  // in fallback order
 
   friend bool operator==(const Font& a, const Font& b) { return a.data_ == b.data_; }
 
@@ -32,6 +32,9 @@ class Font {
 };
 
 // A font in a scene file is its name in the font library ("regular", "fallback", "korean").
-template <> struct FieldCodec<Font> { static void read(const nlohmann::json& j, Font& out, const LoadContext& ctx); };
+template <>
+struct FieldCodec<Font> {
+  static void read(const nlohmann::json& j, Font& out, const LoadContext& ctx);
+};
 
 }  // namespace platform

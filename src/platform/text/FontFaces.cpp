@@ -22,7 +22,8 @@ TTF_Font* FontFaces::face(const std::filesystem::path& file, int pixelSize, int 
   auto key = std::make_tuple(file.string(), pixelSize, style);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!font) throw PlatformError("Can't open font file " + file.string() + ": " + TTF_GetError() + "; rebuild the content");
+  if (!font)
+    throw PlatformError("Can't open font file " + file.string() + ": " + TTF_GetError() + "; rebuild the content");
   TTF_SetFontStyle(font, style);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   open_.emplace(key, font);

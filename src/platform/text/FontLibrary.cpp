@@ -18,9 +18,11 @@ const std::map<std::string, std::vector<fs::path>>& systemFonts() {
   static const std::map<std::string, std::vector<fs::path>> fonts = {
       {"regular", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}},
       {"fallback",
-       {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+       {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+        "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}},
-      {"korean", {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}},
+      {"korean",
+       {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}},
   };
   return fonts;
 }
@@ -51,7 +53,8 @@ void FontLibrary::read() {
       for (const auto& [name, files] : list.items())
         for (const auto& f : files) faces[name].push_back(folder_ / f.get<std::string>());
     } catch (const nlohmann::json::exception& e) {
-      throw PlatformError("Font list " + file.string() + " is not {\"name\": [files]} (" + e.what() + "); rebuild the content");
+      throw PlatformError("Font list " + file.string() + " is not {\"name\": [files]} (" + e.what() +
+                          "); rebuild the content");
     }
   } else {
     for (const auto& [name, files] : systemFonts()) faces[name] = existing(files);
@@ -74,7 +77,8 @@ std::optional<Font> FontLibrary::find(const std::string& name) {
 
 Font FontLibrary::get(const std::string& name) {
   auto font = find(name);
-  if (!font) throw PlatformError("Unknown font '" + name + "': " + (folder_ / "fonts.json").string() + " does not name it");
+  if (!font)
+    throw PlatformError("Unknown font '" + name + "': " + (folder_ / "fonts.json").string() + " does not name it");
   return *font;
 }
 

@@ -17,11 +17,11 @@ namespace platform {
 class FontLibrary {
  public:
   explicit FontLibrary(std::filesystem::path fontsFolder);
-  static FontLibrary& global();                   // MIRELLE_CONTENT (environment) or the build's content folder
+  static FontLibrary& global();  // MIRELLE_CONTENT (environment) or the build's content folder
 
   std::optional<Font> find(const std::string& name);
-  Font get(const std::string& name);              // throws PlatformError naming the font
-  Font regular() { return get("regular"); }       // the font of texts that name none
+  Font get(const std::string& name);         // throws PlatformError naming the font
+  Font regular() { return get("regular"); }  // the font of texts that name none
 
  private:
   void read();

@@ -44,8 +44,12 @@ std::optional<Markup> readTag(std::string_view text, std::size_t& length) {
 // The style after opening `m` over `style`, or null when the tag's value is malformed.
 std::optional<TextRun> opened(const Markup& m, TextRun style) {
   switch (m.tag) {
-    case Tag::Bold: style.bold = true; break;
-    case Tag::Italic: style.italic = true; break;
+    case Tag::Bold:
+      style.bold = true;
+      break;
+    case Tag::Italic:
+      style.italic = true;
+      break;
     case Tag::Color: {
       auto color = parseColorString(m.value);
       if (!color) return std::nullopt;
@@ -71,7 +75,7 @@ bool sameStyle(const TextRun& a, const TextRun& b) {
 
 std::vector<TextRun> parseRichText(std::string_view text, const TextRun& base) {
   std::vector<TextRun> runs;
-  std::vector<std::pair<Tag, TextRun>> stack;   // each open tag with the style it replaced
+  std::vector<std::pair<Tag, TextRun>> stack;  // each open tag with the style it replaced
   TextRun style = base;
   style.text.clear();
   auto emit = [&](std::string_view piece) {

@@ -10,11 +10,11 @@ namespace platform {
 
 // A stretch of text in one style.
 struct TextRun {
-  std::string text;   // UTF-8
+  std::string text;  // UTF-8
   bool bold = false;
   bool italic = false;
   Color color;
-  float size = 0;     // in layout units
+  float size = 0;  // in layout units
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 

@@ -170,13 +170,20 @@ std::optional<TextAlignment> parseAlignment(std::string_view text) {
     std::string_view word = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
     at = end == std::string_view::npos ? text.size() : end + 1;
     if (word.empty()) continue;
-    if (word == "left") out.horizontal = HorizontalAlign::Left;
-    else if (word == "center") out.horizontal = HorizontalAlign::Center;
-    else if (word == "right") out.horizontal = HorizontalAlign::Right;
-    else if (word == "top") out.vertical = VerticalAlign::Top;
-    else if (word == "middle") out.vertical = VerticalAlign::Middle;
-    else if (word == "bottom") out.vertical = VerticalAlign::Bottom;
-    else return std::nullopt;
+    if (word == "left")
+      out.horizontal = HorizontalAlign::Left;
+    else if (word == "center")
+      out.horizontal = HorizontalAlign::Center;
+    else if (word == "right")
+      out.horizontal = HorizontalAlign::Right;
+    else if (word == "top")
+      out.vertical = VerticalAlign::Top;
+    else if (word == "middle")
+      out.vertical = VerticalAlign::Middle;
+    else if (word == "bottom")
+      out.vertical = VerticalAlign::Bottom;
+    else
+      return std::nullopt;
   }
   return out;
 }

@@ -28,11 +28,11 @@ std::optional<TextAlignment> parseAlignment(std::string_view text);
 struct TextRequest {
   std::vector<TextRun> runs;
   Font font;
-  float pixelsPerUnit = 1;       // run sizes are layout units
+  float pixelsPerUnit = 1;  // run sizes are layout units
   int boxWidth = 0;
   int boxHeight = 0;
   TextAlignment alignment;
-  bool wrap = true;              // break lines at spaces (and between CJK characters) to fit the width
+  bool wrap = true;  // break lines at spaces (and between CJK characters) to fit the width
 };
 
 // The drawn text: a picture at least as large as the box, grown where lines overflow it

@@ -24,8 +24,8 @@ class ManualClock : public Clock {
  public:
   explicit ManualClock(DateTime start = {2024, 1, 1, 12, 0, 0}) : start_(start) {}
   DateTime now() const override;
-  void set(const DateTime& time);   // jump to this time
-  void advance(double seconds);     // move on; fractions add up across calls
+  void set(const DateTime& time);  // jump to this time
+  void advance(double seconds);    // move on; fractions add up across calls
 
  private:
   DateTime start_;

@@ -20,8 +20,8 @@ struct DateTime {
 
 inline constexpr const char* kDefaultDatePattern = "MM/dd/yyyy HH:mm:ss";  // the default text form
 
-std::string formatDefault(const DateTime& time);                     // "03/05/2019 14:07:09"
-std::optional<DateTime> parseDefault(std::string_view text);          // reads formatDefault back
+std::string formatDefault(const DateTime& time);                            // "03/05/2019 14:07:09"
+std::optional<DateTime> parseDefault(std::string_view text);                // reads formatDefault back
 std::string formatPattern(const DateTime& time, std::string_view pattern);  // same tokens as parseExact
 // Reads text that matches the pattern exactly: tokens dd MM yyyy HH mm ss (fixed width,
 // digits only), every other character literal. nullopt on any mismatch or impossible date.

@@ -19,9 +19,7 @@ void Button::describe(ClassBuilder<Button>& c) {
   c.field("pressedSprite", &Button::pressedSprite_);
 }
 
-bool Button::canReact() const {
-  return interactable_ && isActiveAndEnabled() && groupsAllowInteraction(node());
-}
+bool Button::canReact() const { return interactable_ && isActiveAndEnabled() && groupsAllowInteraction(node()); }
 
 bool Button::press() {
   if (!canReact()) return false;

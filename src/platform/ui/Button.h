@@ -19,14 +19,14 @@ class Button : public Component, public Pressable {
   void setInteractable(bool on) { interactable_ = on; }
   // Active in the tree, enabled, interactable, and every canvas group above lets controls react.
   bool canReact() const;
-  bool press() override;                    // clicks when it can react; returns whether it clicked
-  void setHeld(bool held) { held_ = held; } // a finger is on it (the dispatcher's press)
+  bool press() override;                     // clicks when it can react; returns whether it clicked
+  void setHeld(bool held) { held_ = held; }  // a finger is on it (the dispatcher's press)
   bool held() const { return held_; }
   const Event& onClick() const { return onClick_; }
   Event& onClick() { return onClick_; }
 
-  void update() override;                   // shows the look of the current state
-  void onDisable() override;                // drops the pressed look
+  void update() override;     // shows the look of the current state
+  void onDisable() override;  // drops the pressed look
 
   static void describe(ClassBuilder<Button>& c);
 

@@ -13,7 +13,8 @@ const Registration<CanvasGroup> kCanvasGroup("CanvasGroup", [](auto& c) {
   c.field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 });
 
-template <class Pred> bool allGroups(const Node& node, Pred pred) {
+template <class Pred>
+bool allGroups(const Node& node, Pred pred) {
   for (const Node* at = &node; at; at = at->parent())
     for (const auto& c : at->components())
       if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled() && !pred(*group))

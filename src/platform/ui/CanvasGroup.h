@@ -10,9 +10,9 @@ class Node;
 // whether controls react, and whether taps are caught at all. Nested groups combine.
 class CanvasGroup : public Component {
  public:
-  float alpha = 1;              // opacity, 0..1; animators set it directly
-  bool interactable = true;     // false: buttons and strips below do not react (taps still caught)
-  bool blocksRaycasts = true;   // false: taps pass through everything below
+  float alpha = 1;             // opacity, 0..1; animators set it directly
+  bool interactable = true;    // false: buttons and strips below do not react (taps still caught)
+  bool blocksRaycasts = true;  // false: taps pass through everything below
 
   void setAlpha(float value) { alpha = value; }
   void setInteractable(bool value) { interactable = value; }
@@ -20,7 +20,7 @@ class CanvasGroup : public Component {
 };
 
 // What the enabled canvas groups on `node` and its ancestors allow.
-bool groupsAllowInteraction(const Node& node);   // every group interactable
-bool groupsBlockRaycasts(const Node& node);      // every group catches taps
+bool groupsAllowInteraction(const Node& node);  // every group interactable
+bool groupsBlockRaycasts(const Node& node);     // every group catches taps
 
 }  // namespace platform

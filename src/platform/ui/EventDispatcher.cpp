@@ -21,7 +21,8 @@ Node* hitNode(const SceneTree& tree, Vec2 at) {
   return hit ? &hit->node() : nullptr;
 }
 
-template <class T> bool stillLive(const SceneTree& tree, T* component) {
+template <class T>
+bool stillLive(const SceneTree& tree, T* component) {
   if (!component) return true;
   auto live = tree.findAll<T>(false);
   return std::find(live.begin(), live.end(), component) != live.end() && component->isActiveAndEnabled();

@@ -17,17 +17,17 @@ class ScrollStrip;
 // clicks. One dispatcher is current at a time; only the current one, while enabled, routes.
 class EventDispatcher {
  public:
-  static constexpr float kDragThreshold = 10;   // pixels between a tap and a drag
+  static constexpr float kDragThreshold = 10;  // pixels between a tap and a drag
 
   EventDispatcher() = default;
-  ~EventDispatcher();                            // stops being current
+  ~EventDispatcher();  // stops being current
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-  static EventDispatcher* current();             // may be null
+  static EventDispatcher* current();  // may be null
   void makeCurrent();
   bool enabled() const { return enabled_; }
-  void setEnabled(bool on);                      // off: touches in progress are let go, nothing reacts
+  void setEnabled(bool on);  // off: touches in progress are let go, nothing reacts
   // Reads one frame of touches; the mouse arrives as finger 0.
   void process(SceneTree& tree, const InputState& input);
 

@@ -10,8 +10,8 @@ namespace platform {
 class EventSystem : public Component {
  public:
   EventDispatcher& dispatcher() { return dispatcher_; }
-  void onEnable() override;    // makes the dispatcher current
-  void update() override;      // routes this frame's touches
+  void onEnable() override;  // makes the dispatcher current
+  void update() override;    // routes this frame's touches
 
  private:
   EventDispatcher dispatcher_;

@@ -12,7 +12,7 @@ class Graphic : public Component, public Drawable {
  public:
   Color color() const { return color_; }
   void setColor(Color color) { color_ = color; }
-  bool raycastTarget() const { return raycastTarget_; }   // catches taps over its rectangle
+  bool raycastTarget() const { return raycastTarget_; }  // catches taps over its rectangle
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
   // The look a control puts on the element (pressed, disabled); multiplies the colour
   // without changing it, so code reading color() sees the scene's value.

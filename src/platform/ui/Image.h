@@ -17,7 +17,7 @@ class Image : public Graphic {
  public:
   const Sprite& sprite() const { return sprite_; }
   void setSprite(Sprite sprite) { sprite_ = std::move(sprite); }
-  const std::string& spriteName() const { return sprite_.name(); }   // "" when no sprite
+  const std::string& spriteName() const { return sprite_.name(); }  // "" when no sprite
   // A sprite shown instead of sprite() without replacing it (a pressed button's look).
   void setOverrideSprite(Sprite sprite) { override_ = std::move(sprite); }
   bool preserveAspect() const { return preserveAspect_; }
@@ -25,9 +25,9 @@ class Image : public Graphic {
   bool fitToContent() const { return fitToContent_; }
   void setFitToContent(bool on) { fitToContent_ = on; }
 
-  Rect drawnRect() const;    // where the picture lands, screen pixels; empty without a sprite
+  Rect drawnRect() const;  // where the picture lands, screen pixels; empty without a sprite
   void draw(RenderContext& context) const override;
-  void dumpState(nlohmann::json& out) const override;   // "sprite" (name) and "color" (colour string)
+  void dumpState(nlohmann::json& out) const override;  // "sprite" (name) and "color" (colour string)
 
   static void describe(ClassBuilder<Image>& c);
 

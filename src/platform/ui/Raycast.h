@@ -16,7 +16,8 @@ Graphic* raycast(const SceneTree& tree, Vec2 point);
 
 // The nearest component of kind T on `node` or its ancestors: taps hit an element and go
 // to the control it belongs to.
-template <class T> T* handlerFor(Node* node);
+template <class T>
+T* handlerFor(Node* node);
 
 }  // namespace platform
 
@@ -24,7 +25,8 @@ template <class T> T* handlerFor(Node* node);
 
 namespace platform {
 
-template <class T> T* handlerFor(Node* node) {
+template <class T>
+T* handlerFor(Node* node) {
   for (Node* at = node; at; at = at->parent())
     if (T* found = at->getComponent<T>(); found && found->enabled()) return found;
   return nullptr;

@@ -14,16 +14,16 @@ class Node;
 // moves it when it is released. The drag and pointer events are for scene bindings.
 class ScrollStrip : public Component {
  public:
-  Node* content() const { return content_; }          // the moving child; may be null
+  Node* content() const { return content_; }  // the moving child; may be null
   bool dragging() const { return dragging_; }
-  bool canReact() const;                              // active, enabled, canvas groups let it react
+  bool canReact() const;  // active, enabled, canvas groups let it react
 
-  void pointerDown();                                 // a finger went down on the strip
-  void pointerUp();                                   // that finger went up
-  void beginDrag(Vec2 pointer);                       // the finger started dragging at `pointer` (pixels)
-  void dragTo(Vec2 pointer);                          // the finger is now at `pointer`
-  void endDrag();                                     // the finger let go
-  void onDisable() override;                          // a drag in progress ends
+  void pointerDown();            // a finger went down on the strip
+  void pointerUp();              // that finger went up
+  void beginDrag(Vec2 pointer);  // the finger started dragging at `pointer` (pixels)
+  void dragTo(Vec2 pointer);     // the finger is now at `pointer`
+  void endDrag();                // the finger let go
+  void onDisable() override;     // a drag in progress ends
 
   static void describe(ClassBuilder<ScrollStrip>& c);
 

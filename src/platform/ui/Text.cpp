@@ -25,7 +25,8 @@ void Text::describe(ClassBuilder<Text>& c) {
 
 void FieldCodec<TextAlignment>::read(const nlohmann::json& j, TextAlignment& out, const LoadContext& ctx) {
   auto parsed = j.is_string() ? parseAlignment(j.get<std::string>()) : std::nullopt;
-  if (!parsed) ctx.fail("alignment is \"left|center|right\" and/or \"top|middle|bottom\", e.g. \"top left\"; got " + j.dump());
+  if (!parsed)
+    ctx.fail("alignment is \"left|center|right\" and/or \"top|middle|bottom\", e.g. \"top left\"; got " + j.dump());
   out = *parsed;
 }
 

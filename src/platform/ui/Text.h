@@ -20,7 +20,7 @@ class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
-  const Font& font() const { return font_; }          // null: the regular font
+  const Font& font() const { return font_; }  // null: the regular font
   void setFont(Font font) { font_ = std::move(font); }
   float fontSize() const { return fontSize_; }
   void setFontSize(float size) { fontSize_ = size; }
@@ -30,8 +30,8 @@ class Text : public Graphic {
   void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
   void draw(RenderContext& context) const override;
-  void dumpState(nlohmann::json& out) const override;    // "text"
-  std::uint64_t rasterizations() const { return rasterizations_; }   // pictures made so far
+  void dumpState(nlohmann::json& out) const override;               // "text"
+  std::uint64_t rasterizations() const { return rasterizations_; }  // pictures made so far
 
   static void describe(ClassBuilder<Text>& c);
 
@@ -67,6 +67,9 @@ class Text : public Graphic {
 };
 
 // An alignment in a scene file: "top left", "middle center", "bottom-right" and so on.
-template <> struct FieldCodec<TextAlignment> { static void read(const nlohmann::json& j, TextAlignment& out, const LoadContext& ctx); };
+template <>
+struct FieldCodec<TextAlignment> {
+  static void read(const nlohmann::json& j, TextAlignment& out, const LoadContext& ctx);
+};
 
 }  // namespace platform

@@ -1,9 +1,8 @@
-#include "platform/anim/AnimationClip.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/ClipLibrary.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Node.h"
@@ -111,7 +110,8 @@ TEST_F(ClipReading, ADurationStretchesAReadyMadeClipAndExtendsAKeyedOne) {
   AnimationClip slow = read(R"({"clip": "fadeIn", "duration": 1})");
   EXPECT_FLOAT_EQ(slow.duration, 1);
   EXPECT_FLOAT_EQ(*slow.sample(0.5f).alpha, 0.5f);
-  AnimationClip padded = read(R"({"tracks": [{"property": "scale", "keys": [[0, 0, 0], [0.5, 1, 1]]}], "duration": 2})");
+  AnimationClip padded =
+      read(R"({"tracks": [{"property": "scale", "keys": [[0, 0, 0], [0.5, 1, 1]]}], "duration": 2})");
   EXPECT_FLOAT_EQ(padded.duration, 2);
   EXPECT_EQ(*padded.sample(1).scale, (Vec2{1, 1}));
 }
@@ -121,13 +121,14 @@ TEST_F(ClipReading, BadClipsNameTheProblem) {
     const char* json;
     const char* message;
   };
-  for (Case c : {Case{R"("slideInSideways")", "not a ready-made clip"},
-                 Case{R"({"tracks": [{"property": "colour", "keys": [[0, 1]]}]})", "not an animated property"},
-                 Case{R"({"tracks": [{"property": "scale", "keys": [[0, 1]]}]})", "[time, x, y]"},
-                 Case{R"({"tracks": [{"property": "alpha", "keys": [[1, 1], [0, 0]]}]})", "time order"},
-                 Case{R"({"tracks": [{"property": "alpha", "ease": "bouncy", "keys": [[0, 1]]}]})", "not an ease"},
-                 Case{R"({"tracks": [{"property": "alpha", "keys": [[0, 1], [2, 0]]}], "duration": 1})", "before its last key"},
-                 Case{R"({"spin": 1})", "one of clip, move, sequence or tracks"}}) {
+  for (Case c :
+       {Case{R"("slideInSideways")", "not a ready-made clip"},
+        Case{R"({"tracks": [{"property": "colour", "keys": [[0, 1]]}]})", "not an animated property"},
+        Case{R"({"tracks": [{"property": "scale", "keys": [[0, 1]]}]})", "[time, x, y]"},
+        Case{R"({"tracks": [{"property": "alpha", "keys": [[1, 1], [0, 0]]}]})", "time order"},
+        Case{R"({"tracks": [{"property": "alpha", "ease": "bouncy", "keys": [[0, 1]]}]})", "not an ease"},
+        Case{R"({"tracks": [{"property": "alpha", "keys": [[0, 1], [2, 0]]}], "duration": 1})", "before its last key"},
+        Case{R"({"spin": 1})", "one of clip, move, sequence or tracks"}}) {
     try {
       read(c.json);
       ADD_FAILURE() << c.json << " was accepted";

@@ -1,7 +1,6 @@
-#include "platform/anim/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/log/CapturedLog.h"
 #include "platform/scene/SceneError.h"
@@ -16,7 +15,7 @@ using testing_support::TestEngine;
 
 namespace {
 
-constexpr double kFrame = 0.1;   // a tenth of a second per frame keeps the expected clip times exact
+constexpr double kFrame = 0.1;  // a tenth of a second per frame keeps the expected clip times exact
 
 // A panel whose clips are linear, so its position is easy to predict: opening moves it from
 // 300 units below its rest position up to rest in 1 s, closing moves it back in 0.5 s.
@@ -168,7 +167,7 @@ TEST_F(AnimatorTest, ALoopingStateWrapsItsClipAndFiresItsEventsEveryRound) {
   game.loadText(kTriggers);
   Animator& badge = animator("Badge");
   badge.setTrigger("Spin");
-  frames(7);   // clip time 0.7 = one round of 0.5 and 0.2 of the next
+  frames(7);  // clip time 0.7 = one round of 0.5 and 0.2 of the next
   EXPECT_NEAR(badge.stateTime(), 0.2f, 1e-5);
   EXPECT_NEAR(game.node("Badge").rect().anchoredPosition.x, 4, 1e-3);
   EXPECT_EQ(count("Ping badge"), 1);
@@ -248,13 +247,15 @@ TEST_F(AnimatorTest, BadControllersFailTheLoadNamingTheField) {
     const char* controller;
     const char* message;
   };
-  for (Case c : {Case{R"("drawer")", "not a ready-made controller"},
-                 Case{R"({"open": "fadeIn"})", "both \"open\" and \"close\""},
-                 Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "B"}]})", "not a state"},
-                 Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "trigger": "Go"}]})", "add it to \"triggers\""},
-                 Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "if": {"Open": true}}]})", "add it to \"parameters\""},
-                 Case{R"({"states": [{"name": "A", "speed": 0}]})", "speed above 0"},
-                 Case{R"({"states": [{"name": "A"}], "exit": "A"})", "unknown key 'exit'"}}) {
+  for (Case c :
+       {Case{R"("drawer")", "not a ready-made controller"},
+        Case{R"({"open": "fadeIn"})", "both \"open\" and \"close\""},
+        Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "B"}]})", "not a state"},
+        Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "trigger": "Go"}]})", "add it to \"triggers\""},
+        Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "if": {"Open": true}}]})",
+             "add it to \"parameters\""},
+        Case{R"({"states": [{"name": "A", "speed": 0}]})", "speed above 0"},
+        Case{R"({"states": [{"name": "A"}], "exit": "A"})", "unknown key 'exit'"}}) {
     std::string scene = std::string(R"({"nodes": [{"name": "N", "components": [{"type": "Animator", "controller": )") +
                         c.controller + "}]}]}";
     try {

@@ -1,12 +1,11 @@
-#include "platform/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/log/CapturedLog.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Event.h"
-#include "platform/log/CapturedLog.h"
 #include "support/TestEngine.h"
 
 using platform::AudioListener;

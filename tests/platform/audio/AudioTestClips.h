@@ -22,8 +22,8 @@ inline void writeTestWav(const std::filesystem::path& file, double seconds) {
   u32(36 + dataBytes);
   out.write("WAVEfmt ", 8);
   u32(16);
-  u16(1);          // PCM
-  u16(1);          // mono
+  u16(1);  // PCM
+  u16(1);  // mono
   u32(kRate);
   u32(kRate * 2);  // bytes per second
   u16(2);          // bytes per frame

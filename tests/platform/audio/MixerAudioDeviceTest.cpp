@@ -1,8 +1,7 @@
-#include "platform/audio/MixerAudioDevice.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioTestClips.h"
+#include "platform/audio/MixerAudioDevice.h"
 #include "platform/io/ScopedEnvironment.h"
 #include "platform/io/TempFolder.h"
 #include "platform/log/CapturedLog.h"

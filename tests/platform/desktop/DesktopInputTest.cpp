@@ -1,6 +1,6 @@
-#include "platform/desktop/DesktopInput.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/desktop/DesktopInput.h"
 
 namespace platform {
 namespace {
@@ -11,12 +11,13 @@ TEST(ScreenMappingTest, LetterboxKeepsTheAspectCentred) {
     SDL_Rect expected;
   };
   for (const auto& c : std::vector<Case>{
-           {{540, 960}, {0, 0, 540, 960}},      // same aspect
-           {{1000, 960}, {230, 0, 540, 960}},   // wide window: bars left and right
-           {{540, 1200}, {0, 120, 540, 960}},   // tall window: bars above and below
+           {{540, 960}, {0, 0, 540, 960}},     // same aspect
+           {{1000, 960}, {230, 0, 540, 960}},  // wide window: bars left and right
+           {{540, 1200}, {0, 120, 540, 960}},  // tall window: bars above and below
        }) {
     SDL_Rect r = letterbox(c.output, 1080, 1920);
-    EXPECT_EQ((std::array<int, 4>{r.x, r.y, r.w, r.h}), (std::array<int, 4>{c.expected.x, c.expected.y, c.expected.w, c.expected.h}))
+    EXPECT_EQ((std::array<int, 4>{r.x, r.y, r.w, r.h}),
+              (std::array<int, 4>{c.expected.x, c.expected.y, c.expected.w, c.expected.h}))
         << c.output.x << "x" << c.output.y;
   }
 }
@@ -121,7 +122,7 @@ TEST_F(DesktopInputTest, RealTouchesAreFingersFromOne) {
   nextFrame();
   finger(SDL_FINGERUP, 77, 0.5f, 0.25f);
   nextFrame();
-  finger(SDL_FINGERDOWN, 12, 0.2f, 0.2f);   // the freed number is used again
+  finger(SDL_FINGERDOWN, 12, 0.2f, 0.2f);  // the freed number is used again
   EXPECT_EQ(input.touches.back().fingerId, 1);
 }
 
@@ -131,7 +132,7 @@ TEST_F(DesktopInputTest, KeysKeepTheirCodesAndBackIsEscape) {
   EXPECT_TRUE(input.keyDown('a'));
   EXPECT_TRUE(input.keyDown(kKeyEscape));
   nextFrame();
-  key(SDL_KEYDOWN, SDLK_a, true);   // auto-repeat is not a new press
+  key(SDL_KEYDOWN, SDLK_a, true);  // auto-repeat is not a new press
   EXPECT_FALSE(input.keyDown('a'));
   key(SDL_KEYUP, SDLK_a);
   EXPECT_TRUE(input.keyUp('a'));

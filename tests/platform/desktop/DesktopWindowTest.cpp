@@ -1,8 +1,7 @@
-#include "platform/desktop/DesktopWindow.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/desktop/DesktopWindow.h"
 #include "platform/scene/Registration.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Text.h"

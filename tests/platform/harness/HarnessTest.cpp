@@ -18,7 +18,8 @@ struct ScriptCase {
   const char* message;  // what the ScriptError must say
 };
 
-template <class Run> void expectScriptErrors(std::initializer_list<ScriptCase> cases, Run run) {
+template <class Run>
+void expectScriptErrors(std::initializer_list<ScriptCase> cases, Run run) {
   for (const auto& c : cases) {
     try {
       run(c.text);
@@ -40,13 +41,12 @@ TEST(ScriptTest, BadLinesAreRefusedWithTheirLineNumberBeforeAnythingRuns) {
 TEST(HarnessTest, ACommandThatFailsStopsTheRunNamingItsLine) {
   TestEngine game;
   game.loadText(R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "label": "a"}]}]})");
-  expectScriptErrors(
-      {{"frames 2\npress A/Missing\n", "test-script:2: press: no node at 'A/Missing'"},
-       {"press A\n", "test-script:1: press: 'A' has nothing to press"},
-       {"call A Probe.Hit seven\n", "test-script:1: call: cannot call Probe.Hit with that argument"},
-       {"wait soon\n", "test-script:1: wait: seconds must be a number, got 'soon'"},
-       {"expect active A false\n", "test-script:1: expect: expected active A = false, found true"}},
-      [&](const char* text) { game.run(text); });
+  expectScriptErrors({{"frames 2\npress A/Missing\n", "test-script:2: press: no node at 'A/Missing'"},
+                      {"press A\n", "test-script:1: press: 'A' has nothing to press"},
+                      {"call A Probe.Hit seven\n", "test-script:1: call: cannot call Probe.Hit with that argument"},
+                      {"wait soon\n", "test-script:1: wait: seconds must be a number, got 'soon'"},
+                      {"expect active A false\n", "test-script:1: expect: expected active A = false, found true"}},
+                     [&](const char* text) { game.run(text); });
 }
 
 TEST(HarnessTest, ScriptDrivesTimeCallsCallbacksAndDumps) {

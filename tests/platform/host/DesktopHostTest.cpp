@@ -1,5 +1,3 @@
-#include "platform/host/DesktopHost.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +7,7 @@
 #include "../io/TempFolder.h"
 #include "../log/CapturedLog.h"
 #include "platform/Error.h"
+#include "platform/host/DesktopHost.h"
 
 namespace platform {
 namespace {
@@ -36,8 +35,8 @@ TEST_F(DesktopHostTest, SharingCopiesThePictureUnderANewNameEachTime) {
     EXPECT_EQ(contentsOf(shared_ / name), "\x89PNG picture") << name;
   }
   ASSERT_EQ(log_.lines().size(), 3u);
-  EXPECT_EQ(log_.lines()[2], "ShareToTwitter: copied " + picture_.string() + " to " +
-                                  (shared_ / "Mirelle 2D Twitter 1.png").string());
+  EXPECT_EQ(log_.lines()[2],
+            "ShareToTwitter: copied " + picture_.string() + " to " + (shared_ / "Mirelle 2D Twitter 1.png").string());
 }
 
 TEST_F(DesktopHostTest, SharingWithoutAPictureOrWithWrongArgumentsThrows) {
@@ -62,8 +61,8 @@ TEST(ResolvePicturesFolderTest, ReadsTheUserDirsFileElseUsesHomePictures) {
 
   std::filesystem::create_directories(temp / "home/.config");
   std::ofstream(temp / "home/.config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                       << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                                       << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+                                                      << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                      << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   EXPECT_EQ(resolvePicturesFolder(), temp / "home/Bilder");
 
   environment.set("XDG_CONFIG_HOME", temp / "config");

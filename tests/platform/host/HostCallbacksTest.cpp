@@ -1,9 +1,9 @@
-#include "platform/host/HostCallbacks.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <thread>
+
+#include "platform/host/HostCallbacks.h"
 
 namespace platform {
 namespace {
@@ -13,7 +13,7 @@ TEST(HostCallbacksTest, DrainsInPostingOrderAndEmpties) {
   callbacks.post({"TarvaneCMS", "onCMSReady", "true"});
   callbacks.post({"TarvaneCMS", "TurnOffUserInteraction", ""});
   EXPECT_EQ(callbacks.drain(), (std::vector<HostCallback>{{"TarvaneCMS", "onCMSReady", "true"},
-                                                           {"TarvaneCMS", "TurnOffUserInteraction", ""}}));
+                                                          {"TarvaneCMS", "TurnOffUserInteraction", ""}}));
   EXPECT_TRUE(callbacks.drain().empty());
 }
 

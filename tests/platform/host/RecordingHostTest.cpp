@@ -1,8 +1,7 @@
-#include "platform/host/RecordingHost.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Error.h"
+#include "platform/host/RecordingHost.h"
 
 namespace platform {
 namespace {
@@ -15,9 +14,9 @@ TEST(RecordingHostTest, RecordsCallsInOrderAndFailsWhileUnreachable) {
   EXPECT_THROW(host.call("showBanner", {"Banner"}), PlatformError);
   host.setUnreachable(false);
   host.call("getValueFromServer", {"10", "83"});
-  EXPECT_EQ(host.calls(), (std::vector<HostCall>{{"isActionLoaded", {"app_start"}},
-                                                  {"hideBanner", {}},
-                                                  {"getValueFromServer", {"10", "83"}}}));
+  EXPECT_EQ(host.calls(),
+            (std::vector<HostCall>{
+                {"isActionLoaded", {"app_start"}}, {"hideBanner", {}}, {"getValueFromServer", {"10", "83"}}}));
   host.clear();
   EXPECT_TRUE(host.calls().empty());
 }

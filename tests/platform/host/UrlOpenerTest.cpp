@@ -1,8 +1,7 @@
-#include "platform/host/UrlOpener.h"
-
 #include <gtest/gtest.h>
 
 #include "../log/CapturedLog.h"
+#include "platform/host/UrlOpener.h"
 
 namespace platform {
 namespace {

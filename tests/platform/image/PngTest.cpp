@@ -1,9 +1,8 @@
-#include "platform/image/Png.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include "platform/Error.h"
+#include "platform/image/Png.h"
 
 namespace platform {
 namespace {
@@ -48,7 +47,7 @@ TEST(PngTest, DecodesOtherColourTypesToRgba) {
 
   EXPECT_EQ(colourType(png), 0);
   EXPECT_EQ(decodePng(png).rgba, (std::vector<std::uint8_t>{0, 0, 0, 255, 128, 128, 128, 255,  //
-                                                           255, 255, 255, 255, 64, 64, 64, 255}));
+                                                            255, 255, 255, 255, 64, 64, 64, 255}));
 }
 
 TEST(PngTest, BadDataThrows) {
@@ -56,7 +55,7 @@ TEST(PngTest, BadDataThrows) {
   const std::vector<std::vector<std::uint8_t>> bad = {
       {},
       {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'},
-      std::vector<std::uint8_t>(good.begin(), good.begin() + 40),                 // cut inside the pixels
+      std::vector<std::uint8_t>(good.begin(), good.begin() + 40),                  // cut inside the pixels
       std::vector<std::uint8_t>(good.begin(), good.begin() + (good.size() - 20)),  // end chunk missing
   };
   for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(decodePng(bad[i]), PlatformError) << "case " << i;

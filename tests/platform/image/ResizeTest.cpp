@@ -1,8 +1,7 @@
-#include "platform/image/Resize.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Error.h"
+#include "platform/image/Resize.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/io/DataFolder.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +9,7 @@
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
 #include "platform/Error.h"
+#include "platform/io/DataFolder.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/io/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "platform/Error.h"
+#include "platform/io/Resources.h"
 
 namespace platform {
 namespace {

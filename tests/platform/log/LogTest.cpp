@@ -1,5 +1,3 @@
-#include "platform/log/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "CapturedLog.h"
+#include "platform/log/Log.h"
 
 namespace platform {
 namespace {

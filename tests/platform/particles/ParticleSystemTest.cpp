@@ -1,10 +1,9 @@
-#include "platform/particles/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/log/CapturedLog.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/SceneError.h"
@@ -25,14 +24,17 @@ class RecordingContext : public platform::RenderContext {
     platform::Rect rect;
     platform::Color tint;
   };
-  void drawSprite(const platform::Sprite&, platform::Rect rect, platform::Color tint) override { drawn.push_back({rect, tint}); }
+  void drawSprite(const platform::Sprite&, platform::Rect rect, platform::Color tint) override {
+    drawn.push_back({rect, tint});
+  }
   float opacity() const override { return 1; }
   std::vector<Drawn> drawn;
 };
 
 std::string emitter(const std::string& fields) {
   return R"({"nodes": [{"name": "Fx", "rect": {"anchor": [0.5, 0.5], "size": [100, 50]},
-             "components": [{"type": "ParticleSystem", "sprite": "sample_star", )" + fields + "}]}]}";
+             "components": [{"type": "ParticleSystem", "sprite": "sample_star", )" +
+         fields + "}]}]}";
 }
 
 class ParticleSystemTest : public ::testing::Test {
@@ -143,7 +145,7 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsBirthsAndTheStorageIsMadeOnce) {
 TEST_F(ParticleSystemTest, DrawsEachParticleCentredWithColourAndSizeOverLife) {
   ParticleSystem& fx = load(R"("rate": 0, "burst": 1, "lifetime": 2, "speed": 0, "size": 20, "sizeOverLife": [1, 0],
                                 "startColor": "FF000080", "endColor": "0000FF00")");
-  frames(10);   // half its life
+  frames(10);  // half its life
   RecordingContext context;
   fx.draw(context);
   ASSERT_EQ(context.drawn.size(), 1u);

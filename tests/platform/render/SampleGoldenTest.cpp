@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Each sample scene drawn headless at a quarter of the reference screen after running a
-// while on the virtual clock, compared with its picture under tests/golden. MIRELLE_UPDATE_GOLDEN=1 writes the pictures instead;
-// look at every one before committing it.
+// while on the virtual clock, compared with its picture under tests/golden. MIRELLE_UPDATE_GOLDEN=1 writes the pictures
+// instead; look at every one before committing it.
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 // Fonts and SDL's blitters may round a little differently from one build to another.

@@ -1,9 +1,8 @@
-#include "platform/render/SdlRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 #include "support/TestEngine.h"

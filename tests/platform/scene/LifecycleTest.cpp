@@ -32,8 +32,8 @@ const char* kTwoPanels = R"({"nodes": [
 
 TEST_F(LifecycleTest, EveryComponentIsCreatedBeforeAnyStartsAndHiddenOnesStartWhenShown) {
   game.loadText(kTwoPanels);
-  std::vector<std::string> expected = {"awake root", "awake shown", "awake hidden", "enable root", "enable shown",
-                                       "start root", "start shown"};
+  std::vector<std::string> expected = {"awake root",   "awake shown", "awake hidden", "enable root",
+                                       "enable shown", "start root",  "start shown"};
   EXPECT_EQ(journal(), expected);
 
   journal().clear();

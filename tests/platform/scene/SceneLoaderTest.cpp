@@ -62,27 +62,38 @@ TEST_P(SceneErrorTest, RefusesTheFileNamingNodeAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneErrorTest,
     ::testing::Values(
-        BadScene{"unknown component", R"({"nodes": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+        BadScene{"unknown component",
+                 R"({"nodes": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
                  "bad.json: node 'A/B': field 'components[0]': unknown component class 'Nope'"},
         BadScene{"unknown field", R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})",
                  "node 'A': field 'Probe.lable': unknown field of 'Probe' (known: label"},
-        BadScene{"wrong type", R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, "two"]}]}]})",
+        BadScene{"wrong type",
+                 R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, "two"]}]}]})",
                  "node 'A': field 'Probe.numbers[1]': expected a whole number, got string"},
-        BadScene{"dangling reference", R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "target": "A/Missing"}]}]})",
+        BadScene{"dangling reference",
+                 R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "target": "A/Missing"}]}]})",
                  "node 'A': field 'Probe.target': no node at path 'A/Missing'"},
-        BadScene{"reference of the wrong kind", R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "peer": "B"}]}, {"name": "B"}]})",
+        BadScene{"reference of the wrong kind",
+                 R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "peer": "B"}]}, {"name": "B"}]})",
                  "node 'A': field 'Probe.peer': node 'B' has no component of the referenced kind"},
-        BadScene{"unknown operation", R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "A", "call": "Probe.Pong"}]}]}]})",
-                 "field 'Probe.onPoke[0]': class 'Probe' has no bindable operation 'Pong'"},
-        BadScene{"argument of the wrong kind", R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "A", "call": "Probe.Hit", "arg": "x"}]}]}]})",
-                 "field 'Probe.onPoke[0]': expected a whole number"},
-        BadScene{"missing template argument", R"({"templates": {"T": {"node": {"name": "${name}"}}}, "nodes": [{"template": "T"}]})",
+        BadScene{
+            "unknown operation",
+            R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "A", "call": "Probe.Pong"}]}]}]})",
+            "field 'Probe.onPoke[0]': class 'Probe' has no bindable operation 'Pong'"},
+        BadScene{
+            "argument of the wrong kind",
+            R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "onPoke": [{"target": "A", "call": "Probe.Hit", "arg": "x"}]}]}]})",
+            "field 'Probe.onPoke[0]': expected a whole number"},
+        BadScene{"missing template argument",
+                 R"({"templates": {"T": {"node": {"name": "${name}"}}}, "nodes": [{"template": "T"}]})",
                  "template argument 'name' is not given"},
-        BadScene{"unknown node key", R"({"nodes": [{"name": "A", "activ": false}]})", "node 'A': field 'activ': unknown node key"},
+        BadScene{"unknown node key", R"({"nodes": [{"name": "A", "activ": false}]})",
+                 "node 'A': field 'activ': unknown node key"},
         BadScene{"not JSON", R"({"nodes": [)", "bad.json: not valid JSON"}),
     [](const auto& info) {
       std::string name = info.param.what;
-      for (auto& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      for (auto& ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
     });
 

@@ -1,7 +1,6 @@
-#include "platform/store/KeyValueStore.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/store/KeyValueStore.h"
 #include "platform/store/MemoryStore.h"
 
 namespace platform {
@@ -30,8 +29,8 @@ TEST(KeyValueStoreTest, WritesWaitUntilSave) {
   EXPECT_EQ(store.getInt("Coins", 0), 70);
   EXPECT_FALSE(store.hasKey("Save1"));
   EXPECT_EQ(store.pendingWrites(), (BufferedStore::Changes{{"Coins", StoreValue(70)},
-                                                          {"Dresses_3 FFFFFFFF", StoreValue(std::string())},
-                                                          {"Save1", std::nullopt}}));
+                                                           {"Dresses_3 FFFFFFFF", StoreValue(std::string())},
+                                                           {"Save1", std::nullopt}}));
   EXPECT_EQ(store.savedEntries(), (StoreEntries{{"Coins", 100}, {"Save1", 1}}));
   EXPECT_EQ(store.entries(), (StoreEntries{{"Coins", 70}, {"Dresses_3 FFFFFFFF", std::string()}}));
 

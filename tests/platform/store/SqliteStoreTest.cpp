@@ -1,5 +1,3 @@
-#include "platform/store/SqliteStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +10,7 @@
 #include "../io/TempFolder.h"
 #include "../log/CapturedLog.h"
 #include "platform/Error.h"
+#include "platform/store/SqliteStore.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/text/ArabicShaper.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/text/ArabicShaper.h"
 
 namespace platform {
 namespace {
@@ -53,7 +53,8 @@ TEST(ArabicShaperTest, ShapesEachLineByItselfAndLeavesOtherTextAlone) {
   EXPECT_EQ(shapeArabic("Coins: 30 (x2)", false, true), "Coins: 30 (x2)");
   EXPECT_EQ(shapeArabic("", false, false), "");
   const std::string text = "سلام\nHello 1\r\nلا\n";
-  const std::string expected = shapeArabic("سلام", false, false) + "\nHello 1\r\n" + shapeArabic("لا", false, false) + "\n";
+  const std::string expected =
+      shapeArabic("سلام", false, false) + "\nHello 1\r\n" + shapeArabic("لا", false, false) + "\n";
   EXPECT_EQ(shapeArabic(text, false, false), expected);
   // Joining never crosses a line break: the final meem of line one stays isolated.
   EXPECT_EQ(codePoints(shapeArabic("م\nم", false, false)), (std::vector<char32_t>{0xFEE1, '\n', 0xFEE1}));

@@ -1,7 +1,6 @@
-#include "platform/text/RichText.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
 
 namespace platform {

@@ -1,12 +1,13 @@
-#include "platform/time/DateTime.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/time/DateTime.h"
 
 namespace platform {
 namespace {
 
 TEST(DateTimeTest, DefaultFormReadsBackWhatItWrote) {
-  const DateTime times[] = {{2019, 3, 5, 14, 7, 9}, {2020, 2, 29, 0, 0, 0}, {1999, 12, 31, 23, 59, 59}, {33, 1, 1, 1, 1, 1}};
+  const DateTime times[] = {
+      {2019, 3, 5, 14, 7, 9}, {2020, 2, 29, 0, 0, 0}, {1999, 12, 31, 23, 59, 59}, {33, 1, 1, 1, 1, 1}};
   for (const DateTime& t : times) EXPECT_EQ(parseDefault(formatDefault(t)), t) << formatDefault(t);
   EXPECT_EQ(formatDefault({2019, 3, 5, 14, 7, 9}), "03/05/2019 14:07:09");
 }
@@ -15,16 +16,16 @@ TEST(DateTimeTest, ParsingRejectsAnythingThatIsNotExactlyThePattern) {
   const char* garbage[] = {
       "",
       "garbage",
-      "03/05/2019",               // time missing
-      "03/05/2019 14:07:09 ",     // trailing space
-      "3/05/2019 14:07:09",       // one-digit month
-      "03-05-2019 14:07:09",      // wrong separators
-      "03/05/2019 14:07:+9",      // sign
-      "13/05/2019 14:07:09",      // month 13
-      "02/29/2019 14:07:09",      // no leap day in 2019
-      "02/29/1900 10:00:00",      // nor in 1900
-      "04/31/2019 10:00:00",      // April has 30 days
-      "03/05/2019 24:00:00",      // hour 24
+      "03/05/2019",            // time missing
+      "03/05/2019 14:07:09 ",  // trailing space
+      "3/05/2019 14:07:09",    // one-digit month
+      "03-05-2019 14:07:09",   // wrong separators
+      "03/05/2019 14:07:+9",   // sign
+      "13/05/2019 14:07:09",   // month 13
+      "02/29/2019 14:07:09",   // no leap day in 2019
+      "02/29/1900 10:00:00",   // nor in 1900
+      "04/31/2019 10:00:00",   // April has 30 days
+      "03/05/2019 24:00:00",   // hour 24
       "03/05/2019 14:60:00",
   };
   for (const char* text : garbage) EXPECT_EQ(parseDefault(text), std::nullopt) << '"' << text << '"';
@@ -45,11 +46,11 @@ TEST(DateTimeTest, HoursBetweenFollowsTheCalendar) {
     DateTime from, to;
     double hours;
   } cases[] = {
-      {{2020, 2, 28, 12, 0, 0}, {2020, 3, 1, 12, 0, 0}, 48},     // across a leap day
-      {{2019, 2, 28, 12, 0, 0}, {2019, 3, 1, 12, 0, 0}, 24},     // no leap day
-      {{2100, 2, 28, 0, 0, 0}, {2100, 3, 1, 0, 0, 0}, 24},       // century without one
-      {{2023, 1, 31, 23, 0, 0}, {2023, 2, 1, 1, 0, 0}, 2},       // month end
-      {{2023, 4, 30, 22, 30, 0}, {2023, 5, 1, 0, 0, 0}, 1.5},    // 30-day month end
+      {{2020, 2, 28, 12, 0, 0}, {2020, 3, 1, 12, 0, 0}, 48},      // across a leap day
+      {{2019, 2, 28, 12, 0, 0}, {2019, 3, 1, 12, 0, 0}, 24},      // no leap day
+      {{2100, 2, 28, 0, 0, 0}, {2100, 3, 1, 0, 0, 0}, 24},        // century without one
+      {{2023, 1, 31, 23, 0, 0}, {2023, 2, 1, 1, 0, 0}, 2},        // month end
+      {{2023, 4, 30, 22, 30, 0}, {2023, 5, 1, 0, 0, 0}, 1.5},     // 30-day month end
       {{2023, 12, 31, 23, 59, 24}, {2024, 1, 1, 0, 0, 0}, 0.01},  // year end
       {{2024, 3, 2, 10, 0, 0}, {2024, 3, 1, 10, 0, 0}, -24},      // clock set back
       {{2019, 3, 5, 14, 7, 9}, {2019, 3, 6, 14, 7, 8}, 24 - 1.0 / 3600},

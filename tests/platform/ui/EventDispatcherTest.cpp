@@ -1,9 +1,8 @@
-#include "platform/ui/EventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventDispatcher.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollStrip.h"
@@ -70,14 +69,14 @@ class EventDispatcherTest : public ::testing::Test {
 
   Button& button(const std::string& path) { return *engine.node(path).getComponent<Button>(); }
 
-  testing_support::TestEngine engine;   // 540 x 960: centre (270, 480)
+  testing_support::TestEngine engine;  // 540 x 960: centre (270, 480)
 };
 
 TEST_F(EventDispatcherTest, TapClicksTheTopmostButtonUnderTheFinger) {
-  tap({270, 480});   // where both overlap
-  tap({170, 480});   // only Back
-  tap({370, 480});   // only Front
-  tap({20, 900});    // nothing
+  tap({270, 480});  // where both overlap
+  tap({170, 480});  // only Back
+  tap({370, 480});  // only Front
+  tap({20, 900});   // nothing
   EXPECT_EQ(said(), (Said{"front", "back", "front"}));
 }
 
@@ -88,13 +87,24 @@ TEST_F(EventDispatcherTest, ControlsThatCannotReactOrAreHiddenDoNotClick) {
     Said expected;
   };
   std::vector<Case> cases = {
-      {"front hidden: the tap reaches back", [](EventDispatcherTest& t) { t.engine.node("UI/Front").setActive(false); }, {"back"}},
+      {"front hidden: the tap reaches back",
+       [](EventDispatcherTest& t) { t.engine.node("UI/Front").setActive(false); },
+       {"back"}},
       {"front not interactable: it still catches the tap",
-       [](EventDispatcherTest& t) { t.button("UI/Front").setInteractable(false); }, {}},
-      {"front's image lets taps through", [](EventDispatcherTest& t) { t.engine.node("UI/Front").getComponent<Image>()->setRaycastTarget(false); }, {"back"}},
-      {"group over front not interactable", [](EventDispatcherTest& t) { t.engine.node("UI/Front").addComponent<CanvasGroup>().interactable = false; }, {}},
-      {"group over front lets taps through", [](EventDispatcherTest& t) { t.engine.node("UI/Front").addComponent<CanvasGroup>().blocksRaycasts = false; }, {"back"}},
-      {"group over everything not interactable", [](EventDispatcherTest& t) { t.engine.node("UI").addComponent<CanvasGroup>().interactable = false; }, {}},
+       [](EventDispatcherTest& t) { t.button("UI/Front").setInteractable(false); },
+       {}},
+      {"front's image lets taps through",
+       [](EventDispatcherTest& t) { t.engine.node("UI/Front").getComponent<Image>()->setRaycastTarget(false); },
+       {"back"}},
+      {"group over front not interactable",
+       [](EventDispatcherTest& t) { t.engine.node("UI/Front").addComponent<CanvasGroup>().interactable = false; },
+       {}},
+      {"group over front lets taps through",
+       [](EventDispatcherTest& t) { t.engine.node("UI/Front").addComponent<CanvasGroup>().blocksRaycasts = false; },
+       {"back"}},
+      {"group over everything not interactable",
+       [](EventDispatcherTest& t) { t.engine.node("UI").addComponent<CanvasGroup>().interactable = false; },
+       {}},
       {"dispatcher switched off", [](EventDispatcherTest&) { EventDispatcher::current()->setEnabled(false); }, {}},
   };
   for (const auto& c : cases) {
@@ -111,7 +121,7 @@ TEST_F(EventDispatcherTest, DispatcherSwitchedBackOnAndMadeCurrentRoutesAgain) {
   dispatcher->setEnabled(false);
   tap({370, 480});
   EventDispatcher other;
-  other.makeCurrent();   // a dispatcher that is not the scene's: the scene's stops routing
+  other.makeCurrent();  // a dispatcher that is not the scene's: the scene's stops routing
   dispatcher->setEnabled(true);
   tap({370, 480});
   dispatcher->makeCurrent();
@@ -126,7 +136,7 @@ TEST_F(EventDispatcherTest, PressEndingOffTheButtonDoesNotClick) {
   input.beginTouch(0, {370, 480});
   engine.frames(1);
   EXPECT_TRUE(button("UI/Front").held());
-  input.endTouch(0, {370, 480}, true);          // cancelled by the system
+  input.endTouch(0, {370, 480}, true);  // cancelled by the system
   engine.frames(1);
   EXPECT_FALSE(button("UI/Front").held());
   EXPECT_EQ(said(), (Said{"front"}));
@@ -144,7 +154,7 @@ TEST_F(EventDispatcherTest, DragOverTheStripMovesItsContentAndCancelsThePress) {
 
 TEST_F(EventDispatcherTest, TapOnAStripItemClicksItWithoutDragging) {
   tap({270, 50});
-  EXPECT_EQ(said(), (Said{"down", "up", "item"}));   // the finger is up before the click runs
+  EXPECT_EQ(said(), (Said{"down", "up", "item"}));  // the finger is up before the click runs
   EXPECT_FLOAT_EQ(engine.node("UI/Strip/Content").rect().anchoredPosition.x, 0);
 }
 

@@ -1,8 +1,7 @@
-#include "platform/ui/Image.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Image.h"
 #include "support/TestEngine.h"
 
 namespace platform {
@@ -60,7 +59,8 @@ TEST(ImageTest, AnchorsAndOffsetsAtTwoScreenSizes) {
 
 TEST(ImageTest, SceneFieldsDumpAndUnknownSpritesFailTheLoad) {
   testing_support::TestEngine engine;
-  engine.loadText(R"({"nodes": [{"name": "I", "components": [{"type": "Image", "sprite": "sample_star", "color": "FF000080"}]}]})");
+  engine.loadText(
+      R"({"nodes": [{"name": "I", "components": [{"type": "Image", "sprite": "sample_star", "color": "FF000080"}]}]})");
   Image* image = engine.node("I").getComponent<Image>();
   EXPECT_EQ(image->spriteName(), "sample_star");
   nlohmann::json dump;
@@ -81,13 +81,13 @@ TEST(SpriteLibraryTest, ManifestSpritesKeepTheirCanvasAndDecodeOnceInTheBackgrou
   auto body = SpriteLibrary::global().find("body01");
   if (!body) GTEST_SKIP() << "no content build";
   EXPECT_EQ(body->layout().canvas, (Vec2{720, 1440}));
-  EXPECT_EQ(SpriteLibrary::global().get("body01"), *body);   // one handle per name
+  EXPECT_EQ(SpriteLibrary::global().get("body01"), *body);  // one handle per name
   testing_support::TestEngine engine;
   auto load = engine.engine().loadSceneAsync("ui_tinted_image");
   while (!load->done()) std::this_thread::yield();
   auto roots = load->take();
   auto star = SpriteLibrary::global().get("sample_star");
-  EXPECT_EQ(star.picture().width, 96);   // decoded by the load; no file access here
+  EXPECT_EQ(star.picture().width, 96);  // decoded by the load; no file access here
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "platform/ui/Text.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/render/SdlRenderer.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
 namespace platform {
@@ -43,7 +42,7 @@ TEST_F(TextTest, PictureIsMadeAgainOnlyWhenWhatItShowsChanges) {
   frame();
   frame();
   EXPECT_EQ(text->rasterizations(), 1u);
-  text->node().rect().anchoredPosition = {10.25f, 0};   // moved, same size: same picture
+  text->node().rect().anchoredPosition = {10.25f, 0};  // moved, same size: same picture
   frame();
   EXPECT_EQ(text->rasterizations(), 1u);
   text->setText("Hello");
@@ -52,10 +51,16 @@ TEST_F(TextTest, PictureIsMadeAgainOnlyWhenWhatItShowsChanges) {
 
   const std::vector<std::pair<const char*, std::function<void(Text&)>>> changes = {
       {"text", [](Text& t) { t.setText("Bye"); }},
-      {"colour", [](Text& t) { t.setColor({1, 0, 0, 1}); }},
+      {"colour",
+       [](Text& t) {
+         t.setColor({1, 0, 0, 1});
+       }},
       {"size", [](Text& t) { t.setFontSize(30); }},
       {"font", [](Text& t) { t.setFont(FontLibrary::global().get("korean")); }},
-      {"rectangle", [](Text& t) { t.node().rect().sizeDelta = {700, 400}; }},
+      {"rectangle",
+       [](Text& t) {
+         t.node().rect().sizeDelta = {700, 400};
+       }},
       {"screen", [this](Text&) { engine.tree().setScreenSize(270, 480); }},
   };
   std::uint64_t expected = 1;
@@ -84,7 +89,7 @@ TEST_F(TextTest, LongTextWrapsAndOverflowsDownwardsWhenTopAligned) {
   text->setText(words + words + words);
   auto wrapped = inkRows(frame());
   EXPECT_GE(wrapped.first, 380);
-  EXPECT_GT(wrapped.second, 580);   // more lines than the box holds: they run on below it
+  EXPECT_GT(wrapped.second, 580);  // more lines than the box holds: they run on below it
   text->setWrap(false);
   auto single = inkRows(frame());
   EXPECT_LT(single.second, 430);
