@@ -18,6 +18,7 @@
 #include "platform/scene/Registration.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -172,12 +173,13 @@ void ScrollSnapManager::findCentredItem() {
 
 // A touch that ends within kTapSlop pixels of where it began, having begun in the middle
 // band of the screen, steps the strip by one item. Nothing is looked at while the dress-up
-// purchase panel is open.
+// purchase panel is shown or an open popup or menu above the carousel owns the taps.
 void ScrollSnapManager::detectTap() {
   if (Input::touchCount < 1) return;
   platform::debugLog(std::to_string(Input::touchCount));
   const platform::Node* buyPanel = objectContainer ? objectContainer->buyPanelDressUp : nullptr;
   if (buyPanel && buyPanel->activeSelf()) return;
+  if (!platform::reachesTaps(platform::engine().tree(), node())) return;
   const platform::Touch& touch = Input::touches.front();
   if (touch.phase == platform::TouchPhase::Began) {
     touchOrigin = touch.position;

@@ -360,7 +360,7 @@ TEST_F(EditorScene, ToggleCaptureNeedsTwoPressesWhenTheFlagIsSetAndTheFrameHidde
   const std::string frame = "DressCapture/CaptureArea/CaptureFrame";
   game.node(frame).setActive(false);
   run("call Managers GameManager.FrameOn true");
-  game.node("DressCapture").setActive(true);
+  MenuManager::instance->ShowMenu(game.node("DressCapture").getComponent<Menu>());
   run("press DressCapture/FrameButton");
   EXPECT_FALSE(game.active(frame));
   run("press DressCapture/FrameButton");

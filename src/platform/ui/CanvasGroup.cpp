@@ -2,6 +2,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
+#include "platform/ui/Modal.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ bool allGroups(const Node& node, Pred pred) {
 }  // namespace
 
 bool groupsAllowInteraction(const Node& node) {
-  return allGroups(node, [](const CanvasGroup& g) { return g.interactable; });
+  return allGroups(node, [](const CanvasGroup& g) { return g.interactable; }) && modalsAllowInteraction(node);
 }
 
 bool groupsBlockRaycasts(const Node& node) {

@@ -3,6 +3,7 @@
 #include "platform/scene/SceneTree.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Modal.h"
 
 namespace platform {
 
@@ -15,9 +16,11 @@ bool nodeBlocks(const Node& node) {
   return true;
 }
 
-// Pre-order, like drawing, so the last hit found is the one drawn on top.
-void visit(const Node& node, Vec2 point, bool blocks, Graphic*& hit) {
+// Pre-order, like drawing, so the last hit found is the one drawn on top. An open modal's
+// backdrop lies right under it: whatever was hit before reaching it is covered.
+void visit(const Node& node, Vec2 point, bool blocks, const Node* backdrop, Graphic*& hit) {
   if (!node.activeSelf() || node.destroyed()) return;
+  if (&node == backdrop) hit = nullptr;
   blocks = blocks && nodeBlocks(node);
   if (blocks) {
     for (const auto& c : node.components()) {
@@ -25,14 +28,16 @@ void visit(const Node& node, Vec2 point, bool blocks, Graphic*& hit) {
       if (graphic && graphic->enabled() && graphic->raycastTarget() && node.worldRect().contains(point)) hit = graphic;
     }
   }
-  for (const auto& child : node.children()) visit(*child, point, blocks, hit);
+  for (const auto& child : node.children()) visit(*child, point, blocks, backdrop, hit);
 }
 
 }  // namespace
 
 Graphic* raycast(const SceneTree& tree, Vec2 point) {
+  const Modal* top = topModal(tree);
+  const Node* backdrop = top ? &top->node() : nullptr;
   Graphic* hit = nullptr;
-  for (const auto& root : tree.roots()) visit(*root, point, true, hit);
+  for (const auto& root : tree.roots()) visit(*root, point, true, backdrop, hit);
   return hit;
 }
 

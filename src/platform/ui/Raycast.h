@@ -10,8 +10,9 @@ class SceneTree;
 
 // The topmost element under `point` (screen pixels, lower-left origin) that catches taps:
 // the last one in drawing order among the visible, enabled graphics with raycastTarget on
-// whose node rectangle holds the point and whose canvas groups all block raycasts. Null
-// when nothing is hit.
+// whose node rectangle holds the point and whose canvas groups all block raycasts. While a
+// modal layer is open (Modal.h), what is drawn before the top one lies under its backdrop
+// and is not hit. Null when nothing is hit.
 Graphic* raycast(const SceneTree& tree, Vec2 point);
 
 // The nearest component of kind T on `node` or its ancestors: taps hit an element and go

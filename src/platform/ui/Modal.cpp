@@ -1,0 +1,60 @@
+#include "platform/ui/Modal.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/SceneTree.h"
+
+namespace platform {
+
+namespace {
+const Registration<Modal> kModal("Modal", &Modal::describe);
+}  // namespace
+
+void Modal::describe(ClassBuilder<Modal>& c) { c.field("openParameter", &Modal::openParameter); }
+
+bool Modal::open() const {
+  if (!isActiveAndEnabled()) return false;
+  const Animator* animator = node().getComponent<Animator>();
+  return !animator || animator->getBool(openParameter);
+}
+
+bool Modal::shownButClosed() const { return isActiveAndEnabled() && !open(); }
+
+Modal* topModal(const SceneTree& tree) {
+  Modal* top = nullptr;
+  for (Modal* modal : tree.findAll<Modal>(false))  // drawing order: the last open one is on top
+    if (modal->open()) top = modal;
+  return top;
+}
+
+bool modalsAllowInteraction(const Node& node) {
+  for (const Node* at = &node; at; at = at->parent())
+    for (const auto& c : at->components())
+      if (auto* modal = dynamic_cast<const Modal*>(c.get()); modal && modal->shownButClosed()) return false;
+  return true;
+}
+
+namespace {
+
+// Walks the tree in drawing order: 1 when `node` comes at or after `backdrop`, 0 when before,
+// -1 when neither was met in this subtree.
+int drawnFrom(const Node& at, const Node& backdrop, const Node& node, bool& passed) {
+  if (&at == &backdrop) passed = true;
+  if (&at == &node) return passed ? 1 : 0;
+  for (const auto& child : at.children())
+    if (int found = drawnFrom(*child, backdrop, node, passed); found >= 0) return found;
+  return -1;
+}
+
+}  // namespace
+
+bool reachesTaps(const SceneTree& tree, const Node& node) {
+  const Modal* top = topModal(tree);
+  if (!top) return true;
+  bool passed = false;
+  for (const auto& root : tree.roots())
+    if (int found = drawnFrom(*root, top->node(), node, passed); found >= 0) return found == 1;
+  return false;
+}
+
+}  // namespace platform

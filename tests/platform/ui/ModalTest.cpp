@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ScrollStrip.h"
+#include "support/Probe.h"
+#include "support/TestEngine.h"
+
+namespace platform {
+namespace {
+
+using testing_support::Probe;
+
+// A 540 x 960 screen (canvas scale 0.5). "Screen" and "Other" are full-screen menus, each a
+// modal with a button in one top corner; "Popup" is a modal dialog in the middle with a
+// button at its centre; "Notice" is a modal button at the top without an animator. "Screen"
+// carries a strip along the bottom. Every control says its name.
+constexpr const char* kScene = R"({"nodes": [{"name": "UI", "components": [{"type": "EventSystem"}], "children": [
+  {"name": "Log", "components": [{"type": "Probe", "label": "log"}]},
+  {"name": "Screen", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+   "components": [{"type": "Animator"}, {"type": "Modal"}], "children": [
+    {"name": "ScreenButton", "rect": {"anchor": [1, 1], "pos": [-100, -100], "size": [150, 150]},
+     "components": [{"type": "Image", "sprite": "sample_square"},
+                    {"type": "Button", "onClick": [{"target": "UI/Log", "call": "Probe.Say", "arg": "screen"}]}]},
+    {"name": "Strip", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 300]},
+     "components": [{"type": "Image", "sprite": "sample_square"}, {"type": "ScrollStrip", "content": "./Content",
+                     "onBeginDrag": [{"target": "UI/Log", "call": "Probe.Say", "arg": "drag"}]}],
+     "children": [{"name": "Content", "rect": {"anchor": [0.5, 0.5], "size": [600, 300]}}]}]},
+  {"name": "Other", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+   "components": [{"type": "Animator"}, {"type": "Modal"}], "children": [
+    {"name": "OtherButton", "rect": {"anchor": [0, 1], "pos": [100, -100], "size": [150, 150]},
+     "components": [{"type": "Image", "sprite": "sample_square"},
+                    {"type": "Button", "onClick": [{"target": "UI/Log", "call": "Probe.Say", "arg": "other"}]}]}]},
+  {"name": "Popup", "active": false, "rect": {"anchor": [0.5, 0.5], "size": [400, 400]},
+   "components": [{"type": "Image", "sprite": "sample_square"}, {"type": "Animator"}, {"type": "Modal"}], "children": [
+    {"name": "PopupButton", "rect": {"anchor": [0.5, 0.5], "size": [100, 100]},
+     "components": [{"type": "Image", "sprite": "sample_square"},
+                    {"type": "Button", "onClick": [{"target": "UI/Log", "call": "Probe.Say", "arg": "popup"}]}]}]},
+  {"name": "Notice", "active": false, "rect": {"anchor": [0.5, 1], "pos": [0, -100], "size": [150, 150]},
+   "components": [{"type": "Image", "sprite": "sample_square"}, {"type": "Modal"},
+                  {"type": "Button", "onClick": [{"target": "UI/Log", "call": "Probe.Say", "arg": "notice"}]}]}
+]}]})";
+
+constexpr Vec2 kScreenButton{490, 910};
+constexpr Vec2 kOtherButton{50, 910};
+constexpr Vec2 kPopupButton{270, 480};
+constexpr Vec2 kNotice{270, 910};
+constexpr Vec2 kPopupEdge{350, 480};  // on the popup's picture, off its button
+constexpr Vec2 kStrip{270, 50};
+
+class ModalTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    engine.loadText(kScene);
+    setOpen("UI/Screen", true);
+    Probe::journal().clear();
+  }
+
+  void setOpen(const std::string& path, bool open) {
+    engine.node(path).setActive(true);
+    engine.node(path).getComponent<Animator>()->setBool("IsOpen", open);
+  }
+  void tap(Vec2 at) {
+    engine.engine().input().beginTouch(0, at);
+    engine.frames(1);
+    engine.engine().input().endTouch(0, at);
+    engine.frames(1);
+  }
+  void drag(Vec2 from, Vec2 to) {
+    InputState& input = engine.engine().input();
+    input.beginTouch(0, from);
+    engine.frames(1);
+    input.moveTouch(0, to);
+    engine.frames(1);
+    input.endTouch(0, to);
+    engine.frames(1);
+  }
+  std::vector<std::string> said() {
+    std::vector<std::string> out;
+    for (const auto& line : Probe::journal())
+      if (line.rfind("Say ", 0) == 0) out.push_back(line.substr(4, line.size() - 4 - std::string(" log").size()));
+    return out;
+  }
+  using Said = std::vector<std::string>;
+
+  testing_support::TestEngine engine;
+};
+
+TEST_F(ModalTest, TheTopOpenLayerOwnsTheScreenAndClosedOnesDoNotReact) {
+  struct Case {
+    const char* name;
+    std::function<void(ModalTest&)> arrange;
+    Said expected;  // after tapping each button in turn, then dragging the strip
+  };
+  const std::vector<Case> cases = {
+      {"only the screen open: its controls react", [](ModalTest&) {}, {"screen", "drag"}},
+      {"popup open: only its button reacts, the strip is not dragged",
+       [](ModalTest& t) { t.setOpen("UI/Popup", true); },
+       {"popup"}},
+      {"popup closing: nothing of it reacts, the screen is free again",
+       [](ModalTest& t) {
+         t.setOpen("UI/Popup", true);
+         t.setOpen("UI/Popup", false);
+       },
+       {"screen", "drag"}},
+      {"other menu opened over the screen left closed, still shown",
+       [](ModalTest& t) {
+         t.setOpen("UI/Screen", false);
+         t.setOpen("UI/Other", true);
+       },
+       {"other"}},
+      {"screen closed, still shown, nothing over it", [](ModalTest& t) { t.setOpen("UI/Screen", false); }, {}},
+      {"popup open over a menu opened over the screen",
+       [](ModalTest& t) {
+         t.setOpen("UI/Other", true);
+         t.setOpen("UI/Popup", true);
+       },
+       {"popup"}},
+      {"a modal without an animator is open while shown",
+       [](ModalTest& t) { t.engine.node("UI/Notice").setActive(true); },
+       {"notice"}},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    c.arrange(*this);
+    tap(kScreenButton);
+    tap(kOtherButton);
+    tap(kPopupButton);
+    tap(kNotice);
+    drag(kStrip, {kStrip.x + 60, kStrip.y});
+    EXPECT_EQ(said(), c.expected) << c.name;
+  }
+}
+
+TEST_F(ModalTest, APopupThatStartsClosingUnderTheFingerDoesNotClick) {
+  setOpen("UI/Popup", true);
+  InputState& input = engine.engine().input();
+  input.beginTouch(0, kPopupButton);
+  engine.frames(1);
+  EXPECT_TRUE(engine.node("UI/Popup/PopupButton").getComponent<Button>()->held());
+  setOpen("UI/Popup", false);  // the first tap's action closed it; a second finger lands
+  input.endTouch(0, kPopupButton);
+  engine.frames(1);
+  tap(kPopupButton);
+  EXPECT_EQ(said(), Said{});
+  EXPECT_FALSE(engine.node("UI/Popup/PopupButton").getComponent<Button>()->canReact());
+}
+
+TEST_F(ModalTest, TapsOnAClosingPopupsPictureStillLandOnIt) {
+  setOpen("UI/Popup", true);
+  setOpen("UI/Popup", false);
+  // A button behind the popup's picture, at the edge: the fading picture keeps it covered.
+  Node& behind = engine.node("UI/Screen/ScreenButton");
+  behind.rect().anchorMin = behind.rect().anchorMax = {0.5f, 0.5f};
+  behind.rect().anchoredPosition = {160, 0};
+  tap(kPopupEdge);
+  EXPECT_EQ(said(), Said{});
+}
+
+TEST_F(ModalTest, ComponentsReadingTouchesThemselvesAskWhetherTapsReachThem) {
+  const Node& strip = engine.node("UI/Screen/Strip");
+  const Node& popupButton = engine.node("UI/Popup/PopupButton");
+  EXPECT_TRUE(reachesTaps(engine.tree(), strip));
+  setOpen("UI/Popup", true);
+  EXPECT_FALSE(reachesTaps(engine.tree(), strip));
+  EXPECT_TRUE(reachesTaps(engine.tree(), popupButton));
+  EXPECT_TRUE(reachesTaps(engine.tree(), engine.node("UI/Notice")));  // drawn after the popup
+  EXPECT_EQ(topModal(engine.tree()), engine.node("UI/Popup").getComponent<Modal>());
+  engine.node("UI/Popup").setActive(false);
+  EXPECT_TRUE(reachesTaps(engine.tree(), strip));
+}
+
+}  // namespace
+}  // namespace platform
