@@ -1,7 +1,7 @@
 # The two commands that matter: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build build-asan bench clean
+.PHONY: run test setup build build-asan bench install package clean
 
 setup:
 	@bash tools/setup-deps.sh
@@ -25,6 +25,15 @@ bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
 	@for b in build/bench/bench_*; do $$b; done
+
+# `make install PREFIX=/usr DESTDIR=/tmp/root` installs the built game; DESTDIR is honoured as usual.
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/default --prefix $(PREFIX)
+
+# A .deb of the built game in build/default (runtime dependencies read off the program).
+package: build
+	cd build/default && cpack -G DEB
 
 clean:
 	rm -rf build

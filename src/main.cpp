@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
+  if (options.version) {
+    std::cout << app::version() << "\n";
+    return 0;
+  }
   try {
     return app::runGame(options);
   } catch (const std::exception& e) {

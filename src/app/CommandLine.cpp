@@ -1,10 +1,27 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace app {
 
 namespace {
+
+// clang-format off
+constexpr std::array kOptions{
+  OptionRow{"--headless", "no window; frames run on the virtual clock (1/60 s a frame); with `--script`, the harness", "window"},
+  OptionRow{"--size WxH", "screen size in pixels", "540x960 (a window: the size it had last time)"},
+  OptionRow{"--data DIR", "persistent data folder (saves, pictures; the key-value store is in `DIR/prefs/`)", "`$MIRELLE_DATA_DIR`, else `$XDG_DATA_HOME/mirelle2d`, else `~/.local/share/mirelle2d`"},
+  OptionRow{"--scene NAME", "first scene (`assets/scenes/NAME.json`, or a sample from `assets/samples/`)", "`Loading`"},
+  OptionRow{"--clock T", "the local clock starts at T and advances with the game's time", "the system clock; headless: a fixed virtual clock"},
+  OptionRow{"--script FILE", "harness script to run (headless only)", "none: one frame"},
+  OptionRow{"--out DIR", "where `screenshot` and `dump` write", "`out`"},
+  OptionRow{"--log", "headless: also write the debug log to stderr (the dump always has it)", "off headless, on with a window"},
+  OptionRow{"--version", "prints the game's version and exits", ""},
+  OptionRow{"--help", "prints this table and exits", ""},
+};
+// clang-format on
 
 void parseSize(const std::string& text, Options& out) {
   auto x = text.find('x');
@@ -17,13 +34,22 @@ void parseSize(const std::string& text, Options& out) {
       throw std::invalid_argument(text);
     out.width = w;
     out.height = h;
+    out.sizeGiven = true;
   } catch (const std::exception&) {
     throw std::invalid_argument("--size wants WIDTHxHEIGHT in pixels, 16 to 8192 each, like 540x960; got '" + text +
                                 "'");
   }
 }
 
+// Markdown's code marks are for the README; the terminal shows the words alone.
+std::string plain(std::string text) {
+  std::erase(text, '`');
+  return text;
+}
+
 }  // namespace
+
+std::span<const OptionRow> optionTable() { return kOptions; }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options out;
@@ -52,6 +78,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       logFlag = true;
     else if (arg == "--help" || arg == "-h")
       out.help = true;
+    else if (arg == "--version")
+      out.version = true;
     else
       throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
   }
@@ -62,16 +90,20 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usage() {
-  return "usage: mirelle [--headless] [--size WxH] [--data DIR] [--scene NAME] [--clock \"yyyy-mm-dd HH:MM:SS\"]\n"
-         "               [--script FILE] [--out DIR]\n"
-         "  --headless   run without a window, on the virtual clock (with --script: the test harness)\n"
-         "  --size       screen size in pixels (default 540x960)\n"
-         "  --data       persistent data folder (default: $MIRELLE_DATA_DIR, else the XDG data folder)\n"
-         "  --scene      first scene (default Loading)\n"
-         "  --clock      start the local clock at this time and advance it with virtual time\n"
-         "  --script     harness script to run (see README)\n"
-         "  --out        folder for screenshots and dumps (default out)\n"
-         "  --log        headless: also write the debug log to stderr (it is always in the dump)\n";
+  std::string text =
+      "usage: mirelle [--headless] [--size WxH] [--data DIR] [--scene NAME] [--clock \"yyyy-mm-dd HH:MM:SS\"]\n"
+      "               [--script FILE] [--out DIR] [--log]\n\n";
+  std::size_t width = 0;
+  for (const OptionRow& row : kOptions) width = std::max(width, std::string(row.option).size());
+  for (const OptionRow& row : kOptions) {
+    std::string option = row.option;
+    text += "  " + option + std::string(width + 2 - option.size(), ' ') + plain(row.meaning);
+    if (*row.fallback) text += "\n  " + std::string(width + 2, ' ') + "default: " + plain(row.fallback);
+    text += "\n";
+  }
+  return text;
 }
+
+std::string version() { return std::string("mirelle ") + MIRELLE_VERSION; }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ struct Options {
   bool headless = false;
   int width = 540;  // screen or window size in pixels
   int height = 960;
+  bool sizeGiven = false;                 // --size was passed (else a window takes its remembered size)
   std::optional<std::string> dataFolder;  // persistent data; default: the user's data folder
   std::string scene = "Loading";          // first scene
   std::optional<std::string> clockStart;  // "yyyy-mm-dd HH:MM:SS": a virtual local clock
@@ -18,10 +20,21 @@ struct Options {
   std::string outFolder = "out";          // where the harness writes screenshots and dumps
   bool echoLog = true;                    // debug log lines to stderr (headless: only with --log)
   bool help = false;
+  bool version = false;
 };
+
+// One row of the command-line table: what --help, the README and the man page all show.
+struct OptionRow {
+  const char* option;    // the flag and its value's name, "--size WxH"
+  const char* meaning;   // what it does
+  const char* fallback;  // what holds when it is not given
+};
+
+std::span<const OptionRow> optionTable();  // every option, in the order --help lists them
 
 // Parses argv; throws std::invalid_argument with a message that says what is wrong.
 Options parseCommandLine(const std::vector<std::string>& args);
-std::string usage();
+std::string usage();    // the --help text: synopsis, then the option table
+std::string version();  // "mirelle 0.1"
 
 }  // namespace app

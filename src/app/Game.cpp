@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/harness/Harness.h"
 #include "platform/host/DesktopHost.h"
@@ -115,7 +116,10 @@ int runGame(const Options& options) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  if (!options.headless) return platform::runDesktop(engine, options.width, options.height);
+  if (!options.headless) {
+    return platform::runDesktop(engine,
+                                {options.width, options.height, options.sizeGiven, platform::defaultSettingsFile()});
+  }
   int code = runHeadless(engine, clock, options);
   engine.shutdown();
   return code;

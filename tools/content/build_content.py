@@ -6,7 +6,8 @@
 Steps: regenerate the SVG sources under assets/art (only files whose text changed are
 rewritten), rasterise every SVG into sprites/<name>.png (body-canvas pieces are trimmed
 to their content and their offset recorded), write sprites/manifest.json, synthesise the
-sounds with sox into sounds/<name>.wav and copy the fonts into fonts/ with fonts.json.
+sounds with sox into sounds/<name>.wav, copy the fonts into fonts/ with fonts.json and draw
+the desktop icon into icons/<size>.png.
 Every output that is newer than its source is kept as it is.
 """
 import argparse
@@ -19,6 +20,7 @@ import subprocess
 import sys
 
 import generate_art
+import icons
 from svg import BODY_W, BODY_H
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -181,7 +183,8 @@ def main():
     count = build_sprites(args.out, args.jobs)
     sounds = build_sounds(args.out)
     build_fonts(args.out)
-    print("content: %d sprites, %d sounds, fonts in %s" % (count, sounds, args.out))
+    icon_sizes = icons.build_icons(args.out)
+    print("content: %d sprites, %d sounds, fonts, %d icon sizes in %s" % (count, sounds, icon_sizes, args.out))
 
 
 if __name__ == "__main__":

@@ -17,7 +17,12 @@ AudioDevice::Voice AudioDevice::play(const std::string& clip, float volume, Voic
 
 void AudioDevice::setListenerVolume(float volume) {
   listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  applyListenerVolume(listenerVolume_);
+  applyListenerVolume(listenerVolume_ * outputVolume_);
+}
+
+void AudioDevice::setOutputVolume(float volume) {
+  outputVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  applyListenerVolume(listenerVolume_ * outputVolume_);
 }
 
 std::filesystem::path AudioDevice::clipFile(const std::string& clip) const { return soundFolder_ / (clip + ".wav"); }

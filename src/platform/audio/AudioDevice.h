@@ -31,6 +31,8 @@ class AudioDevice {
   virtual void stop(Voice voice) = 0;    // stops that sound if it still plays
   void setListenerVolume(float volume);  // 0..1 over every sound, playing ones too
   float listenerVolume() const { return listenerVolume_; }
+  void setOutputVolume(float volume);  // 0..1: the player's volume setting, under the game's own listener volume
+  float outputVolume() const { return outputVolume_; }
   virtual bool silent() const = 0;  // true: nothing reaches a speaker
 
   const std::vector<PlayedClip>& playedClips() const { return played_; }  // oldest first
@@ -47,6 +49,7 @@ class AudioDevice {
   std::filesystem::path soundFolder_;
   std::vector<PlayedClip> played_;
   float listenerVolume_ = 1;
+  float outputVolume_ = 1;
 };
 
 // The sound folder of the game's content build: contentFolder()/sounds.

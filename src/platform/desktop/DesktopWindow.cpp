@@ -8,7 +8,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Error.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/ScreenMapping.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -41,12 +43,39 @@ SDL_Point windowSize(int width, int height) {
   return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
 }
 
-WindowPtr openWindow(int width, int height) {
-  SDL_Point size = windowSize(width, height);
-  SDL_Window* window = SDL_CreateWindow("Mirelle 2D", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+// The window opens as it was left, unless the command line asked for a size.
+WindowPtr openWindow(const DesktopLaunch& launch, const DesktopSettings& settings) {
+  SDL_Point size = windowSize(launch.width, launch.height);
+  if (!launch.sizeGiven && settings.width && settings.height) size = {*settings.width, *settings.height};
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (!launch.sizeGiven && settings.x && settings.y) x = *settings.x, y = *settings.y;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow("Mirelle 2D", x, y, size.x, size.y, flags);
   if (!window) throw PlatformError(std::string("Can't open the game window: ") + SDL_GetError());
   return WindowPtr(window, &SDL_DestroyWindow);
+}
+
+bool isFullScreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+// F11 and Alt+Enter switch full screen; they are the window's keys, not the game's.
+bool isFullScreenKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  SDL_Keycode key = event.key.keysym.sym;
+  return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+}
+
+// What the next start opens with: the windowed size and place are kept through full screen.
+DesktopSettings remembered(SDL_Window* window, DesktopSettings settings, const Engine& engine) {
+  settings.fullScreen = isFullScreen(window);
+  if (!settings.fullScreen) {
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowPosition(window, &x, &y);
+    settings.width = w, settings.height = h, settings.x = x, settings.y = y;
+  }
+  if (auto* audio = engine.find<AudioDevice>()) settings.volume = audio->outputVolume();
+  return settings;
 }
 
 // Fits the screen into the window's current output and tells the tree its pixel size.
@@ -65,8 +94,14 @@ ScreenMapping layOut(SDL_Window* window, SdlRenderer& renderer, Engine& engine, 
 }
 
 // Handles one event; returns false when the window is to close.
-bool handle(const SDL_Event& event, Engine& engine, DesktopInput& input, const ScreenMapping& mapping) {
+bool handle(const SDL_Event& event, SDL_Window* window, Engine& engine, DesktopInput& input,
+            const ScreenMapping& mapping) {
   if (event.type == SDL_QUIT) return false;
+  if (isFullScreenKey(event)) {
+    if (event.type == SDL_KEYDOWN && !event.key.repeat)
+      SDL_SetWindowFullscreen(window, isFullScreen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return true;
+  }
   if (event.type == SDL_WINDOWEVENT) {
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
     if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.setPaused(true);
@@ -86,9 +121,12 @@ void waitForFrameEnd(Uint64 frameStart, bool vsync) {
 
 }  // namespace
 
-int runDesktop(Engine& engine, int width, int height) {
+int runDesktop(Engine& engine, const DesktopLaunch& launch) {
+  const int width = launch.width, height = launch.height;
   SdlVideo video;
-  WindowPtr window = openWindow(width, height);
+  DesktopSettings settings = loadSettings(launch.settingsFile);
+  if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
+  WindowPtr window = openWindow(launch, settings);
   auto renderer = SdlRenderer::forWindow(window.get());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer->sdl(), &info);
@@ -101,7 +139,8 @@ int runDesktop(Engine& engine, int width, int height) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     ScreenMapping mapping = layOut(window.get(), *renderer, engine, width, height);
     input.beginFrame(engine.input());
-    for (SDL_Event event; SDL_PollEvent(&event);) running = running && handle(event, engine, input, mapping);
+    for (SDL_Event event; SDL_PollEvent(&event);)
+      running = running && handle(event, window.get(), engine, input, mapping);
     double delta = static_cast<double>(frameStart - last) / SDL_GetPerformanceFrequency();
     last = frameStart;
     if (!running) break;
@@ -113,6 +152,7 @@ int runDesktop(Engine& engine, int width, int height) {
     engine.step(std::clamp(delta, 0.0, kLongestStep));
     waitForFrameEnd(frameStart, vsync);
   }
+  saveSettings(launch.settingsFile, remembered(window.get(), settings, engine));
   engine.shutdown();
   engine.setDrawer(nullptr);
   return 0;

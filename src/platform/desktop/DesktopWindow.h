@@ -1,15 +1,25 @@
 #pragma once
 
+#include <filesystem>
+
 namespace platform {
 
 class Engine;
 
+// How the desktop game was asked to start.
+struct DesktopLaunch {
+  int width = 540, height = 960;       // the screen's size and aspect in points
+  bool sizeGiven = false;              // true: open at that size, not the remembered one
+  std::filesystem::path settingsFile;  // where the window's size, place and the volume are kept
+};
+
 // Runs the game in a portrait desktop window until it is closed: a resizable window of
-// width x height points (shrunk to fit the display), letterboxed to keep that aspect and
-// drawn at the display's full pixel density, 60 frames a second in step with the display.
-// Mouse, touch and keys go to engine.input(); closing the window ends with
+// width x height points (shrunk to fit the display) or of the size it had last time,
+// letterboxed to keep that aspect and drawn at the display's full pixel density, 60 frames a
+// second in step with the display. F11 and Alt+Enter switch full screen. Mouse, touch and
+// keys go to engine.input(); closing the window saves the settings and ends with
 // engine.shutdown(). Returns the process exit code. Throws PlatformError when no window
 // can be opened.
-int runDesktop(Engine& engine, int width, int height);
+int runDesktop(Engine& engine, const DesktopLaunch& launch);
 
 }  // namespace platform

@@ -36,7 +36,7 @@ SpriteLibrary::SpriteLibrary(fs::path spritesFolder, std::vector<fs::path> loose
     : spritesFolder_(std::move(spritesFolder)), looseFolders_(std::move(looseFolders)) {}
 
 SpriteLibrary& SpriteLibrary::global() {
-  static SpriteLibrary library(contentFolder() / "sprites", {fs::path(MIRELLE_ASSETS_DIR) / "samples"});
+  static SpriteLibrary library(contentFolder() / "sprites", {assetsFolder() / "samples"});
   return library;
 }
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/scene/Registration.h"
 #include "platform/store/MemoryStore.h"
@@ -51,12 +52,53 @@ TEST(DesktopWindowTest, RunsFramesRoutesClicksAndShutsDownOnClose) {
       {"type": "Button", "onClick": [{"target": "UI/Button/Label", "call": "Text.SetText", "arg": "clicked"}]}],
       "children": [{"name": "Label", "components": [{"type": "Text", "text": "not yet"}]}]}]}]})");
   int savesBefore = engine.store().savedCount();
-  EXPECT_EQ(runDesktop(engine.engine(), 270, 480), 0);
+  const auto settings = std::filesystem::path(testing::TempDir()) / "window-test" / "settings.json";
+  std::filesystem::remove(settings);
+  EXPECT_EQ(runDesktop(engine.engine(), {270, 480, false, settings}), 0);
   EXPECT_EQ(engine.node("UI").getComponent<WindowUser>()->frames, 5);
   EXPECT_EQ(engine.node("UI/Button/Label").getComponent<Text>()->text(), "clicked");
   EXPECT_TRUE(engine.engine().paused());
   EXPECT_GT(engine.store().savedCount(), savesBefore);
   EXPECT_EQ(engine.engine().drawer(), nullptr);
+  EXPECT_TRUE(loadSettings(settings).width.has_value()) << "closing the window remembers its size";
+}
+
+// Presses F11 on frame 2 and closes on frame 4; remembers the window's size on frame 1.
+class FullScreenUser : public Component {
+ public:
+  void update() override {
+    ++frames;
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    if (frames == 1) SDL_GetWindowSize(window, &openedWidth, &openedHeight);
+    SDL_Event e{};
+    if (frames == 2) {
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = SDLK_F11;
+    }
+    if (frames == 4) e.type = SDL_QUIT;
+    if (e.type) SDL_PushEvent(&e);
+  }
+  int frames = 0, openedWidth = 0, openedHeight = 0;
+};
+
+const Registration<FullScreenUser> kFullScreenUser("FullScreenUserForTests");
+
+TEST(DesktopWindowTest, OpensAtTheRememberedSizeAndKeepsFullScreenForTheNextStart) {
+  const auto settings = std::filesystem::path(testing::TempDir()) / "window-fullscreen" / "settings.json";
+  std::filesystem::create_directories(settings.parent_path());
+  DesktopSettings before;
+  before.width = 300, before.height = 520, before.volume = 0.25f;
+  saveSettings(settings, before);
+  testing_support::TestEngine engine;
+  engine.loadText(R"({"nodes": [{"name": "UI", "components": [{"type": "FullScreenUserForTests"}]}]})");
+  EXPECT_EQ(runDesktop(engine.engine(), {270, 480, false, settings}), 0);
+  auto* user = engine.node("UI").getComponent<FullScreenUser>();
+  EXPECT_EQ(user->openedWidth, 300);
+  EXPECT_EQ(user->openedHeight, 520);
+  DesktopSettings after = loadSettings(settings);
+  EXPECT_TRUE(after.fullScreen) << "F11 switched to full screen";
+  EXPECT_EQ(after.width, 300) << "the windowed size survives full screen";
+  EXPECT_FLOAT_EQ(after.volume, 0.25f);
 }
 
 }  // namespace

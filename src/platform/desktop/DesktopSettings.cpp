@@ -1,0 +1,96 @@
+#include "platform/desktop/DesktopSettings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/io/DataFolder.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kLargestWindow = 16384;  // points; larger is a corrupt file, not a real display
+constexpr int kFarthestCorner = 65536;
+
+void complain(const fs::path& file, const std::string& what) {
+  debugLog("Settings " + file.string() + ": " + what + "; using the default");
+}
+
+std::optional<int> readInt(const json& doc, const char* key, int low, int high, const fs::path& file) {
+  if (!doc.contains(key)) return std::nullopt;
+  const json& value = doc[key];
+  if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high) {
+    complain(file, std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
+                       std::to_string(high) + ", got " + value.dump());
+    return std::nullopt;
+  }
+  return value.get<int>();
+}
+
+}  // namespace
+
+fs::path defaultSettingsFile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  fs::path folder = config && *config ? fs::path(config) : fs::path(home ? home : ".") / ".config";
+  return folder / "mirelle2d" / "settings.json";
+}
+
+DesktopSettings loadSettings(const fs::path& file) {
+  DesktopSettings settings;
+  std::ifstream in(file);
+  if (!in) return settings;
+  std::stringstream text;
+  text << in.rdbuf();
+  json doc = json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    debugLog("Settings " + file.string() + " is not a JSON object; using the defaults");
+    return settings;
+  }
+  settings.width = readInt(doc, "width", 16, kLargestWindow, file);
+  settings.height = readInt(doc, "height", 16, kLargestWindow, file);
+  if (!settings.width || !settings.height) settings.width = settings.height = std::nullopt;
+  settings.x = readInt(doc, "x", -kFarthestCorner, kFarthestCorner, file);
+  settings.y = readInt(doc, "y", -kFarthestCorner, kFarthestCorner, file);
+  if (!settings.x || !settings.y) settings.x = settings.y = std::nullopt;
+  if (doc.contains("fullScreen")) {
+    if (doc["fullScreen"].is_boolean())
+      settings.fullScreen = doc["fullScreen"].get<bool>();
+    else
+      complain(file, "\"fullScreen\" must be true or false");
+  }
+  if (doc.contains("volume")) {
+    const json& volume = doc["volume"];
+    if (volume.is_number() && volume.get<double>() >= 0 && volume.get<double>() <= 1)
+      settings.volume = volume.get<float>();
+    else
+      complain(file, "\"volume\" must be a number from 0 to 1, got " + volume.dump());
+  }
+  return settings;
+}
+
+void saveSettings(const fs::path& file, const DesktopSettings& settings) {
+  json doc = {{"fullScreen", settings.fullScreen}, {"volume", settings.volume}};
+  if (settings.width && settings.height) {
+    doc["width"] = *settings.width;
+    doc["height"] = *settings.height;
+  }
+  if (settings.x && settings.y) {
+    doc["x"] = *settings.x;
+    doc["y"] = *settings.y;
+  }
+  try {
+    fs::create_directories(file.parent_path());
+    DataFolder(file.parent_path()).writeAll(file.filename().string(), doc.dump(2) + "\n");
+  } catch (const std::exception& e) {
+    debugLog("Settings " + file.string() + " could not be written: " + std::string(e.what()));
+  }
+}
+
+}  // namespace platform
