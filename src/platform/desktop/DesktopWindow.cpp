@@ -72,6 +72,9 @@ DesktopSettings remembered(SDL_Window* window, DesktopSettings settings, const E
     int w = 0, h = 0, x = 0, y = 0;
     SDL_GetWindowSize(window, &w, &h);
     SDL_GetWindowPosition(window, &x, &y);
+    // The position is the inside of the window, a new window is placed by its frame: keep the frame's.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) x -= left, y -= top;
     settings.width = w, settings.height = h, settings.x = x, settings.y = y;
   }
   if (auto* audio = engine.find<AudioDevice>()) settings.volume = audio->outputVolume();
