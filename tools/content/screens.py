@@ -340,6 +340,17 @@ def flag(shapes_):
 
 # ---- particles ---------------------------------------------------------------------------
 
+def focus_ring(size=200, width=12):
+    """The keyboard focus: a bright rounded outline, stretched over the focused button."""
+    svg = Svg(size, size)
+    inset = width
+    svg.add(el("rect", x=inset, y=inset, width=size - 2 * inset, height=size - 2 * inset, rx=size // 4,
+               fill="none", stroke="#FFFFFF", stroke_width=width + 8))
+    svg.add(el("rect", x=inset, y=inset, width=size - 2 * inset, height=size - 2 * inset, rx=size // 4,
+               fill="none", stroke="#8A4FD8", stroke_width=width))
+    return svg
+
+
 def particle(draw):
     svg = Svg(64, 64)
     svg.add(draw)
@@ -409,6 +420,7 @@ def catalogue():
     add("ui", "button_wide_pressed", pill(480, 150, True))
     add("ui", "button_small", pill(300, 120, False))
     add("ui", "button_small_pressed", pill(300, 120, True))
+    add("ui", "focus_ring", focus_ring())
     for suffix, shapes_ in FLAGS.items():
         add("flag", "flag_" + suffix, flag(shapes_))
     for name, draw in PARTICLES.items():

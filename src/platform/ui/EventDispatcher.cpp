@@ -73,6 +73,14 @@ void EventDispatcher::process(SceneTree& tree, const InputState& input) {
   }
 }
 
+void EventDispatcher::tap(SceneTree& tree, Vec2 at) {
+  if (!enabled_) return;
+  constexpr int kTapFinger = -1;  // no real finger has a negative id
+  begin(tree, kTapFinger, at);
+  end(tree, pointers_[kTapFinger], at, false);
+  pointers_.erase(kTapFinger);
+}
+
 void EventDispatcher::begin(SceneTree& tree, int finger, Vec2 at) {
   Pointer pointer{at};
   Node* hit = hitNode(tree, at);

@@ -30,6 +30,9 @@ class EventDispatcher {
   void setEnabled(bool on);  // off: touches in progress are let go, nothing reacts
   // Reads one frame of touches; the mouse arrives as finger 0.
   void process(SceneTree& tree, const InputState& input);
+  // A finger's tap at `at` (pixels) that goes down and up at once: what a finger would click
+  // there is clicked, what covers it or cannot react takes it. For keyboard play.
+  void tap(SceneTree& tree, Vec2 at);
 
  private:
   struct Pointer {

@@ -6,14 +6,17 @@
 namespace platform {
 
 namespace {
-const Registration<EventSystem> kEventSystem("EventSystem");
+const Registration<EventSystem> kEventSystem("EventSystem", &EventSystem::describe);
 }  // namespace
+
+void EventSystem::describe(ClassBuilder<EventSystem>& c) { c.field("focusRing", &EventSystem::focusRing_); }
 
 void EventSystem::onEnable() { dispatcher_.makeCurrent(); }
 
 void EventSystem::update() {
   if (EventDispatcher::current() != &dispatcher_) return;
   dispatcher_.process(engine().tree(), engine().input());
+  if (dispatcher_.enabled()) focus_.process(engine().tree(), engine().input(), dispatcher_, focusRing_);
 }
 
 }  // namespace platform
