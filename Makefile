@@ -24,7 +24,7 @@ test: build build-asan
 bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)
-	@for b in build/bench/bench_*; do $$b; done
+	@python3 tools/bench_table.py build/bench $(BENCH_ARGS)
 
 # `make install PREFIX=/usr DESTDIR=/tmp/root` installs the built game; DESTDIR is honoured as usual.
 PREFIX ?= /usr/local

@@ -1,52 +1,35 @@
 // Per-frame cost of the thirteen carousels of "GameScene" (and the two back-layer strips),
 // all open at once, resting on an item: their own per-frame work alone, and a whole frame
-// of the scene around them. Nothing is drawn.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
+// of the scene around them, nothing drawn. The same with the wardrobe ten times larger
+// (the carousel generator's --factor 10, written for the bench build only).
+#include <chrono>
 
 #include "carousels/BackLayerCarousel.h"
 #include "carousels/ScrollSnapManager.h"
-#include "platform/Engine.h"
-#include "platform/host/RecordingHost.h"
-#include "platform/host/UrlOpener.h"
-#include "platform/io/DataFolder.h"
-#include "platform/io/Resources.h"
-#include "platform/store/MemoryStore.h"
-#include "platform/time/Clock.h"
+#include "support/Game.h"
+#include "support/Goal.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::unique_ptr<platform::Engine> makeGame() {
-  auto folder = fs::temp_directory_path() / "mirelle-bench-carousels";
-  fs::create_directories(folder);
-  platform::EngineServices s;
-  s.store = std::make_unique<platform::MemoryStore>();
-  s.files = std::make_unique<platform::DataFolder>(folder);
-  s.resources = std::make_unique<platform::Resources>(std::vector<fs::path>{MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
-  s.clock = std::make_unique<platform::ManualClock>();
-  s.host = std::make_unique<platform::RecordingHost>();
-  s.urls = std::make_unique<platform::RecordingUrlOpener>();
-  s.sceneFolders = {fs::path(MIRELLE_ASSETS_DIR) / "scenes"};
-  auto engine = std::make_unique<platform::Engine>(std::move(s));
-  engine->tree().setScreenSize(1080, 1920);
-  engine->loadSceneNow("GameScene");
+bench::Game makeGame(const std::filesystem::path& scenes) {
+  bench::Game game = bench::loadGame(1080, 1920, scenes);
+  auto& engine = *game.engine;
   // Every panel open at once, a little off its rest position so that each one eases.
-  for (auto* carousel : engine->tree().findAll<ScrollSnapManager>(true)) {
+  for (auto* carousel : engine.tree().findAll<ScrollSnapManager>(true)) {
     for (auto* at = &carousel->node(); at; at = at->parent()) at->setActive(true);
     carousel->scrollContent->rect().anchoredPosition.x = -3;
   }
-  for (int i = 0; i < 3; ++i) engine->step(1.0 / 60.0);
-  return engine;
+  for (int i = 0; i < 3; ++i) engine.step(1.0 / 60.0);
+  return game;
 }
+
+const std::filesystem::path kScenes = std::filesystem::path(MIRELLE_ASSETS_DIR) / "scenes";
 
 // What the carousels themselves cost: their per-frame calls, nothing else of the frame.
 void BM_CarouselUpdates(benchmark::State& state) {
-  auto engine = makeGame();
-  auto carousels = engine->tree().findAll<ScrollSnapManager>(false);
-  auto backs = engine->tree().findAll<BackLayerCarousel>(false);
+  auto game = makeGame(kScenes);
+  auto carousels = game.engine->tree().findAll<ScrollSnapManager>(false);
+  auto backs = game.engine->tree().findAll<BackLayerCarousel>(false);
   for (auto _ : state) {
     for (auto* c : carousels) c->update();
     for (auto* b : backs) b->update();
@@ -58,10 +41,27 @@ BENCHMARK(BM_CarouselUpdates)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of "GameScene" with the thirteen carousels open.
 void BM_GameSceneFrameWithEveryCarouselOpen(benchmark::State& state) {
-  auto engine = makeGame();
-  for (auto _ : state) engine->step(1.0 / 60.0);
-  state.counters["carousels"] = static_cast<double>(engine->tree().findAll<ScrollSnapManager>(false).size());
+  auto game = makeGame(kScenes);
+  for (auto _ : state) game.engine->step(1.0 / 60.0);
+  state.counters["carousels"] = static_cast<double>(game.engine->tree().findAll<ScrollSnapManager>(false).size());
 }
 BENCHMARK(BM_GameSceneFrameWithEveryCarouselOpen)->Unit(benchmark::kMicrosecond);
+
+// The same frame with ten times the items.
+void BM_GameSceneFrameAtTenTimesTheWardrobe(benchmark::State& state) {
+  auto game = makeGame(MIRELLE_BENCH_SCENES_10X);
+  double totalUs = 0;
+  for (auto _ : state) {
+    auto begin = std::chrono::steady_clock::now();
+    game.engine->step(1.0 / 60.0);
+    totalUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+  }
+  std::size_t items = 0;
+  for (auto* c : game.engine->tree().findAll<ScrollSnapManager>(false)) items += c->scrollContent->childCount() - 1;
+  state.counters["items"] = static_cast<double>(items);
+  bench::reportGoal(state, "per-frame logic, 13 carousels open, 10x items", "us",
+                    totalUs / static_cast<double>(state.iterations()), 40);
+}
+BENCHMARK(BM_GameSceneFrameAtTenTimesTheWardrobe)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

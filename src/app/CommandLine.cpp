@@ -18,6 +18,8 @@ constexpr std::array kOptions{
   OptionRow{"--script FILE", "harness script to run (headless only)", "none: one frame"},
   OptionRow{"--out DIR", "where `screenshot` and `dump` write", "`out`"},
   OptionRow{"--log", "headless: also write the debug log to stderr (the dump always has it)", "off headless, on with a window"},
+  OptionRow{"--draw-every-frame", "headless: draw every frame, as a window does (for memory and speed measurements)", "draw only when pixels are needed"},
+  OptionRow{"--report-start", "window: print `start: S s`, the time from process start to the first frame of \"GameScene\", and quit", "off"},
   OptionRow{"--version", "prints the game's version and exits", ""},
   OptionRow{"--help", "prints this table and exits", ""},
 };
@@ -76,6 +78,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       out.outFolder = value();
     else if (arg == "--log")
       logFlag = true;
+    else if (arg == "--draw-every-frame")
+      out.drawEveryFrame = true;
+    else if (arg == "--report-start")
+      out.reportStart = true;
     else if (arg == "--help" || arg == "-h")
       out.help = true;
     else if (arg == "--version")
@@ -84,6 +90,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
   }
   if (out.script && !out.headless) throw std::invalid_argument("--script runs only with --headless");
+  if (out.drawEveryFrame && !out.headless)
+    throw std::invalid_argument("--draw-every-frame is for --headless (a window draws every frame)");
+  if (out.reportStart && out.headless) throw std::invalid_argument("--report-start measures a window, not --headless");
   // A headless run keeps its log in the dump; the console stays for errors unless asked.
   out.echoLog = !out.headless || logFlag;
   return out;
@@ -92,7 +101,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 std::string usage() {
   std::string text =
       "usage: mirelle [--headless] [--size WxH] [--data DIR] [--scene NAME] [--clock \"yyyy-mm-dd HH:MM:SS\"]\n"
-      "               [--script FILE] [--out DIR] [--log]\n\n";
+      "               [--script FILE] [--out DIR] [--log] [--draw-every-frame] [--report-start]\n\n";
   std::size_t width = 0;
   for (const OptionRow& row : kOptions) width = std::max(width, std::string(row.option).size());
   for (const OptionRow& row : kOptions) {

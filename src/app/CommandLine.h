@@ -19,6 +19,8 @@ struct Options {
   std::optional<std::string> script;      // harness script (headless)
   std::string outFolder = "out";          // where the harness writes screenshots and dumps
   bool echoLog = true;                    // debug log lines to stderr (headless: only with --log)
+  bool drawEveryFrame = false;            // headless: draw each frame, as a window does
+  bool reportStart = false;               // window: print the start-up time at the first game frame, then quit
   bool help = false;
   bool version = false;
 };

@@ -21,6 +21,7 @@
 #include "platform/store/SqliteStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
+#include "platform/time/ProcessClock.h"
 
 namespace app {
 
@@ -90,6 +91,16 @@ int runHeadless(platform::Engine& engine, platform::ManualClock* clock, const Op
   return 0;
 }
 
+// Stops the window at the first frame drawn with "GameScene" loaded and prints how long the
+// process took to get there.
+platform::FrameObserver startReporter() {
+  return [](platform::Engine& engine) {
+    if (engine.tree().sceneName() != "GameScene") return true;
+    std::cout << "start: " << platform::secondsSinceProcessStart() << " s" << std::endl;
+    return false;
+  };
+}
+
 }  // namespace
 
 int runGame(const Options& options) {
@@ -117,9 +128,11 @@ int runGame(const Options& options) {
     return 1;
   }
   if (!options.headless) {
-    return platform::runDesktop(engine,
-                                {options.width, options.height, options.sizeGiven, platform::defaultSettingsFile()});
+    platform::DesktopLaunch launch{options.width, options.height, options.sizeGiven, platform::defaultSettingsFile()};
+    if (options.reportStart) launch.afterFrame = startReporter();
+    return platform::runDesktop(engine, launch);
   }
+  engine.setAlwaysDraw(options.drawEveryFrame);
   int code = runHeadless(engine, clock, options);
   engine.shutdown();
   return code;

@@ -115,9 +115,9 @@ bool handle(const SDL_Event& event, SDL_Window* window, Engine& engine, DesktopI
   return true;
 }
 
-// Without vsync the loop sleeps out the rest of the frame instead of spinning.
-void waitForFrameEnd(Uint64 frameStart, bool vsync) {
-  if (vsync) return;
+// The loop sleeps out the rest of the frame instead of spinning. Vsync is not trusted to
+// do it: a virtual or remote display reports it and then presents at once.
+void waitForFrameEnd(Uint64 frameStart) {
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / SDL_GetPerformanceFrequency();
   if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
 }
@@ -131,9 +131,6 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
   if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
   WindowPtr window = openWindow(launch, settings);
   auto renderer = SdlRenderer::forWindow(window.get());
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer->sdl(), &info);
-  bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   engine.setDrawer(renderer.get());
   engine.setAlwaysDraw(true);
   DesktopInput input;
@@ -153,7 +150,8 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
       continue;
     }
     engine.step(std::clamp(delta, 0.0, kLongestStep));
-    waitForFrameEnd(frameStart, vsync);
+    if (launch.afterFrame && !launch.afterFrame(engine)) break;
+    waitForFrameEnd(frameStart);
   }
   saveSettings(launch.settingsFile, remembered(window.get(), settings, engine));
   engine.shutdown();

@@ -4,7 +4,12 @@
 Each thumbnail shows every part of an item (front, print, back part) at one scale, so the
 rectangles depend on where the parts sit on the body canvas; run this again after the art
 changes:  python3 make_carousels.py [build/content/sprites/manifest.json]
+
+    --factor N  every carousel holds its items N times over (a larger wardrobe, for the
+                benchmarks; never for the game's own files)
+    --out DIR   where the carousel files go (default: beside this script)
 """
+import argparse
 import json
 import pathlib
 import sys
@@ -186,10 +191,18 @@ def write_compact(path, doc):
 
 
 def main():
-    manifest = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build/content/sprites/manifest.json"
-    sprites = json.loads(manifest.read_text())["sprites"]
+    parser = argparse.ArgumentParser()
+    parser.add_argument("manifest", nargs="?", default=str(ROOT / "build/content/sprites/manifest.json"))
+    parser.add_argument("--factor", type=int, default=1)
+    parser.add_argument("--out", default=str(HERE))
+    options = parser.parse_args()
+    if options.factor < 1:
+        sys.exit("make_carousels: --factor wants a whole number of at least 1")
+    sprites = json.loads(pathlib.Path(options.manifest).read_text())["sprites"]
+    out = pathlib.Path(options.out)
+    out.mkdir(parents=True, exist_ok=True)
     for name, (items, back_prefix, owned) in CATEGORIES.items():
-        write_compact(HERE / (FILES[name] + ".json"), carousel(name, items, back_prefix, owned, sprites))
+        write_compact(out / (FILES[name] + ".json"), carousel(name, items * options.factor, back_prefix, owned, sprites))
 
 
 if __name__ == "__main__":
