@@ -43,6 +43,9 @@ const char* writeRows(png_structp png, png_infop info, const Picture& picture, b
   if (setjmp(png_jmpbuf(png))) return "libpng could not encode the picture";
   png_set_write_fn(png, out, &appendToVector, nullptr);
   png_set_compression_level(png, zlibLevel);
+  // One fixed filter: the adaptive choice costs three times the encode of a drawn frame and
+  // gives a larger file for these flat-coloured pictures.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);

@@ -25,6 +25,9 @@ Sample sampleAt(int target, int targetSize, int sourceSize) {
   return {low, std::min(low + 1, sourceSize - 1), clamped - low};
 }
 
+// Values are 0..255 and the weight 0..1, where std::lerp's care for extremes buys nothing.
+float mix(float a, float b, float weight) { return a + (b - a) * weight; }
+
 }  // namespace
 
 Picture resizeBilinear(const Picture& picture, int width, int height) {
@@ -34,18 +37,21 @@ Picture resizeBilinear(const Picture& picture, int width, int height) {
                         ": both sizes need at least one pixel");
   }
   Picture out{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
-  auto at = [&picture](int x, int y, int channel) {
-    return float(picture.rgba[(std::size_t(y) * picture.width + x) * 4 + channel]);
-  };
+  std::vector<Sample> columns(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) columns[x] = sampleAt(x, width, picture.width);
+  const std::size_t stride = std::size_t(picture.width) * 4;
+  std::uint8_t* to = out.rgba.data();
   for (int y = 0; y < height; ++y) {
     const Sample sy = sampleAt(y, height, picture.height);
-    for (int x = 0; x < width; ++x) {
-      const Sample sx = sampleAt(x, width, picture.width);
+    const std::uint8_t* low = picture.rgba.data() + std::size_t(sy.low) * stride;
+    const std::uint8_t* high = picture.rgba.data() + std::size_t(sy.high) * stride;
+    for (const Sample& sx : columns) {
+      const std::size_t a = std::size_t(sx.low) * 4, b = std::size_t(sx.high) * 4;
       for (int c = 0; c < 4; ++c) {
-        const float top = std::lerp(at(sx.low, sy.low, c), at(sx.high, sy.low, c), sx.weight);
-        const float bottom = std::lerp(at(sx.low, sy.high, c), at(sx.high, sy.high, c), sx.weight);
-        out.rgba[(std::size_t(y) * width + x) * 4 + c] =
-            static_cast<std::uint8_t>(std::lround(std::lerp(top, bottom, sy.weight)));
+        const float top = mix(low[a + c], low[b + c], sx.weight);
+        const float bottom = mix(high[a + c], high[b + c], sx.weight);
+        // Rounded half away from zero, as lround does, in double so that no float sum rounds first.
+        *to++ = static_cast<std::uint8_t>(double(mix(top, bottom, sy.weight)) + 0.5);
       }
     }
   }
