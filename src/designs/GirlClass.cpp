@@ -1,16 +1,102 @@
 #include "designs/GirlClass.h"
 
+#include <array>
+
+#include "designs/Capture.h"
+#include "designs/Girl.h"
+#include "designs/Restore.h"
+#include "designs/SaveSlots.h"
+#include "editor/GameManager.h"
+#include "editor/ObjectContainer.h"
+#include "menus/Menu.h"
+#include "menus/MenuManager.h"
+#include "platform/Engine.h"
+#include "platform/Error.h"
+#include "platform/anim/Animator.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/FileNames.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 
 namespace {
 
-const platform::Registration<GirlClass> kGirlClass("GirlClass");
+using ImageList = std::vector<platform::Image*> GirlClass::*;
+using Content = platform::Node* GirlClass::*;
+
+const platform::Registration<GirlClass> kGirlClass("GirlClass", [](auto& c) {
+  c.field("girlScrollContent", &GirlClass::girlScrollContent);
+  c.field("makeupScrollContent", &GirlClass::makeupScrollContent);
+  c.field("bottomScrollContent", &GirlClass::bottomScrollContent);
+  c.field("shoesScrollContent", &GirlClass::shoesScrollContent);
+  c.field("shoesBackScrollContent", &GirlClass::shoesBackScrollContent);
+  c.field("dressesScrollContent", &GirlClass::dressesScrollContent);
+  c.field("beltsScrollContent", &GirlClass::beltsScrollContent);
+  c.field("tshirtScrollContent", &GirlClass::tshirtScrollContent);
+  c.field("necklaceScrollContent", &GirlClass::necklaceScrollContent);
+  c.field("glassesScrollContent", &GirlClass::glassesScrollContent);
+  c.field("pursesScrollContent", &GirlClass::pursesScrollContent);
+  c.field("hairScrollContent", &GirlClass::hairScrollContent);
+  c.field("earingsScrollContent", &GirlClass::earingsScrollContent);
+  c.field("hairaccessScrollContent", &GirlClass::hairaccessScrollContent);
+  c.field("hairaccess3FrontScrollContent", &GirlClass::hairaccess3FrontScrollContent);
+  c.field("hairaccess3BackScrollContent", &GirlClass::hairaccess3BackScrollContent);
+  c.field("handsScrollContent", &GirlClass::handsScrollContent);
+  c.field("braceletsScrollContent", &GirlClass::braceletsScrollContent);
+  c.field("success", &GirlClass::success);
+  c.field("failed", &GirlClass::failed);
+  c.field("lDesign", &GirlClass::lDesign);
+  c.op("fillWithData", &GirlClass::fillWithData);
+  c.op("LoadGirl", &GirlClass::LoadGirl);
+  c.op("SaveGirl", &GirlClass::SaveGirl);
+  c.op("saveLastDesign", &GirlClass::saveLastDesign);
+  c.op("lastDesign", &GirlClass::lastDesign);
+  c.op("loadLastDesign", &GirlClass::loadLastDesign);
+});
+
+// Each item list and the content it is gathered from, in gathering order; make-up
+// pictures sit two "Image" levels below their items.
+struct Gathering {
+  ImageList list;
+  Content content;
+  bool makeUp;
+};
+
+constexpr std::array<Gathering, 18> kGatherings = {{
+    {&GirlClass::girlImages, &GirlClass::girlScrollContent, false},
+    {&GirlClass::makeupImages, &GirlClass::makeupScrollContent, true},
+    {&GirlClass::bottomImages, &GirlClass::bottomScrollContent, false},
+    {&GirlClass::shoesImages, &GirlClass::shoesScrollContent, false},
+    {&GirlClass::shoesBackImages, &GirlClass::shoesBackScrollContent, false},
+    {&GirlClass::dressesImages, &GirlClass::dressesScrollContent, false},
+    {&GirlClass::beltsImages, &GirlClass::beltsScrollContent, false},
+    {&GirlClass::tshirtImages, &GirlClass::tshirtScrollContent, false},
+    {&GirlClass::necklaceImages, &GirlClass::necklaceScrollContent, false},
+    {&GirlClass::glassesImages, &GirlClass::glassesScrollContent, false},
+    {&GirlClass::pursesImages, &GirlClass::pursesScrollContent, false},
+    {&GirlClass::hairImages, &GirlClass::hairScrollContent, false},
+    {&GirlClass::earingsImages, &GirlClass::earingsScrollContent, false},
+    {&GirlClass::hairaccessImages, &GirlClass::hairaccessScrollContent, false},
+    {&GirlClass::handsImages, &GirlClass::handsScrollContent, false},
+    {&GirlClass::braceletsImages, &GirlClass::braceletsScrollContent, false},
+    {&GirlClass::veilImages, &GirlClass::hairaccess3FrontScrollContent, false},
+    {&GirlClass::veilBackImages, &GirlClass::hairaccess3BackScrollContent, false},
+}};
+
+platform::KeyValueStore& store() { return platform::engine().store(); }
+platform::DataFolder& files() { return platform::engine().files(); }
+
+// A menu's node name, "" when there is none.
+std::string nameOf(const Menu* menu) { return menu ? menu->node().name() : ""; }
 
 }  // namespace
 
 GirlClass* GirlClass::instance = nullptr;
+
+GirlClass::GirlClass() = default;
+GirlClass::~GirlClass() = default;
 
 std::vector<platform::Image*> GirlClass::getImages(platform::Node* gm, std::vector<platform::Image*> /*images*/) {
   std::vector<platform::Image*> found;
@@ -28,8 +114,113 @@ std::vector<platform::Image*>& GirlClass::getMakeUpImages(std::vector<platform::
   return images;
 }
 
-void GirlClass::awake() { instance = this; }
+// ---- lifecycle
+
+void GirlClass::awake() {
+  instance = this;
+  gatherImages();
+}
+
+void GirlClass::gatherImages() {
+  for (const auto& row : kGatherings) {
+    this->*row.list = getImages(this->*row.content, this->*row.list);
+    if (row.makeUp) getMakeUpImages(this->*row.list);
+  }
+}
+
+void GirlClass::start() {
+  objC = ObjectContainer::instance;
+  mm = MenuManager::instance;
+  gm = GameManager::instance;
+  g = std::make_unique<Girl>();
+  color = {0, 0, 0, 0};
+  // Until the daily reward decides at start, the last design is offered here.
+  lastDesign();
+}
 
 void GirlClass::onDestroy() {
   if (instance == this) instance = nullptr;
 }
+
+void GirlClass::onPause(bool paused) {
+  platform::debugLog(paused ? "pauzirano" : "ne pauzirano");
+  if (paused) saveLastDesign();
+}
+
+MenuManager* GirlClass::menus() { return mm ? mm : MenuManager::instance; }
+
+void GirlClass::openNotice(platform::Animator* notice) {
+  if (MenuManager* menu = menus()) menu->PlayOpenInAnimation(notice);
+}
+
+// ---- the record and the restore
+
+GirlClass::Girl& GirlClass::record() {
+  if (!g) g = std::make_unique<Girl>();
+  return *g;
+}
+
+void GirlClass::fillWithData() { record().fillWithData(); }
+
+void GirlClass::LoadGirl(const std::string& save) {
+  try {
+    platform::requirePlainFileName(save);
+  } catch (const platform::PlatformError& e) {
+    platform::debugLog("LoadGirl refused \"" + save + "\": " + e.what());
+    return;
+  }
+  Girl& design = record();
+  if (GameManager* editor = gm ? gm : GameManager::instance) editor->ClearDressUp();
+  design.Load(save);
+  restore::applyRecord(*this);
+}
+
+// ---- save slots and the last design
+
+void GirlClass::SaveGirl() {
+  const std::optional<int> slot = saveslots::firstFreeSlot(store());
+  if (!slot) {
+    openNotice(failed);
+    return;
+  }
+  record().Save(saveslots::recordFile(*slot));
+  store().setInt(saveslots::slotKey(*slot), 1);
+  // Committed at once: a slot written but forgotten by a crash would be overwritten later.
+  store().save();
+  const std::string thumbnail = saveslots::thumbnailFile(*slot);
+  try {
+    if (files().exists(capture::kPhotoFile))
+      files().writeAll(thumbnail, saveslots::thumbnailPng(files().readAll(capture::kPhotoFile)));
+    else
+      files().remove(thumbnail);  // a thumbnail left from an earlier design would not show this one
+  } catch (const platform::PlatformError& e) {
+    // The design itself is saved; it is listed without a picture.
+    platform::debugLog(std::string("SaveGirl: no thumbnail for ") + thumbnail + ": " + e.what());
+    files().remove(thumbnail);
+  }
+  openNotice(success);
+}
+
+void GirlClass::saveLastDesign() {
+  Girl fresh;
+  if (!gm) return;
+  const std::string menu = nameOf(menus() ? menus()->CurrentMenu : nullptr);
+  if (menu == "MainCustomGirl") {
+    gm->mainOver();
+    gm->dressUpOver();
+  }
+  if (menu == "MainDressUp") gm->dressUpOver();
+  fresh.fillWithData();
+  fresh.Save(saveslots::kLastDesignFile);
+  store().setInt(saveslots::kLastDesignKey, 1);
+  store().save();
+}
+
+void GirlClass::lastDesign() {
+  if (store().getInt(saveslots::kLastDesignKey, 0) != 1) return;
+  openNotice(lDesign);
+  store().setInt(saveslots::kLastDesignKey, 0);
+  store().save();
+}
+
+void GirlClass::loadLastDesign() { LoadGirl(saveslots::kLastDesignFile); }

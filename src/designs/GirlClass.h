@@ -1,19 +1,84 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
+class Animator;
 class Image;
 class Node;
 }  // namespace platform
+class GameManager;
+class MenuManager;
+class ObjectContainer;
 
-// The design controller. For now only the gathering helpers the editor uses at start;
-// restoring a stored design comes with the save slots.
+// The design controller: keeps the design record of the finished look, restores a stored
+// design onto the main and dress-up stages by looking its sprite names up in the carousels,
+// stores it in the first free of five save slots, and writes the look in progress as the
+// last design whenever the app is paused, to offer it again at the next start.
 class GirlClass : public platform::Component {
  public:
+  class Girl;  // the design record (Girl.h)
+
   static GirlClass* instance;  // the live controller; set when it is created
+
+  // Carousel contents, set in the scene: each node's direct children are one category's
+  // items, in carousel order ("BgHolder" is not an item).
+  platform::Node* girlScrollContent = nullptr;
+  platform::Node* makeupScrollContent = nullptr;
+  platform::Node* bottomScrollContent = nullptr;
+  platform::Node* shoesScrollContent = nullptr;
+  platform::Node* shoesBackScrollContent = nullptr;
+  platform::Node* dressesScrollContent = nullptr;
+  platform::Node* beltsScrollContent = nullptr;
+  platform::Node* tshirtScrollContent = nullptr;
+  platform::Node* necklaceScrollContent = nullptr;
+  platform::Node* glassesScrollContent = nullptr;
+  platform::Node* pursesScrollContent = nullptr;
+  platform::Node* hairScrollContent = nullptr;
+  platform::Node* earingsScrollContent = nullptr;
+  platform::Node* hairaccessScrollContent = nullptr;
+  platform::Node* hairaccess3FrontScrollContent = nullptr;
+  platform::Node* hairaccess3BackScrollContent = nullptr;
+  platform::Node* handsScrollContent = nullptr;
+  platform::Node* braceletsScrollContent = nullptr;
+
+  // The items' images, gathered when the controller is created; null entries are skipped.
+  std::vector<platform::Image*> girlImages;
+  std::vector<platform::Image*> makeupImages;  // the make-up pictures, two "Image" levels below each item
+  std::vector<platform::Image*> bottomImages;
+  std::vector<platform::Image*> shoesImages;
+  std::vector<platform::Image*> shoesBackImages;
+  std::vector<platform::Image*> dressesImages;
+  std::vector<platform::Image*> beltsImages;
+  std::vector<platform::Image*> tshirtImages;
+  std::vector<platform::Image*> necklaceImages;
+  std::vector<platform::Image*> glassesImages;
+  std::vector<platform::Image*> pursesImages;
+  std::vector<platform::Image*> hairImages;
+  std::vector<platform::Image*> earingsImages;
+  std::vector<platform::Image*> hairaccessImages;
+  std::vector<platform::Image*> handsImages;
+  std::vector<platform::Image*> braceletsImages;
+  std::vector<platform::Image*> veilImages;      // from hairaccess3FrontScrollContent
+  std::vector<platform::Image*> veilBackImages;  // from hairaccess3BackScrollContent
+
+  platform::Animator* success = nullptr;  // the notice shown after a save
+  platform::Animator* failed = nullptr;   // the notice shown when all five slots are used
+  platform::Animator* lDesign = nullptr;  // the prompt to continue the last design
+
+  platform::Color color{0, 0, 0, 0};  // the tint last parsed by a restore
+  ObjectContainer* objC = nullptr;    // ObjectContainer::instance, taken at start
+  MenuManager* mm = nullptr;          // MenuManager::instance, taken at start
+  GameManager* gm = nullptr;          // GameManager::instance, taken at start
+  std::unique_ptr<Girl> g;            // the controller's design record, created at start
+
+  GirlClass();
+  ~GirlClass() override;
 
   // The Image of each direct child of gm, in child order, leaving out a child named
   // "BgHolder"; a child without an Image gives a null entry. `images` plays no part.
@@ -22,6 +87,24 @@ class GirlClass : public platform::Component {
   // again (null when that path or its Image is missing); returns the same list.
   static std::vector<platform::Image*>& getMakeUpImages(std::vector<platform::Image*>& images);
 
-  void awake() override;      // instance := this
-  void onDestroy() override;  // forgets the instance if it is this one
+  void fillWithData();  // reads the capture stage into g (the save control, before SaveGirl)
+  // Restores the design of data-folder file `save` onto the main and dress-up stages. A
+  // name that is not a plain file name is refused (logged) before anything changes.
+  void LoadGirl(const std::string& save);
+
+  void SaveGirl();        // g into the first free slot with a thumbnail of "temp.png"; success or failed notice
+  void saveLastDesign();  // the look on the stages as "lastDesign.xml"; "LastDesign" := 1
+  void lastDesign();      // opens the lDesign prompt once per written last design
+  void loadLastDesign();  // restores "lastDesign.xml" (the prompt's continue control)
+
+  void awake() override;               // instance := this; gathers the item images
+  void start() override;               // takes the controllers, creates g; offers the last design
+  void onPause(bool paused) override;  // pausing writes the last design
+  void onDestroy() override;           // forgets the instance if it is this one
+
+ private:
+  void gatherImages();
+  Girl& record();  // g, created if a call comes before start
+  void openNotice(platform::Animator* notice);
+  MenuManager* menus();
 };

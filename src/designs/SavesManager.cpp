@@ -1,0 +1,108 @@
+#include "designs/SavesManager.h"
+
+#include <array>
+
+#include "designs/SaveSlots.h"
+#include "platform/Engine.h"
+#include "platform/Error.h"
+#include "platform/image/Png.h"
+#include "platform/io/DataFolder.h"
+#include "platform/log/Log.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Registration.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+using SlotNode = platform::Node* SavesManager::*;
+
+const platform::Registration<SavesManager> kSavesManager("SavesManager", [](auto& c) {
+  c.field("delSave1", &SavesManager::delSave1);
+  c.field("delSave2", &SavesManager::delSave2);
+  c.field("delSave3", &SavesManager::delSave3);
+  c.field("delSave4", &SavesManager::delSave4);
+  c.field("delSave5", &SavesManager::delSave5);
+  c.field("loadSave1", &SavesManager::loadSave1);
+  c.field("loadSave2", &SavesManager::loadSave2);
+  c.field("loadSave3", &SavesManager::loadSave3);
+  c.field("loadSave4", &SavesManager::loadSave4);
+  c.field("loadSave5", &SavesManager::loadSave5);
+  c.field("imgSave1", &SavesManager::imgSave1);
+  c.field("imgSave2", &SavesManager::imgSave2);
+  c.field("imgSave3", &SavesManager::imgSave3);
+  c.field("imgSave4", &SavesManager::imgSave4);
+  c.field("imgSave5", &SavesManager::imgSave5);
+  c.op("checkForSaved", &SavesManager::checkForSaved);
+  c.op("deleteSave", &SavesManager::deleteSave);
+});
+
+// The scene nodes of one slot.
+struct SlotNodes {
+  SlotNode del;
+  SlotNode load;
+  SlotNode img;
+};
+
+constexpr std::array<SlotNodes, saveslots::kSlots> kSlotNodes = {{
+    {&SavesManager::delSave1, &SavesManager::loadSave1, &SavesManager::imgSave1},
+    {&SavesManager::delSave2, &SavesManager::loadSave2, &SavesManager::imgSave2},
+    {&SavesManager::delSave3, &SavesManager::loadSave3, &SavesManager::imgSave3},
+    {&SavesManager::delSave4, &SavesManager::loadSave4, &SavesManager::imgSave4},
+    {&SavesManager::delSave5, &SavesManager::loadSave5, &SavesManager::imgSave5},
+}};
+
+const SlotNodes& nodesOf(int slot) { return kSlotNodes[static_cast<std::size_t>(slot - 1)]; }
+
+void setActive(platform::Node* node, bool active) {
+  if (node) node->setActive(active);
+}
+
+platform::Image* imageOf(platform::Node* node) { return node ? node->getComponent<platform::Image>() : nullptr; }
+
+}  // namespace
+
+void SavesManager::checkForSaved() {
+  platform::KeyValueStore& store = platform::engine().store();
+  for (int slot = 1; slot <= saveslots::kSlots; ++slot) {
+    const bool used = saveslots::used(store, slot);
+    showControls(slot, used);
+    if (used) showThumbnail(slot);
+  }
+}
+
+void SavesManager::showControls(int slot, bool shown) {
+  setActive(this->*nodesOf(slot).del, shown);
+  setActive(this->*nodesOf(slot).load, shown);
+}
+
+// A thumbnail that cannot be read shows no picture; the other slots still list.
+void SavesManager::showThumbnail(int slot) {
+  platform::Image* image = imageOf(this->*nodesOf(slot).img);
+  const std::string file = saveslots::thumbnailFile(slot);
+  const platform::DataFolder& files = platform::engine().files();
+  if (!image || !files.exists(file)) return;
+  try {
+    image->setSprite(platform::Sprite::fromPicture(platform::decodePng(files.readAll(file)), {0, 0}, file));
+  } catch (const platform::PlatformError& e) {
+    platform::debugLog("checkForSaved: no thumbnail for slot " + std::to_string(slot) + ": " + file + ": " + e.what());
+    image->setSprite({});
+  }
+}
+
+void SavesManager::deleteSave(const std::string& save) {
+  const std::optional<int> slot = saveslots::slotOf(save);
+  if (!slot) {
+    platform::debugLog("deleteSave: \"" + save + "\" is not a slot (Save1 ... Save5); nothing deleted");
+    return;
+  }
+  platform::KeyValueStore& store = platform::engine().store();
+  store.setInt(save, 0);
+  store.save();
+  showControls(*slot, false);
+  const platform::DataFolder& files = platform::engine().files();
+  files.remove(saveslots::recordFile(*slot));
+  files.remove(saveslots::thumbnailFile(*slot));
+  if (platform::Image* image = imageOf(this->*nodesOf(*slot).img)) image->setSprite({});
+}

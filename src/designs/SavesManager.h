@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Node;
+}
+
+// The slot list of the load menu: shows the load and delete controls of each used slot
+// with its thumbnail, and clears a slot on request.
+class SavesManager : public platform::Component {
+ public:
+  platform::Node* delSave1 = nullptr;  // delete control of slot 1
+  platform::Node* delSave2 = nullptr;
+  platform::Node* delSave3 = nullptr;
+  platform::Node* delSave4 = nullptr;
+  platform::Node* delSave5 = nullptr;
+  platform::Node* loadSave1 = nullptr;  // load control of slot 1
+  platform::Node* loadSave2 = nullptr;
+  platform::Node* loadSave3 = nullptr;
+  platform::Node* loadSave4 = nullptr;
+  platform::Node* loadSave5 = nullptr;
+  platform::Node* imgSave1 = nullptr;  // its Image shows the thumbnail of slot 1
+  platform::Node* imgSave2 = nullptr;
+  platform::Node* imgSave3 = nullptr;
+  platform::Node* imgSave4 = nullptr;
+  platform::Node* imgSave5 = nullptr;
+
+  // Each used slot: controls shown, thumbnail read from "SaveN.png" (a bad file shows none
+  // and is logged); each free slot: controls hidden. Bound to opening the load menu.
+  void checkForSaved();
+  // `save` is exactly "Save1" ... "Save5": that slot is freed, its files deleted, its
+  // thumbnail removed. Any other value is logged and changes nothing.
+  void deleteSave(const std::string& save);
+
+ private:
+  void showControls(int slot, bool shown);
+  void showThumbnail(int slot);
+};

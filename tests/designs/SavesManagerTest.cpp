@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "designs/Girl.h"
+#include "platform/anim/Animator.h"
+#include "platform/image/Png.h"
+#include "platform/io/DataFolder.h"
+#include "platform/log/Log.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/ui/Image.h"
+#include "support/GameScenePaths.h"
+#include "support/Scenarios.h"
+#include "support/TestEngine.h"
+
+using testing_support::kCapture;
+using testing_support::kDressUp;
+using testing_support::kMain;
+using testing_support::runGameProgram;
+using testing_support::TestEngine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The real "GameScene": save slots filled from the capture screen, listed by the load menu.
+class SaveSlots : public ::testing::Test {
+ protected:
+  void start() {
+    game.load("GameScene");
+    game.frames(1);
+  }
+  void run(const std::string& script) { game.run(script); }
+  bool exists(const std::string& name) { return game.engine().files().exists(name); }
+  int slotKey(int n) { return game.store().getInt("Save" + std::to_string(n), 0); }
+  void useSlots(std::initializer_list<int> slots) {
+    for (int n : slots) game.store().setInt("Save" + std::to_string(n), 1);
+  }
+  platform::Picture picture(const std::string& name) {
+    return platform::decodePng(game.engine().files().readAll(name));
+  }
+
+  // From the main screen to the capture screen, a photo taken, its panel open.
+  static constexpr const char* kToCaptureAndPhoto =
+      "wait 1.5\npress MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/NextButton\nwait 1.5\n"
+      "press DressCapture/CameraButton\nwait 1.2\n";
+  // The photo panel's save; the notice closes 2.5 s after it opens and is gone 1 s later.
+  static constexpr const char* kSave = "press PhotoPanel/SaveButton\nwait 3.6\n";
+
+  TestEngine game;
+};
+
+TEST_F(SaveSlots, ASaveTakesTheLowestFreeSlotWithAThirdSizedThumbnail) {
+  useSlots({1, 3});
+  start();
+  run(kToCaptureAndPhoto);
+  ASSERT_TRUE(game.isOpen("PhotoPanel"));
+  run("press PhotoPanel/SaveButton");
+  EXPECT_TRUE(game.isOpen("SavedNotice"));
+  EXPECT_EQ(slotKey(2), 1);
+  EXPECT_TRUE(exists("Save2.xml"));
+  const platform::Picture photo = picture("temp.png");
+  const platform::Picture thumbnail = picture("Save2.png");
+  EXPECT_EQ(photo.width, 378);   // 540 x 0.7
+  EXPECT_EQ(photo.height, 748);  // 960 x 0.78
+  EXPECT_EQ(thumbnail.width, photo.width / 3);
+  EXPECT_EQ(thumbnail.height, photo.height / 3);
+  EXPECT_FALSE(exists("Save4.xml"));
+}
+
+TEST_F(SaveSlots, TheNoticeClosesTwoAndAHalfSecondsAfterItOpens) {
+  start();
+  run(kToCaptureAndPhoto);
+  run("press PhotoPanel/SaveButton\nwait 2.4");
+  EXPECT_TRUE(game.isOpen("SavedNotice"));
+  run("wait 0.2");
+  EXPECT_FALSE(game.isOpen("SavedNotice"));
+  run("wait 1");
+  EXPECT_FALSE(game.active("SavedNotice"));
+}
+
+TEST_F(SaveSlots, WithAllFiveUsedNothingIsWrittenUntilASlotIsDeleted) {
+  useSlots({1, 2, 3, 4, 5});
+  start();
+  run(kToCaptureAndPhoto);
+  run("press PhotoPanel/SaveButton");
+  EXPECT_TRUE(game.isOpen("NoRoomNotice"));
+  EXPECT_FALSE(game.isOpen("SavedNotice"));
+  for (int n = 1; n <= 5; ++n) EXPECT_FALSE(exists("Save" + std::to_string(n) + ".xml")) << n;
+
+  // The load menu lists all five; deleting the fourth frees it for the next save.
+  run("wait 3.6\npress PhotoPanel/CloseButton\nwait 1.2\npress DressCapture/BackButton\nwait 1\n"
+      "press MainDressUp/BackButton\nwait 1\npress MainCustomGirl/LoadButton\nwait 1.5");
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_TRUE(game.active("DressLoading/Slot" + std::to_string(n) + "/LoadSave" + std::to_string(n)));
+  run("press DressLoading/Slot4/DelSave4");
+  EXPECT_EQ(slotKey(4), 0);
+  EXPECT_FALSE(game.active("DressLoading/Slot4/LoadSave4"));
+  EXPECT_FALSE(game.active("DressLoading/Slot4/DelSave4"));
+  run("press DressLoading/BackButton\nwait 1");
+  run(kToCaptureAndPhoto);
+  run(kSave);
+  EXPECT_EQ(slotKey(4), 1);
+  EXPECT_TRUE(exists("Save4.xml"));
+  EXPECT_TRUE(exists("Save4.png"));
+}
+
+TEST_F(SaveSlots, DeletingRemovesTheFilesAndThumbnailAndOnlyExactSlotKeysCount) {
+  start();
+  run(kToCaptureAndPhoto);
+  run(kSave);
+  ASSERT_TRUE(exists("Save1.png"));
+  for (const char* bad : {"save1", "Save6", "Save0", "", "../Save1"}) {
+    run(std::string("call Managers SavesManager.deleteSave \"") + bad + "\"");
+    EXPECT_EQ(slotKey(1), 1) << bad;
+  }
+  EXPECT_TRUE(exists("Save1.xml"));
+  run("call Managers SavesManager.checkForSaved");
+  EXPECT_FALSE(game.image("DressLoading/Slot1/ImgSave1").spriteName().empty());
+  run("call Managers SavesManager.deleteSave Save1");
+  EXPECT_EQ(slotKey(1), 0);
+  EXPECT_FALSE(exists("Save1.xml"));
+  EXPECT_FALSE(exists("Save1.png"));
+  EXPECT_TRUE(game.image("DressLoading/Slot1/ImgSave1").spriteName().empty());
+}
+
+TEST_F(SaveSlots, ABadThumbnailShowsNoPictureAndTheOtherSlotsStillList) {
+  useSlots({1, 2});
+  game.engine().files().writeAll("Save1.png", std::string_view("not a png"));
+  start();
+  run(kToCaptureAndPhoto);
+  run("press PhotoPanel/SaveButton");  // slot 3, with a thumbnail
+  run("call Managers SavesManager.checkForSaved");
+  EXPECT_TRUE(game.image("DressLoading/Slot1/ImgSave1").spriteName().empty());
+  EXPECT_TRUE(game.active("DressLoading/Slot1/LoadSave1"));
+  EXPECT_TRUE(game.active("DressLoading/Slot2/LoadSave2"));  // no thumbnail file at all
+  EXPECT_EQ(game.image("DressLoading/Slot3/ImgSave3").spriteName(), "Save3.png");
+  run("expect log \"no thumbnail for slot 1: Save1.png\"");
+}
+
+// Pausing records the look on the stages; in the main phase the main stage is carried
+// through dress-up onto the capture stage first, in the dress-up phase only dress-up.
+TEST_F(SaveSlots, PausingWritesTheLastDesignFromThePhaseOnScreen) {
+  start();
+  game.image(kMain + "hairContainer").setSprite(game.image(kMain + "girlContainer").sprite());
+  run("pause\nresume");
+  EXPECT_EQ(game.store().getInt("LastDesign", 0), 1);
+  EXPECT_EQ(game.sprite(kCapture + "hairContainerCapture"), "body01");  // main -> dress-up -> capture
+  run("expect log pauzirano\nexpect log \"ne pauzirano\"");
+
+  run("wait 1\npress MainCustomGirl/NextButton\nwait 1.5");
+  game.image(kMain + "hairContainer").setSprite(game.image(kMain + "handsContainer").sprite());
+  game.image(kDressUp + "dressesContainerDressUp").setSprite(game.image(kMain + "handsContainer").sprite());
+  run("pause\nresume");
+  EXPECT_EQ(game.sprite(kCapture + "hairContainerCapture"), "body01");  // the main stage stays behind
+  EXPECT_EQ(game.sprite(kCapture + "dressesContainerCapture"), "hands01");
+
+  run("press MainDressUp/NextButton\nwait 1.5");
+  game.image(kDressUp + "dressesContainerDressUp").setSprite(game.image(kMain + "girlContainer").sprite());
+  run("pause\nresume");
+  EXPECT_EQ(game.sprite(kCapture + "dressesContainerCapture"), "hands01");  // recorded unchanged
+
+  GirlClass::Girl record;
+  record.Load("lastDesign.xml");
+  EXPECT_EQ(record.dresses[0], "hands01");
+  EXPECT_EQ(record.hair[0], "body01");
+}
+
+// Each run of the game ends with a pause, which writes the last design; the next start
+// offers it once and clears the flag until the next pause.
+TEST(LastDesign, ThePromptIsOfferedOncePerWrittenLastDesignAcrossRestarts) {
+  const fs::path root = fs::temp_directory_path() / ("mirelle_last_design_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  EXPECT_EQ(runGameProgram("designs", "first_run_dresses.txt", root / "data", root / "out"), 0);
+  EXPECT_EQ(runGameProgram("designs", "second_run_continues.txt", root / "data", root / "out"), 0);
+  fs::remove_all(root);
+}
+
+}  // namespace
