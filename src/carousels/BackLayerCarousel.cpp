@@ -60,3 +60,15 @@ void BackLayerCarousel::update() {
 void BackLayerCarousel::setPosition(int position) { minImageNum = position; }
 
 platform::Image* BackLayerCarousel::getBackImage() { return backImages().at(static_cast<std::size_t>(minImageNum)); }
+
+BackLayerCarousel* backCarouselOf(categories::BackCarousel kind) {
+  switch (kind) {
+    case categories::BackCarousel::shoes:
+      return ShoesBackground::instance;
+    case categories::BackCarousel::veil:
+      return ClothesBackground::instance;
+    case categories::BackCarousel::none:
+      break;
+  }
+  return nullptr;
+}

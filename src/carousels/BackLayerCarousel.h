@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editor/Categories.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
 
@@ -47,3 +48,6 @@ class SingleBackLayerCarousel : public BackLayerCarousel {
     if (instance == this) instance = nullptr;
   }
 };
+
+// The live back-layer carousel of that kind; null for none or when the scene has none.
+BackLayerCarousel* backCarouselOf(categories::BackCarousel kind);

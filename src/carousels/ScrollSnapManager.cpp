@@ -7,19 +7,20 @@
 #include <string_view>
 
 #include "bridge/Input.h"
-#include "carousels/ClothesBackground.h"
-#include "carousels/ShoesBackground.h"
+#include "carousels/BackLayerCarousel.h"
+#include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/ObjectContainer.h"
 #include "platform/Engine.h"
+#include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Modal.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Modal.h"
 
 namespace {
 
@@ -37,39 +38,9 @@ const platform::Registration<ScrollSnapManager> kScrollSnap("ScrollSnapManager",
       .op("setData", &ScrollSnapManager::setData);
 });
 
-enum class BackLayer { none, shoes, veil };
+using categories::Category;
 
-// What each category does besides handing its centred item over.
-struct Category {
-  std::string_view name;
-  bool previewsHair;        // the hair preview shows the centred item
-  bool handsFollowAtRest;   // at rest the dress-up hands show only for an owned item
-  bool handsFollowDragged;  // the same while dragged
-  bool hidesHandsDragged;   // the dress-up hands are hidden while dragged
-  BackLayer back;           // back-layer carousel told the centred index at rest
-};
-
-constexpr std::array<Category, 13> kCategories = {{
-    {"HairstylePanel", true, false, false, false, BackLayer::none},
-    {"BottomParts", false, true, false, true, BackLayer::none},
-    {"Shoes", false, false, false, false, BackLayer::shoes},
-    {"Dresses", false, true, false, true, BackLayer::none},
-    {"Belts", false, true, true, false, BackLayer::none},
-    {"TShirt", false, true, false, true, BackLayer::none},
-    {"Necklace", false, false, false, false, BackLayer::none},
-    {"Glasses", false, false, false, false, BackLayer::none},
-    {"Purses", false, true, false, false, BackLayer::none},
-    {"Earings", false, false, false, false, BackLayer::none},
-    {"HairAccessories", false, false, false, false, BackLayer::none},
-    {"Bracelets", false, false, false, false, BackLayer::none},
-    {"HairAccessories3Front", false, false, false, false, BackLayer::veil},
-}};
-
-const Category* categoryNamed(std::string_view name) {
-  for (const auto& c : kCategories)
-    if (c.name == name) return &c;
-  return nullptr;
-}
+const std::string kIsOpen = "IsOpen";
 
 float anchoredX(const platform::Image* image) { return image->node().rect().anchoredPosition.x; }
 
@@ -199,19 +170,19 @@ void ScrollSnapManager::detectTap() {
 void ScrollSnapManager::restingStep() {
   setHandsShown(true);
   int c = minImageNum;
-  if (const Category* category = categoryNamed(obj->name())) {
-    if (category->previewsHair) {
+  if (const Category* category = categories::named(obj->name())) {
+    if (category->carousel.previewsHair) {
       if (auto* preview = hairPreview ? hairPreview->getComponent<platform::Image>() : nullptr) {
         preview->setSprite(images[c]->sprite());
         preview->setColor(images[c]->color());
       }
     }
-    checkItem(c, !category->handsFollowAtRest);
+    checkItem(c, !category->carousel.handsFollowAtRest);
     setData(c);
-    if (category->back == BackLayer::shoes && ShoesBackground::instance) ShoesBackground::instance->setPosition(c);
-    if (category->back == BackLayer::veil && ClothesBackground::instance) ClothesBackground::instance->setPosition(c);
+    if (BackLayerCarousel* back = backCarouselOf(category->backCarousel)) back->setPosition(c);
   }
-  if (GameManager::instance) GameManager::instance->setData(data);
+  // A panel that is closing keeps running for its close animation but hands nothing over.
+  if (GameManager::instance && panelOpen()) GameManager::instance->setData(data);
   if (touched) {
     touched = false;
     return;
@@ -221,9 +192,14 @@ void ScrollSnapManager::restingStep() {
 
 // While dragged only the lock of the item under the centre follows the finger.
 void ScrollSnapManager::draggingStep() {
-  const Category* category = categoryNamed(obj->name());
-  checkItem(minImageNum, !(category && category->handsFollowDragged));
-  if (category && category->hidesHandsDragged) setHandsShown(false);
+  const Category* category = categories::named(obj->name());
+  checkItem(minImageNum, !(category && category->carousel.handsFollowDragged));
+  if (category && category->carousel.hidesHandsDragged) setHandsShown(false);
+}
+
+bool ScrollSnapManager::panelOpen() const {
+  const auto* animator = node().getComponent<platform::Animator>();
+  return !animator || animator->getBool(kIsOpen);
 }
 
 void ScrollSnapManager::StartDrag() { dragging = true; }

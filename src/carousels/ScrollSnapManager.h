@@ -18,7 +18,8 @@ class ObjectContainer;
 // The snap carousel of one category, on the category's panel node (whose name is the
 // category name). The player drags the strip or taps the left or right part of the
 // screen; at rest the strip eases so that the item nearest the centre marker sits on it,
-// and every frame in which it is not dragged the centred item is handed to GameManager.
+// and every frame in which it is not dragged and its panel is open ("IsOpen") the centred
+// item is handed to GameManager.
 // Lock overlays and backgrounds show which items are not owned.
 //
 // Two measures are kept apart: world x (pixels) only for the distance to the centre,
@@ -77,4 +78,5 @@ class ScrollSnapManager : public platform::Component {
   void draggingStep();
   void checkItem(int position, bool t);
   void setHandsShown(bool shown);
+  bool panelOpen() const;  // the panel's animator has "IsOpen" (a carousel without one counts as open)
 };

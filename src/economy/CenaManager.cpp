@@ -1,8 +1,6 @@
 #include "economy/CenaManager.h"
 
-#include <string_view>
-#include <utility>
-
+#include "editor/Categories.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Text.h"
@@ -35,23 +33,6 @@ const platform::Registration<CenaManager> kCenaManager("CenaManager", [](auto& c
   c.op("SetRewards", &CenaManager::SetRewards);
 });
 
-// The twelve categories with a price of their own. The veil ("HairAccessories3Front") is
-// not among them on purpose: it is sold at the make-up price.
-constexpr std::pair<std::string_view, int CenaManager::*> kPricedCategories[] = {
-    {"HairstylePanel", &CenaManager::hairstyle},
-    {"BottomParts", &CenaManager::bottom},
-    {"Shoes", &CenaManager::shoes},
-    {"Dresses", &CenaManager::dresses},
-    {"Belts", &CenaManager::belts},
-    {"TShirt", &CenaManager::tshirt},
-    {"Necklace", &CenaManager::necklace},
-    {"Glasses", &CenaManager::glasses},
-    {"Purses", &CenaManager::purses},
-    {"Earings", &CenaManager::earings},
-    {"HairAccessories", &CenaManager::hairAcces},
-    {"Bracelets", &CenaManager::bracelets},
-};
-
 void show(platform::Text* label, int amount) {
   if (label) label->setText(std::to_string(amount));
 }
@@ -60,10 +41,11 @@ void show(platform::Text* label, int amount) {
 
 CenaManager* CenaManager::instance = nullptr;
 
+// The veil has no price field of its own: like every name outside the table it is sold at
+// the make-up price.
 const int* CenaManager::categoryPrice(const std::string& objName) const {
-  for (const auto& [name, field] : kPricedCategories)
-    if (name == objName) return &(this->*field);
-  return nullptr;
+  const categories::Category* category = categories::named(objName);
+  return category && category->price ? &(this->*category->price) : nullptr;
 }
 
 int CenaManager::GetPrice(const std::string& objName) const {

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "carousels/ClothesBackground.h"
-#include "carousels/ShoesBackground.h"
+#include "carousels/BackLayerCarousel.h"
 #include "economy/CenaManager.h"
+#include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
@@ -47,22 +47,9 @@ bool pairsWith(const std::string& back, const std::string& front) {
 
 // The back images of the categories drawn in two parts; null for every other category.
 const std::vector<platform::Image*>* backImagesOf(const std::string& objName) {
-  if (objName == "Shoes" && ShoesBackground::instance) return &ShoesBackground::instance->getImages();
-  if (objName == "HairAccessories3Front" && ClothesBackground::instance)
-    return &ClothesBackground::instance->getImages();
-  return nullptr;
-}
-
-platform::Sprite clearPicture() {
-  const ObjectContainer* oc = ObjectContainer::instance;
-  const platform::Image* clear = oc ? layers::imageOf(oc->clearDressUp) : nullptr;
-  return clear ? clear->sprite() : platform::Sprite{};
-}
-
-void copySpriteAndTint(platform::Image* to, const platform::Image* from) {
-  if (!to || !from) return;
-  to->setSprite(from->sprite());
-  to->setColor(from->color());
+  const categories::Category* category = categories::named(objName);
+  BackLayerCarousel* carousel = category ? backCarouselOf(category->backCarousel) : nullptr;
+  return carousel ? &carousel->getImages() : nullptr;
 }
 
 void setSprite(platform::Image* image, const platform::Sprite& sprite) {
@@ -99,8 +86,10 @@ void checkForDailyRewardOf(Coins& coins) {
 
 CoinsManager* CoinsManager::instance = nullptr;
 
-void CoinsManager::buyFromScrollEnd(MyType& data) {
-  dataToBuy = &data;
+void CoinsManager::buyFromScrollEnd(const MyType& data) {
+  // A copy: what is paid for and put on is what the dialog shows, whatever the carousel
+  // does with its own record meanwhile.
+  dataToBuy = data;
   if (!data.objName.empty()) {
     showBackPart(data);
     showItem(data);
@@ -112,23 +101,23 @@ void CoinsManager::buyFromScrollEnd(MyType& data) {
 void CoinsManager::showBackPart(const MyType& data) {
   const std::vector<platform::Image*>* backs = backImagesOf(data.objName);
   if (!backs) {
-    setSprite(buyBackShoes, clearPicture());
+    setSprite(buyBackShoes, layers::clearPicture());
     return;
   }
   // The last match wins; with none the picture keeps what the previous dialog showed.
   for (platform::Image* back : *backs)
-    if (back && pairsWith(back->spriteName(), data.itemName)) copySpriteAndTint(buyBackShoes, back);
+    if (back && pairsWith(back->spriteName(), data.itemName)) layers::copySpriteAndTint(buyBackShoes, back);
 }
 
 void CoinsManager::showItem(const MyType& data) {
-  copySpriteAndTint(buyDressUp, data.image);
+  layers::copySpriteAndTint(buyDressUp, data.image);
   platform::Image* dialogSecond = buyDressUp ? layers::secondPicture(&buyDressUp->node()) : nullptr;
   if (!dialogSecond) return;
   const platform::Image* itemSecond = data.image ? layers::secondPicture(&data.image->node()) : nullptr;
   if (itemSecond)
-    copySpriteAndTint(dialogSecond, itemSecond);
+    layers::copySpriteAndTint(dialogSecond, itemSecond);
   else
-    dialogSecond->setSprite(clearPicture());
+    dialogSecond->setSprite(layers::clearPicture());
   placeOnItemCanvas(dialogSecond->node(), *buyDressUp);
 }
 
@@ -147,7 +136,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
       buyDressUp->setSprite(preview->sprite());
       buyDressUp->setColor(platform::kWhite);
     }
-    if (buyDressUp) setSprite(layers::secondPicture(&buyDressUp->node()), clearPicture());
+    if (buyDressUp) setSprite(layers::secondPicture(&buyDressUp->node()), layers::clearPicture());
     showPrice(CenaManager::instance ? CenaManager::instance->GetPrice("") : 0);
   }
   if (mm) mm->PlayOpenInAnimation(animatorBuyDressUp);
@@ -169,9 +158,9 @@ void CoinsManager::buyItem() {
     store.setInt(kCoinsKey, curCoins);
     store.save();
     settleMakeUp(Decision::bought);
-    if (!dataToBuy->objName.empty()) {
-      if (GameManager::instance) GameManager::instance->checkDataForBuy(*dataToBuy);
-      dataToBuy->objName.clear();
+    if (!dataToBuy.objName.empty()) {
+      if (GameManager::instance) GameManager::instance->checkDataForBuy(dataToBuy);
+      dataToBuy.objName.clear();
     }
   }
   runWaitingNavigation();
@@ -180,7 +169,7 @@ void CoinsManager::buyItem() {
 void CoinsManager::cancelBuy() {
   AudioManager::PlayClick();
   settleMakeUp(Decision::cancelled);
-  dataToBuy->objName.clear();
+  dataToBuy.objName.clear();
   runWaitingNavigation();
 }
 
@@ -196,26 +185,12 @@ void CoinsManager::settleMakeUp(Decision decision) {
   if (decision == Decision::bought || (decision == Decision::refused && !previewed)) editor.checkMakeUpLock();
 }
 
+bool CoinsManager::deciding() const {
+  return animatorBuyDressUp && animatorBuyDressUp->node().activeInHierarchy() && animatorBuyDressUp->getBool("IsOpen");
+}
+
 void CoinsManager::runWaitingNavigation() {
-  GameManager* editor = GameManager::instance;
-  if (!editor) return;
-  switch (editor->current) {
-    case Buttons::load:
-      editor->loadClicked(false);
-      break;
-    case Buttons::nextmain:
-      editor->nextMainClicked(false);
-      break;
-    case Buttons::backdressup:
-      editor->backDressUpClicked(false);
-      break;
-    case Buttons::nextdressup:
-      editor->nextDressUpClicked(false);
-      break;
-    default:
-      return;
-  }
-  editor->current = Buttons::closed;
+  if (GameManager::instance) GameManager::instance->runPendingNavigation();
 }
 
 void CoinsManager::showCount(int count) {
@@ -239,8 +214,7 @@ void CoinsManager::update() {
 void CoinsManager::awake() { instance = this; }
 
 void CoinsManager::start() {
-  emptyRecord_ = MyType{};
-  dataToBuy = &emptyRecord_;
+  dataToBuy = MyType{};
   mm = MenuManager::instance;
   const int startingCoins = CenaManager::instance ? CenaManager::instance->startingCoins : 0;
   curCoins = platform::engine().store().getInt(kCoinsKey, startingCoins);
@@ -259,5 +233,5 @@ void CoinsManager::dumpState(nlohmann::json& out) const {
   out["value"] = value;
   out["itemName"] = itemName;
   out["color"] = color;
-  out["dataToBuy"] = dataToBuy ? dataToBuy->objName : std::string();
+  out["dataToBuy"] = dataToBuy.objName;
 }

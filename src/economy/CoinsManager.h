@@ -31,12 +31,13 @@ class CoinsManager : public platform::Component {
   MenuManager* mm = nullptr;                         // MenuManager::instance, taken at start
   std::string itemName;                              // sprite name of the item in the dialog
   std::string color;                                 // colour string of the item in the dialog
-  MyType* dataToBuy = nullptr;                       // the carousel's own record of the item; objName "" = none
+  MyType dataToBuy;                                  // the dialog's copy of the carousel item; objName "" = none
 
-  void buyFromScrollEnd(MyType& data);  // a carousel item that is not owned: fill and open the dialog
+  void buyFromScrollEnd(const MyType& data);  // a carousel item that is not owned: copy it, fill and open the dialog
   void askForBuyAll(const std::string& s, const std::string& c);  // records the item and opens the dialog
   void buyItem();                                                 // the dialog's buy button
   void cancelBuy();                                               // the dialog's cancel button
+  bool deciding() const;                                          // the dialog is open and waits for buy or cancel
 
   void awake() override;      // instance := this
   void start() override;      // reads the balance ("Coins", default startingCoins) and shows it
@@ -52,6 +53,4 @@ class CoinsManager : public platform::Component {
   void settleMakeUp(Decision decision);  // the previewed make-up after the player's decision
   void runWaitingNavigation();           // the navigation step that waited for the dialog
   void showCount(int count);             // the counter shows `count`
-
-  MyType emptyRecord_;  // dataToBuy until a carousel item is offered
 };

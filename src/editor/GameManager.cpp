@@ -3,13 +3,14 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <utility>
 
 #include "bridge/Input.h"
 #include "bridge/TarvaneCMS.h"
-#include "carousels/ClothesBackground.h"
-#include "carousels/ShoesBackground.h"
+#include "carousels/BackLayerCarousel.h"
 #include "designs/GirlClass.h"
 #include "economy/CoinsManager.h"
+#include "editor/Categories.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "menus/AudioManager.h"
@@ -77,116 +78,11 @@ constexpr double kButtonLockSeconds = 1.1;
 constexpr double kHairHideSeconds = 1.11;
 constexpr std::string_view kClearSpriteName = "clear_texture";
 
-// A carousel chooser: what opening it hides, what settling it shows again.
-struct CarouselChooser {
-  Buttons value;
-  std::array<Layer, 3> hidden;         // hidden when the chooser opens
-  std::array<Layer, 2> shown;          // shown again once settled, in this order
-  bool showsWhenLeft;                  // leaving for another chooser shows `shown` too
-  bool showsBeforeConfirmingWhenLeft;  // ... and does so before confirming
-  std::array<Buttons, 2> exclusive;    // leaving for one of these confirms nothing and keeps the layers hidden
-};
-
-constexpr Buttons kNone = Buttons::closed;
-
-// The hair chooser hides its layer later (WaitForHair) and shows it only on confirmation.
-constexpr std::array<CarouselChooser, 13> kCarouselChoosers = {{
-    {Buttons::hair, {}, {&OC::hairContainer}, false, false, {kNone, kNone}},
-    {Buttons::belts, {&OC::beltsContainerDressUp}, {&OC::beltsContainerDressUp}, true, true, {kNone, kNone}},
-    {Buttons::hairaccess,
-     {&OC::hairAccessoriesContainerDressUp},
-     {&OC::hairAccessoriesContainerDressUp},
-     true,
-     false,
-     {kNone, kNone}},
-    {Buttons::bracelets,
-     {&OC::braceletsContainerDressUp},
-     {&OC::braceletsContainerDressUp},
-     true,
-     false,
-     {kNone, kNone}},
-    {Buttons::earings, {&OC::earingsContainerDressUp}, {&OC::earingsContainerDressUp}, true, false, {kNone, kNone}},
-    {Buttons::glasses, {&OC::glassesContainerDressUp}, {&OC::glassesContainerDressUp}, true, false, {kNone, kNone}},
-    {Buttons::necklaces, {&OC::necklaceContainerDressUp}, {&OC::necklaceContainerDressUp}, true, false, {kNone, kNone}},
-    {Buttons::dresses,
-     {&OC::dressesContainerDressUp, &OC::tshirtContainerDressUp, &OC::bottomPartsContainerDressUp},
-     {&OC::dressesContainerDressUp},
-     true,
-     true,
-     {Buttons::tshirt, Buttons::bottom}},
-    {Buttons::tshirt,
-     {&OC::tshirtContainerDressUp, &OC::dressesContainerDressUp},
-     {&OC::tshirtContainerDressUp},
-     true,
-     true,
-     {Buttons::dresses, kNone}},
-    {Buttons::bottom,
-     {&OC::bottomPartsContainerDressUp, &OC::dressesContainerDressUp},
-     {&OC::bottomPartsContainerDressUp},
-     true,
-     true,
-     {Buttons::dresses, kNone}},
-    {Buttons::shoes,
-     {&OC::shoesContainerDressUp, &OC::shoesContainerBackDressUp},
-     {&OC::shoesContainerDressUp, &OC::shoesContainerBackDressUp},
-     true,
-     false,
-     {kNone, kNone}},
-    {Buttons::purses, {&OC::pursesContainerDressUp}, {&OC::pursesContainerDressUp}, true, false, {kNone, kNone}},
-    {Buttons::veil,
-     {&OC::hairAccessories3FrontContainerDressUp, &OC::hairAccessories3BackContainerDressUp},
-     {&OC::hairAccessories3FrontContainerDressUp, &OC::hairAccessories3BackContainerDressUp},
-     true,
-     false,
-     {kNone, kNone}},
-}};
-
-const CarouselChooser* carouselChooser(Buttons value) {
-  for (const auto& row : kCarouselChoosers)
-    if (row.value == value) return &row;
-  return nullptr;
-}
-
-// How an owned item of a category goes onto the stage: its front layer takes the item's
-// sprite and tint, the emptied layers lose their garment (a dress excludes a top and a
-// bottom), then the second picture, then the back layer from the back-layer carousel.
-struct ApplyRow {
-  std::string_view category;
-  Layer front;
-  std::array<Layer, 2> emptied;
-  bool secondPicture;
-  Layer back;
-};
-
-constexpr std::array<ApplyRow, 13> kApplyRows = {{
-    {"HairstylePanel", &OC::hairContainer, {}, false, nullptr},
-    {"BottomParts", &OC::bottomPartsContainerDressUp, {&OC::dressesContainerDressUp}, true, nullptr},
-    {"Shoes", &OC::shoesContainerDressUp, {}, true, &OC::shoesContainerBackDressUp},
-    {"Dresses",
-     &OC::dressesContainerDressUp,
-     {&OC::bottomPartsContainerDressUp, &OC::tshirtContainerDressUp},
-     true,
-     nullptr},
-    {"Belts", &OC::beltsContainerDressUp, {}, true, nullptr},
-    {"TShirt", &OC::tshirtContainerDressUp, {&OC::dressesContainerDressUp}, true, nullptr},
-    {"Necklace", &OC::necklaceContainerDressUp, {}, true, nullptr},
-    {"Glasses", &OC::glassesContainerDressUp, {}, true, nullptr},
-    {"Purses", &OC::pursesContainerDressUp, {}, true, nullptr},
-    {"Earings", &OC::earingsContainerDressUp, {}, true, nullptr},
-    {"HairAccessories", &OC::hairAccessoriesContainerDressUp, {}, true, nullptr},
-    {"Bracelets", &OC::braceletsContainerDressUp, {}, true, nullptr},
-    {"HairAccessories3Front",
-     &OC::hairAccessories3FrontContainerDressUp,
-     {},
-     true,
-     &OC::hairAccessories3BackContainerDressUp},
-}};
-
 // The back piece that the back-layer carousel of shoes or veil holds for the centred item;
 // null without that carousel, and the back layer then keeps what it shows.
-const platform::Image* backPiece(std::string_view category) {
-  if (category == "Shoes") return ShoesBackground::instance ? ShoesBackground::instance->getBackImage() : nullptr;
-  return ClothesBackground::instance ? ClothesBackground::instance->getBackImage() : nullptr;
+const platform::Image* backPiece(const categories::Category& category) {
+  BackLayerCarousel* carousel = backCarouselOf(category.backCarousel);
+  return carousel ? carousel->getBackImage() : nullptr;
 }
 
 // One layer copied onto another stage: sprite always, tint and second picture as marked.
@@ -198,33 +94,18 @@ struct CopyRow {
   Second second;
 };
 
-constexpr std::array<CopyRow, 4> kMainOver = {{
+// The body, hands and make-up follow the look from stage to stage; the categories' layers
+// come from the category table.
+constexpr std::array<CopyRow, 3> kBodyToDressUp = {{
     {&OC::handsContainerDressUp, &OC::handsContainer, false, Second::none},
     {&OC::girlContainerDressUp, &OC::girlContainer, false, Second::none},
     {&OC::makeUpContainerDressUp, &OC::makeUpContainer, false, Second::spriteOnly},
-    {&OC::hairContainerDressUp, &OC::hairContainer, true, Second::none},
 }};
 
-constexpr std::array<CopyRow, 18> kDressUpOver = {{
+constexpr std::array<CopyRow, 3> kBodyToCapture = {{
     {&OC::handsContainerCapture, &OC::handsContainerDressUp, false, Second::none},
     {&OC::girlContainerCapture, &OC::girlContainerDressUp, false, Second::none},
     {&OC::makeUpContainerCapture, &OC::makeUpContainerDressUp, false, Second::spriteOnly},
-    {&OC::hairContainerCapture, &OC::hairContainerDressUp, true, Second::none},
-    {&OC::earingsContainerCapture, &OC::earingsContainerDressUp, true, Second::spriteAndTint},
-    {&OC::braceletsContainerCapture, &OC::braceletsContainerDressUp, true, Second::spriteAndTint},
-    {&OC::dressesContainerCapture, &OC::dressesContainerDressUp, true, Second::spriteAndTint},
-    {&OC::beltsContainerCapture, &OC::beltsContainerDressUp, true, Second::spriteAndTint},
-    {&OC::tshirtContainerCapture, &OC::tshirtContainerDressUp, true, Second::spriteAndTint},
-    {&OC::bottomPartsContainerCapture, &OC::bottomPartsContainerDressUp, true, Second::spriteAndTint},
-    {&OC::shoesContainerCapture, &OC::shoesContainerDressUp, true, Second::spriteAndTint},
-    {&OC::shoesContainerBackCapture, &OC::shoesContainerBackDressUp, true, Second::none},
-    {&OC::pursesContainerCapture, &OC::pursesContainerDressUp, true, Second::spriteAndTint},
-    {&OC::hairAccessoriesContainerCapture, &OC::hairAccessoriesContainerDressUp, true, Second::spriteAndTint},
-    {&OC::glassesContainerCapture, &OC::glassesContainerDressUp, true, Second::spriteAndTint},
-    {&OC::necklaceContainerCapture, &OC::necklaceContainerDressUp, true, Second::spriteAndTint},
-    {&OC::hairAccessories3FrontContainerCapture, &OC::hairAccessories3FrontContainerDressUp, true,
-     Second::spriteAndTint},
-    {&OC::hairAccessories3BackContainerCapture, &OC::hairAccessories3BackContainerDressUp, true, Second::none},
 }};
 
 // A layer given the clear picture, with its second picture where marked.
@@ -233,76 +114,41 @@ struct ClearRow {
   bool second;
 };
 
-constexpr std::array<ClearRow, 14> kDressUpClothing = {{
-    {&OC::earingsContainerDressUp, true},
-    {&OC::braceletsContainerDressUp, true},
-    {&OC::dressesContainerDressUp, true},
-    {&OC::beltsContainerDressUp, true},
-    {&OC::tshirtContainerDressUp, true},
-    {&OC::bottomPartsContainerDressUp, true},
-    {&OC::shoesContainerDressUp, true},
-    {&OC::shoesContainerBackDressUp, false},
-    {&OC::pursesContainerDressUp, true},
-    {&OC::hairAccessoriesContainerDressUp, true},
-    {&OC::glassesContainerDressUp, true},
-    {&OC::necklaceContainerDressUp, true},
-    {&OC::hairAccessories3FrontContainerDressUp, true},
-    {&OC::hairAccessories3BackContainerDressUp, false},
-}};
-
-// Emptied with the capture stage's own clear picture.
-constexpr std::array<ClearRow, 16> kCaptureLayers = {{
+constexpr std::array<ClearRow, 3> kCaptureBody = {{
     {&OC::handsContainerCapture, false},
     {&OC::girlContainerCapture, false},
     {&OC::makeUpContainerCapture, true},
-    {&OC::hairContainerCapture, false},
-    {&OC::earingsContainerCapture, true},
-    {&OC::braceletsContainerCapture, true},
-    {&OC::dressesContainerCapture, true},
-    {&OC::beltsContainerCapture, true},
-    {&OC::tshirtContainerCapture, true},
-    {&OC::bottomPartsContainerCapture, true},
-    {&OC::shoesContainerCapture, true},
-    {&OC::shoesContainerBackCapture, false},
-    {&OC::pursesContainerCapture, true},
-    {&OC::hairAccessoriesContainerCapture, true},
-    {&OC::glassesContainerCapture, true},
-    {&OC::necklaceContainerCapture, true},
 }};
 
-// The veil of the capture stage is emptied with the dress-up stage's clear picture.
-constexpr std::array<ClearRow, 2> kCaptureVeil = {{
-    {&OC::hairAccessories3FrontContainerCapture, true},
-    {&OC::hairAccessories3BackContainerCapture, false},
-}};
+using StageLayer = Layer categories::StageLayers::*;
 
-const platform::Sprite kNoSprite;
-
-const platform::Sprite& spriteOf(const Node* node) {
-  auto* image = layers::imageOf(node);
-  return image ? image->sprite() : kNoSprite;
+void copyLayer(const ObjectContainer& oc, const CopyRow& row) {
+  if (!row.to || !row.from) return;
+  layers::copySpriteAndTint(layers::imageOf(oc.*row.to), layers::imageOf(oc.*row.from), row.tint);
+  if (row.second != Second::none)
+    layers::copySpriteAndTint(layers::secondPicture(oc.*row.to), layers::secondPicture(oc.*row.from),
+                              row.second == Second::spriteAndTint);
 }
 
-void copySpriteAndTint(platform::Image* to, const platform::Image* from, bool tint) {
-  if (!to || !from) return;
-  to->setSprite(from->sprite());
-  if (tint) to->setColor(from->color());
-}
-
-void copyLayers(const ObjectContainer& oc, std::span<const CopyRow> rows) {
-  for (const auto& row : rows) {
-    copySpriteAndTint(layers::imageOf(oc.*row.to), layers::imageOf(oc.*row.from), row.tint);
-    if (row.second != Second::none)
-      copySpriteAndTint(layers::secondPicture(oc.*row.to), layers::secondPicture(oc.*row.from),
-                        row.second == Second::spriteAndTint);
+// Copies every category's front and back layers from one stage to the next, after the body rows.
+void copyStage(const ObjectContainer& oc, std::span<const CopyRow> body, StageLayer from, StageLayer to) {
+  for (const auto& row : body) copyLayer(oc, row);
+  for (const auto& c : categories::all()) {
+    copyLayer(oc, {c.front.*to, c.front.*from, c.tint, c.secondPicture ? Second::spriteAndTint : Second::none});
+    copyLayer(oc, {c.back.*to, c.back.*from, c.tint, Second::none});
   }
 }
 
-void clearLayers(const ObjectContainer& oc, std::span<const ClearRow> rows, const platform::Sprite& clear) {
-  for (const auto& row : rows) {
-    layers::setSprite(oc.*row.layer, clear);
-    if (row.second) layers::setSecondSprite(oc.*row.layer, clear);
-  }
+void clearLayer(const ObjectContainer& oc, const ClearRow& row, const platform::Sprite& clear) {
+  if (!row.layer) return;
+  layers::setSprite(oc.*row.layer, clear);
+  if (row.second) layers::setSecondSprite(oc.*row.layer, clear);
+}
+
+void clearCategory(const ObjectContainer& oc, const categories::Category& c, StageLayer stage,
+                   const platform::Sprite& clear) {
+  clearLayer(oc, {c.front.*stage, c.secondPicture}, clear);
+  clearLayer(oc, {c.back.*stage, false}, clear);
 }
 
 bool owned(const std::string& key) { return platform::engine().store().hasKey(key); }
@@ -384,11 +230,15 @@ void GameManager::confirmChooser(Buttons value) {
   } else if (value == Buttons::makeup) {
     showMainButtons();
     clearMakeUpPreview();
-  } else if (const auto* chooser = carouselChooser(value)) {
+  } else if (const auto* category = categories::ofButton(value)) {
     checkDataForBuy(*dataToSet);
-    for (Layer layer : chooser->shown)
-      if (layer) layers::show(objectContainer->*layer, true);
+    showWorn(*category);
   }
+}
+
+void GameManager::showWorn(const categories::Category& category) {
+  layers::show(objectContainer->*category.frontLayer(), true);
+  if (category.back.dressUp) layers::show(objectContainer->*category.back.dressUp, true);
 }
 
 void GameManager::leaveChooser(Buttons old, Buttons value) {
@@ -405,18 +255,15 @@ void GameManager::leaveChooser(Buttons old, Buttons value) {
     clearMakeUpPreview();
     return;
   }
-  const auto* chooser = carouselChooser(old);
-  if (!chooser) return;
-  for (Buttons partner : chooser->exclusive)
-    if (partner != Buttons::closed && partner == value) return;
-  auto showAgain = [&] {
-    if (!chooser->showsWhenLeft) return;
-    for (Layer layer : chooser->shown)
-      if (layer) layers::show(objectContainer->*layer, true);
-  };
-  if (chooser->showsBeforeConfirmingWhenLeft) showAgain();
+  const auto* category = categories::ofButton(old);
+  if (!category) return;
+  // A dress and a top or bottom exclude each other: switching between them confirms nothing.
+  if (const auto* next = categories::ofButton(value); next && categories::exclusive(*category, *next)) return;
+  // The hair shows again only when its chooser is confirmed.
+  const bool showsWhenLeft = old != Buttons::hair;
+  if (showsWhenLeft && category->showsBeforeConfirming) showWorn(*category);
   checkDataForBuy(*dataToSet);
-  if (!chooser->showsBeforeConfirmingWhenLeft) showAgain();
+  if (showsWhenLeft && !category->showsBeforeConfirming) showWorn(*category);
 }
 
 void GameManager::setContainerFalse(Buttons i) {
@@ -434,8 +281,10 @@ void GameManager::setContainerFalse(Buttons i) {
     checkMakeUpLock();
   } else if (i == Buttons::hair) {
     startTask("WaitForHair", WaitForHair());
-  } else if (const auto* chooser = carouselChooser(i)) {
-    for (Layer layer : chooser->hidden)
+  } else if (const auto* category = categories::ofButton(i)) {
+    layers::show(objectContainer->*category->frontLayer(), false);
+    if (category->back.dressUp) layers::show(objectContainer->*category->back.dressUp, false);
+    for (Layer layer : category->excludes)
       if (layer) layers::show(objectContainer->*layer, false);
   }
 }
@@ -486,7 +335,12 @@ void GameManager::showCancelButtons(bool shown) {
 
 // ---- applying a selection
 
-void GameManager::setData(MyType& mt) { dataToSet = &mt; }
+// Only the open chooser's carousel is listened to: a panel still closing, or any other
+// carousel that runs, hands over nothing.
+void GameManager::setData(MyType& mt) {
+  const categories::Category* open = categories::ofButton(oldFlag);
+  if (open && open->name == mt.objName) dataToSet = &mt;
+}
 
 void GameManager::checkDataForBuy(MyType& record) {
   if (owned(record.itemKey())) {
@@ -502,30 +356,35 @@ void GameManager::checkDataForBuy(MyType& record) {
     runPendingNavigation();
   } else if (CoinsManager::instance) {
     CoinsManager::instance->buyFromScrollEnd(record);
+  } else {
+    runPendingNavigation();
   }
 }
 
+// The item's front layer takes its sprite and tint, the layers it excludes lose their
+// garment, then the second picture, then the back layer from the back-layer carousel.
 void GameManager::applyItem(const MyType& record) {
-  const ApplyRow* row = nullptr;
-  for (const auto& candidate : kApplyRows)
-    if (candidate.category == record.objName) row = &candidate;
-  if (!row || !record.image) return;
+  const categories::Category* category = categories::named(record.objName);
+  if (!category || !record.image) return;
   const ObjectContainer& oc = *objectContainer;
-  copySpriteAndTint(layers::imageOf(oc.*row->front), record.image, true);
-  for (Layer layer : row->emptied)
+  Node* front = oc.*category->frontLayer();
+  layers::copySpriteAndTint(layers::imageOf(front), record.image);
+  for (Layer layer : category->excludes)
     if (layer) empty(oc.*layer);
-  if (row->secondPicture) {
+  if (category->secondPicture) {
     platform::Image* itemSecond = layers::secondPicture(&record.image->node());
     if (itemSecond)
-      copySpriteAndTint(layers::secondPicture(oc.*row->front), itemSecond, true);
+      layers::copySpriteAndTint(layers::secondPicture(front), itemSecond);
     else
-      layers::setSecondSprite(oc.*row->front, clearPicture());
+      layers::setSecondSprite(front, layers::clearPicture());
   }
-  if (row->back) copySpriteAndTint(layers::imageOf(oc.*row->back), backPiece(row->category), true);
+  if (category->back.dressUp)
+    layers::copySpriteAndTint(layers::imageOf(oc.*category->back.dressUp), backPiece(*category));
 }
 
 void GameManager::runPendingNavigation() {
-  switch (current) {
+  // Cleared before it runs, so that the navigation finds none waiting.
+  switch (std::exchange(current, Buttons::closed)) {
     case Buttons::load:
       loadClicked(false);
       break;
@@ -539,9 +398,8 @@ void GameManager::runPendingNavigation() {
       nextDressUpClicked(false);
       break;
     default:
-      return;
+      break;
   }
-  current = Buttons::closed;
 }
 
 void GameManager::settleCancel() {
@@ -564,7 +422,7 @@ void GameManager::setMakeUp(platform::Image* im) {
   if (!preview || !im) return;
   layers::setSprite(preview, im->sprite());
   const platform::Image* second = layers::secondPicture(&im->node());
-  layers::setSecondSprite(preview, second ? second->sprite() : clearPicture());
+  layers::setSecondSprite(preview, second ? second->sprite() : layers::clearPicture());
   if (owned(layers::itemKey(*im))) {
     askToBuy = false;
     setMakeUpReal();
@@ -577,17 +435,17 @@ void GameManager::setMakeUp(platform::Image* im) {
 
 void GameManager::setMakeUpReal() {
   const ObjectContainer& oc = *objectContainer;
-  layers::setSprite(oc.makeUpContainer, spriteOf(oc.makeUpContainerPreview));
+  layers::setSprite(oc.makeUpContainer, layers::spriteOf(oc.makeUpContainerPreview));
   const platform::Image* previewSecond = layers::secondPicture(oc.makeUpContainerPreview);
-  layers::setSecondSprite(oc.makeUpContainer, previewSecond ? previewSecond->sprite() : kNoSprite);
+  layers::setSecondSprite(oc.makeUpContainer, previewSecond ? previewSecond->sprite() : platform::Sprite());
   layers::show(oc.makeUpContainer, true);
 }
 
 void GameManager::clearMakeUpPreview() {
   Node* preview = objectContainer ? objectContainer->makeUpContainerPreview : nullptr;
   if (!preview) return;
-  layers::setSprite(preview, clearPicture());
-  layers::setSecondSprite(preview, clearPicture());
+  layers::setSprite(preview, layers::clearPicture());
+  layers::setSecondSprite(preview, layers::clearPicture());
 }
 
 void GameManager::checkMakeUpLock() {
@@ -611,18 +469,28 @@ void GameManager::setSkinToneHands(platform::Image* im) {
 
 void GameManager::setSkinToneReal() {
   const ObjectContainer& oc = *objectContainer;
-  if (oc.girlContainer) layers::setSprite(oc.girlContainer, spriteOf(oc.girlContainerPreview));
-  if (oc.handsContainer) layers::setSprite(oc.handsContainer, spriteOf(oc.handsContainerPreview));
+  if (oc.girlContainer) layers::setSprite(oc.girlContainer, layers::spriteOf(oc.girlContainerPreview));
+  if (oc.handsContainer) layers::setSprite(oc.handsContainer, layers::spriteOf(oc.handsContainerPreview));
 }
 
 // ---- phase transitions and clearing
 
+bool GameManager::navigationWaits() const {
+  return current != Buttons::closed && CoinsManager::instance && CoinsManager::instance->deciding();
+}
+
 bool GameManager::waitsForChooser(bool t, Buttons navigation) {
-  if (!t) return false;
-  if (MenuManager::instance) MenuManager::instance->PlayStopAnimationChangeMenu();
-  if (oldFlag == Buttons::closed) return false;
+  if (t && navigationWaits()) return true;  // one navigation waits for the purchase dialog already
+  if (t && MenuManager::instance) MenuManager::instance->PlayStopAnimationChangeMenu();
+  if (!t || oldFlag == Buttons::closed) {
+    current = Buttons::closed;  // this navigation runs now
+    return false;
+  }
   current = navigation;
   buttonClicked(static_cast<int>(oldFlag));
+  // Settling the chooser ran the navigation or opened the purchase dialog, which runs it
+  // once decided; a chooser settled with neither (cancelled on a locked item) lets it go now.
+  if (current == navigation && !navigationWaits()) runPendingNavigation();
   return true;
 }
 
@@ -650,6 +518,7 @@ void GameManager::nextDressUpClicked(bool t) {
 }
 
 void GameManager::nextMainClicked(bool t) {
+  if (t && navigationWaits()) return;
   if (t && (oldFlag == Buttons::skintone || oldFlag == Buttons::makeup)) {
     // Skin tone and make-up never wait for a purchase: close, copy and go at once.
     if (MenuManager::instance) MenuManager::instance->PlayStopAnimationChangeMenu();
@@ -668,9 +537,13 @@ void GameManager::nextMainClicked(bool t) {
   showBlackScreen();
 }
 
-void GameManager::mainOver() { copyLayers(*objectContainer, kMainOver); }
+void GameManager::mainOver() {
+  copyStage(*objectContainer, kBodyToDressUp, &categories::StageLayers::main, &categories::StageLayers::dressUp);
+}
 
-void GameManager::dressUpOver() { copyLayers(*objectContainer, kDressUpOver); }
+void GameManager::dressUpOver() {
+  copyStage(*objectContainer, kBodyToCapture, &categories::StageLayers::dressUp, &categories::StageLayers::capture);
+}
 
 void GameManager::resetMain() {
   const ObjectContainer& oc = *objectContainer;
@@ -684,11 +557,15 @@ void GameManager::resetMain() {
   if (auto* hair = layers::imageOf(oc.hairContainer)) hair->setColor(platform::kWhite);
 }
 
-void GameManager::resetDressUp() { clearLayers(*objectContainer, kDressUpClothing, clearPicture()); }
+void GameManager::resetDressUp() {
+  for (const auto& c : categories::all())
+    if (c.phase == categories::Phase::dressUp)
+      clearCategory(*objectContainer, c, &categories::StageLayers::dressUp, layers::clearPicture());
+}
 
 void GameManager::ClearDressUp() {
   const ObjectContainer& oc = *objectContainer;
-  const platform::Sprite& clear = clearPicture();
+  const platform::Sprite& clear = layers::clearPicture();
   layers::setSprite(oc.handsContainerDressUp, clear);
   layers::setSprite(oc.girlContainerDressUp, clear);
   layers::setSprite(oc.makeUpContainerDressUp, clear);
@@ -700,8 +577,12 @@ void GameManager::ClearDressUp() {
 void GameManager::ClearCapture() {
   auto& files = platform::engine().files();
   if (files.exists("temp.png")) files.remove("temp.png");
-  clearLayers(*objectContainer, kCaptureLayers, clearCapturePicture());
-  clearLayers(*objectContainer, kCaptureVeil, clearPicture());
+  const platform::Sprite& clear = layers::clearCapturePicture();
+  for (const auto& row : kCaptureBody) clearLayer(*objectContainer, row, clear);
+  // The veil of the capture stage is emptied with the dress-up stage's clear picture.
+  for (const auto& c : categories::all())
+    clearCategory(*objectContainer, c, &categories::StageLayers::capture,
+                  c.button == Buttons::veil ? layers::clearPicture() : clear);
   resetMain();
 }
 
@@ -720,10 +601,6 @@ void GameManager::toggleCapture(Node* gm) {
 }
 
 void GameManager::empty(Node* layer) {
-  layers::setSprite(layer, clearPicture());
-  layers::setSecondSprite(layer, clearPicture());
+  layers::setSprite(layer, layers::clearPicture());
+  layers::setSecondSprite(layer, layers::clearPicture());
 }
-
-const platform::Sprite& GameManager::clearPicture() const { return spriteOf(objectContainer->clearDressUp); }
-
-const platform::Sprite& GameManager::clearCapturePicture() const { return spriteOf(objectContainer->clearCapture); }

@@ -15,6 +15,9 @@ class Node;
 }  // namespace platform
 class Menu;
 class ObjectContainer;
+namespace categories {
+struct Category;
+}
 
 // The dress-up editor: opens, switches and confirms the choosers of both screens, applies
 // a chosen item to the stages (or offers it for sale), tries skin tones and make-up on the
@@ -51,6 +54,7 @@ class GameManager : public platform::Component {
   // Applying a selection.
   void setData(MyType& mt);                    // a carousel hands over its record (every frame it rests)
   void checkDataForBuy(MyType& record);        // owned: apply and run the pending navigation; else buy or cancel
+  void runPendingNavigation();                 // the navigation waiting in `current`, once; clears it
   void buyData();                              // click, then checkDataForBuy of the pending record
   void setMakeUp(platform::Image* im);         // try a make-up on the preview; apply it when owned, else offer it
   void setMakeUpReal();                        // previewed make-up onto the main stage
@@ -88,19 +92,19 @@ class GameManager : public platform::Component {
   platform::Task WaitForHair();                   // hides the main hair 1.11 s after the hair chooser opens
   void confirmChooser(Buttons value);             // case B after the buttons: confirm by value
   void leaveChooser(Buttons old, Buttons value);  // case C: leave old for value
-  void runPendingNavigation();
   // A navigation pressed in the scene (t) closes the panels; with a chooser open it waits
-  // in `current` while the chooser is settled. Returns whether it waits.
+  // in `current` while the chooser is settled. Returns whether it waits (or was ignored,
+  // another one waiting for the purchase dialog); a navigation that runs clears `current`.
   bool waitsForChooser(bool t, Buttons navigation);
+  bool navigationWaits() const;  // a navigation waits for the purchase dialog's decision
   void showBlackScreen();
   void showMainButtons();  // load and reset buttons of the main screen
   void showResetButtons(bool shown);
   void showCancelButtons(bool shown);
-  void empty(platform::Node* layer);             // layer and its second picture := the clear picture
-  void applyItem(const MyType& record);          // layers of the record's category, owned item
-  void settleCancel();                           // cancelling on an item that is not owned
-  const platform::Sprite& clearPicture() const;  // of clearDressUp
-  const platform::Sprite& clearCapturePicture() const;
+  void showWorn(const categories::Category& category);  // the category's layers shown again
+  void empty(platform::Node* layer);                    // layer and its second picture := the clear picture
+  void applyItem(const MyType& record);                 // layers of the record's category, owned item
+  void settleCancel();                                  // cancelling on an item that is not owned
 
   std::vector<platform::Image*> makeUpimages;  // one make-up picture per make-up button, in child order
   Buttons oldFlag = Buttons::closed;           // the open chooser; closed when none

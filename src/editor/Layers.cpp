@@ -1,5 +1,6 @@
 #include "editor/Layers.h"
 
+#include "editor/ObjectContainer.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 
@@ -19,6 +20,29 @@ void setSprite(const platform::Node* node, const platform::Sprite& sprite) {
 
 void setSecondSprite(const platform::Node* node, const platform::Sprite& sprite) {
   if (auto* image = secondPicture(node)) image->setSprite(sprite);
+}
+
+namespace {
+const platform::Sprite kNoSprite;
+}  // namespace
+
+const platform::Sprite& spriteOf(const platform::Node* node) {
+  auto* image = imageOf(node);
+  return image ? image->sprite() : kNoSprite;
+}
+
+void copySpriteAndTint(platform::Image* to, const platform::Image* from, bool tint) {
+  if (!to || !from) return;
+  to->setSprite(from->sprite());
+  if (tint) to->setColor(from->color());
+}
+
+const platform::Sprite& clearPicture() {
+  return ObjectContainer::instance ? spriteOf(ObjectContainer::instance->clearDressUp) : kNoSprite;
+}
+
+const platform::Sprite& clearCapturePicture() {
+  return ObjectContainer::instance ? spriteOf(ObjectContainer::instance->clearCapture) : kNoSprite;
 }
 
 std::string itemKey(const platform::Image& image) {

@@ -16,6 +16,13 @@ platform::Image* secondPicture(const platform::Node* node);                  // 
 void show(platform::Node* node, bool shown);                                 // sets the active flag; null is ignored
 void setSprite(const platform::Node* node, const platform::Sprite& sprite);  // the layer's own sprite
 void setSecondSprite(const platform::Node* node, const platform::Sprite& sprite);  // its second picture's sprite
-std::string itemKey(const platform::Image& image);  // sprite name, " ", colour string of the tint
+std::string itemKey(const platform::Image& image);             // sprite name, " ", colour string of the tint
+const platform::Sprite& spriteOf(const platform::Node* node);  // the layer's sprite; an empty one without an Image
+// `to` takes the sprite of `from`, and its tint when `tint`; nothing when either is null.
+void copySpriteAndTint(platform::Image* to, const platform::Image* from, bool tint = true);
+// The clear picture an empty layer shows: of ObjectContainer's clearDressUp (main, preview and
+// dress-up stages) and of its clearCapture (capture stage); empty without the container.
+const platform::Sprite& clearPicture();
+const platform::Sprite& clearCapturePicture();
 
 }  // namespace layers

@@ -98,7 +98,7 @@ TEST_P(PurchaseByBalance, ExactlyThePriceBuysAndOneCoinShortBuysNothing) {
   const int savesBefore = game.store().savedCount();
   run("press PurchaseDialog/BuyButton");
   // The record is the carousel's own: read it before the carousel refills it next frame.
-  const std::string offered = coins().dataToBuy->objName;
+  const std::string offered = coins().dataToBuy.objName;
   game.frames(1);
   if (p.buys) {
     EXPECT_EQ(coins().curCoins, 0);
@@ -180,7 +180,7 @@ TEST_F(CoinsScene, WithNothingWaitingADecisionNavigatesNowhere) {
   start(kStartingCoins);
   offerThirdDress();
   run("press PurchaseDialog/CloseButton");
-  EXPECT_EQ(coins().dataToBuy->objName, "") << "a cancel releases the record";
+  EXPECT_EQ(coins().dataToBuy.objName, "") << "a cancel releases the record";
   run("wait 1.2");
   EXPECT_EQ(editor().current, Buttons::closed);
   EXPECT_TRUE(game.active("MainDressUp"));

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include "editor/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Node.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Text.h"
+#include "support/Scenarios.h"
+#include "support/TestEngine.h"
+
+using testing_support::runScenario;
+using testing_support::TestEngine;
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+// ---- the faults seen, one finger-driven script each (tests/scenarios/input)
+
+class InputScenario : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(InputScenario, RunsOnAFreshGame) {
+  TestEngine game(kWidth, kHeight);
+  game.load("GameScene");
+  runScenario(game, "input", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
+                         ::testing::Values("double_charge.txt", "dialog_owns_taps.txt", "makeup_dialog_owns_taps.txt",
+                                           "menus_own_taps.txt", "pending_navigation.txt", "closing_chooser.txt",
+                                           "load_with_hair_open.txt"));
+
+// ---- the real game driven by a finger at node positions
+
+class ModalScene : public ::testing::Test {
+ protected:
+  void SetUp() override { game.load("GameScene"); }
+
+  void run(const std::string& script) { game.run(script); }
+  // A finger tap on the centre of the node's rectangle (harness positions: top-left origin).
+  void tapNode(const std::string& path) {
+    platform::Rect r = game.node(path).worldRect();
+    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  void tapAt(float x, float yUp) {
+    std::ostringstream line;
+    line << "tap " << static_cast<int>(x) << " " << static_cast<int>(kHeight - yUp) << "\n";
+    run(line.str());
+  }
+
+  // What a player could see or the game remembers: every node's active flag, sprite, tint,
+  // text and animator "IsOpen", the strips' positions, the editor's state and the store.
+  std::map<std::string, std::string> snapshot() {
+    std::map<std::string, std::string> out;
+    std::function<void(const platform::Node&)> walk = [&](const platform::Node& node) {
+      std::ostringstream s;
+      s << node.activeSelf() << " " << node.rect().anchoredPosition.x;
+      if (auto* image = node.getComponent<platform::Image>())
+        s << " " << image->spriteName() << " " << platform::toColorString(image->color());
+      if (auto* text = node.getComponent<platform::Text>()) s << " " << text->text();
+      if (auto* animator = node.getComponent<platform::Animator>()) s << " open " << animator->getBool("IsOpen");
+      out[node.path()] = s.str();
+      for (const auto& child : node.children()) walk(*child);
+    };
+    for (const auto& root : game.tree().roots()) walk(*root);
+    const GameManager& editor = *GameManager::instance;
+    out["editor"] =
+        buttonName(editor.openChooser()) + " " + buttonName(editor.current) + " " + editor.pendingRecord().itemKey();
+    for (const auto& [key, value] : game.store().entries())
+      out["store " + key] = std::visit(
+          [](const auto& v) {
+            std::ostringstream s;
+            s << v;
+            return s.str();
+          },
+          value);
+    return out;
+  }
+
+  TestEngine game{kWidth, kHeight};
+};
+
+struct OutsideCase {
+  const char* name;
+  const char* open;       // finger script that opens the popup or menu
+  const char* own;        // the node whose rectangle is its own (taps there are left out)
+  const char* keepClear;  // a control of its own elsewhere, also left out; "" for none
+};
+
+// Main screen: hair (710 1800), make-up (540 1800), load (110 100), next (970 100); dress-up:
+// dresses (140 1690); a carousel steps right with a tap at (1000 960).
+const OutsideCase kOutsideCases[] = {
+    {"exit dialog over the main screen", "wait 0.5\nkey back\nwait 1", "ExitDialog", ""},
+    {"exit dialog over an open dress chooser",
+     "wait 0.5\ntap 970 100\nwait 1.5\ntap 140 1690\nwait 1.2\nkey back\nwait 1", "ExitDialog", ""},
+    {"purchase dialog over the dress chooser",
+     "wait 0.5\ntap 970 100\nwait 1.5\ntap 140 1690\nwait 1.2\ntap 1000 960\nwait 0.6\ntap 1000 960\nwait 1.2\n"
+     "tap 613 1390\nwait 1",
+     "PurchaseDialog", ""},
+    {"purchase dialog over the make-up chooser", "wait 0.5\ntap 540 1800\nwait 1.2\ntap 304 1465\nwait 1",
+     "PurchaseDialog", ""},
+    {"load menu over the main screen", "wait 0.5\ntap 110 100\nwait 1", "DressLoading/LoadPanel",
+     "DressLoading/BackButton"},
+};
+
+// A tap anywhere outside an open popup or menu changes nothing behind it.
+TEST_F(ModalScene, TapsOutsideAnOpenPopupOrMenuChangeNothing) {
+  for (const auto& c : kOutsideCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    run(c.open);
+    const platform::Rect own = game.node(c.own).worldRect();
+    const platform::Rect clear = *c.keepClear ? game.node(c.keepClear).worldRect() : platform::Rect{};
+    const auto before = snapshot();
+    for (int column = 0; column < 6; ++column) {
+      for (int row = 0; row < 10; ++row) {
+        platform::Vec2 at{(column + 0.5f) * kWidth / 6, (row + 0.5f) * kHeight / 10};
+        if (own.contains(at) || clear.contains(at)) continue;
+        tapAt(at.x, at.y);
+      }
+    }
+    run("wait 1.5");
+    const auto after = snapshot();
+    for (const auto& [what, state] : before) EXPECT_EQ(after.at(what), state) << what;
+  }
+}
+
+// No two buttons that react to a finger at the same time overlap, on any screen with any
+// chooser or popup open.
+TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
+  struct State {
+    const char* name;
+    std::vector<const char*> taps;  // node paths tapped from a fresh start, in order
+    const char* script = "";        // then this
+  };
+  std::vector<State> states = {{"main screen", {}},
+                               {"skin tone", {"MainCustomGirl/SkinToneButton"}},
+                               {"make-up", {"MainCustomGirl/MakeUpButton"}},
+                               {"hair", {"MainCustomGirl/HairButton"}},
+                               {"load menu", {"MainCustomGirl/LoadButton"}},
+                               {"exit dialog", {}, "key back"},
+                               {"capture screen", {"MainCustomGirl/NextButton", "MainDressUp/NextButton"}},
+                               {"dress-up screen", {"MainCustomGirl/NextButton"}}};
+  for (const char* button : {"DressesButton", "TShirtButton", "BottomPartsButton", "ShoesButton", "BeltsButton",
+                             "NecklaceButton", "EaringsButton", "BraceletsButton", "GlassesButton", "PursesButton",
+                             "HairAccessoriesButton", "HairAccessories3FrontButton"})
+    states.push_back({button, {"MainCustomGirl/NextButton", button}});
+  states.push_back(
+      {"purchase dialog", {"MainCustomGirl/MakeUpButton", "MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03"}});
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.name);
+    SetUp();
+    run("wait 0.5");
+    for (std::string path : state.taps) {
+      tapNode(path.find('/') == std::string::npos ? "MainDressUp/" + path : path);
+      run("wait 1.5");
+    }
+    if (*state.script) run(std::string(state.script) + "\nwait 1.5");
+    std::vector<platform::Button*> live;
+    for (platform::Button* b : game.tree().findAll<platform::Button>(false))
+      if (b->canReact() && platform::reachesTaps(game.tree(), b->node())) live.push_back(b);
+    ASSERT_FALSE(live.empty());
+    for (std::size_t i = 0; i < live.size(); ++i) {
+      for (std::size_t j = i + 1; j < live.size(); ++j) {
+        platform::Rect a = live[i]->node().worldRect(), b = live[j]->node().worldRect();
+        bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        EXPECT_FALSE(overlap) << live[i]->node().path() << " lies over " << live[j]->node().path();
+      }
+    }
+  }
+}
+
+}  // namespace
