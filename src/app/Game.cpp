@@ -70,7 +70,7 @@ Setup makeServices(const Options& options) {
     s.host = std::make_unique<platform::RecordingHost>();
     s.urls = std::make_unique<platform::RecordingUrlOpener>();
   } else {
-    s.host = std::make_unique<platform::DesktopHost>(platform::resolvePicturesFolder());
+    s.host = std::make_unique<platform::DesktopHost>(platform::resolvePicturesFolder(), platform::loadDesktopService());
     s.urls = std::make_unique<platform::SystemUrlOpener>();
   }
   return setup;

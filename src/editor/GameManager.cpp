@@ -315,7 +315,7 @@ platform::Task GameManager::WaitForHair() {
 
 void GameManager::ExitApp() {
   platform::engine().store().setInt("LastDesign", 0);
-  if (auto* cms = TarvaneCMS::Instance()) cms->StartCMSAction("AppExit");
+  if (auto* cms = TarvaneCMS::InstanceFor("StartCMSAction AppExit")) cms->StartCMSAction("AppExit");
 }
 
 void GameManager::showMainButtons() {

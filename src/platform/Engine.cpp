@@ -40,6 +40,7 @@ Engine::Engine(EngineServices services)
     throw std::logic_error("EngineServices is missing a facility: every field must be set");
   if (gCurrent) throw std::logic_error("An engine is already running; destroy it before creating another");
   gCurrent = this;
+  services_.host->connect(*this);
 }
 
 Engine::~Engine() {

@@ -80,6 +80,10 @@ class Engine {
   void setPaused(bool paused);     // onPause on every component (the app went to the background)
   bool paused() const { return paused_; }
   void shutdown();  // orderly exit: pause, then save the store
+  // The app is to finish (the host said so): the desktop window closes after this frame,
+  // through shutdown(). Headless runs ignore it.
+  void requestExit() { exitRequested_ = true; }
+  bool exitRequested() const { return exitRequested_; }
 
   // Drawing. The desktop draws every frame; headless runs draw only when something asks.
   void setDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
@@ -115,6 +119,7 @@ class Engine {
   bool drawRequested_ = false;
   bool drewLastFrame_ = false;
   bool paused_ = false;
+  bool exitRequested_ = false;
 };
 
 Engine& engine();  // the current engine; there must be one

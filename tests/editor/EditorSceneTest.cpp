@@ -295,7 +295,8 @@ TEST_F(EditorScene, TheBackKeyTogglesTheExitDialogUnlessInputIsBlocked) {
 
 TEST_F(EditorScene, ExitAppClearsTheWaitingLastDesignAndAsksTheServiceToExit) {
   game.store().setInt("LastDesign", 1);
-  start();
+  game.loadWithBridge("GameScene");
+  game.frames(1);
   run("key back\npress ExitDialog/YesButton");
   EXPECT_EQ(game.store().getInt("LastDesign", -1), 0);
   ASSERT_FALSE(game.host().calls().empty());

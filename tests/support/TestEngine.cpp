@@ -32,7 +32,10 @@ fs::path freshFolder(const std::string& kind) {
 
 }  // namespace
 
-TestEngine::TestEngine(int width, int height) : data_(freshFolder("data")), out_(freshFolder("out")) {
+TestEngine::TestEngine(int width, int height) : TestEngine(nullptr, width, height) {}
+
+TestEngine::TestEngine(std::unique_ptr<platform::Host> host, int width, int height)
+    : data_(freshFolder("data")), out_(freshFolder("out")) {
   platform::log().clearLines();
   platform::log().setEcho(false);
   platform::EngineServices services;
@@ -45,8 +48,11 @@ TestEngine::TestEngine(int width, int height) : data_(freshFolder("data")), out_
   auto clock = std::make_unique<platform::ManualClock>(platform::DateTime{2026, 12, 23, 10, 0, 0});
   clock_ = clock.get();
   services.clock = std::move(clock);
-  auto host = std::make_unique<platform::RecordingHost>();
-  host_ = host.get();
+  if (!host) {
+    auto recording = std::make_unique<platform::RecordingHost>();
+    host_ = recording.get();
+    host = std::move(recording);
+  }
   services.host = std::move(host);
   auto urls = std::make_unique<platform::RecordingUrlOpener>();
   urls_ = urls.get();
@@ -72,6 +78,12 @@ TestEngine::~TestEngine() {
 }
 
 void TestEngine::load(const std::string& sceneName) { engine_->loadSceneNow(sceneName); }
+
+void TestEngine::loadWithBridge(const std::string& sceneName) {
+  load("Loading/bridge");
+  frames(1);
+  load(sceneName);
+}
 
 void TestEngine::loadText(const std::string& sceneJson) {
   engine_->tree().replaceScene("inline", engine_->loader().buildFromText(sceneJson, "inline.json"));

@@ -12,6 +12,7 @@ namespace platform {
 class Image;
 class MemoryStore;
 class ManualClock;
+class Host;
 class RecordingHost;
 class RecordingUrlOpener;
 class SdlRenderer;
@@ -26,6 +27,8 @@ namespace testing_support {
 class TestEngine {
  public:
   explicit TestEngine(int width = 540, int height = 960);
+  // The same over another host (host() is then unusable).
+  explicit TestEngine(std::unique_ptr<platform::Host> host, int width = 540, int height = 960);
   ~TestEngine();
 
   platform::Engine& engine() { return *engine_; }
@@ -38,7 +41,10 @@ class TestEngine {
   const std::filesystem::path& dataFolder() const { return data_; }
   const std::filesystem::path& outFolder() const { return out_; }
 
-  void load(const std::string& sceneName);      // builds and starts a scene file
+  void load(const std::string& sceneName);  // builds and starts a scene file
+  // The content-service bridge of the "Loading" scene first, then `sceneName`, into which
+  // the bridge is kept alive, as in a run from the start.
+  void loadWithBridge(const std::string& sceneName);
   void loadText(const std::string& sceneJson);  // the same from text (label "inline.json")
   void frames(int count) { harness_->frames(count); }
   void run(const std::string& scriptText);        // harness script; throws ScriptError

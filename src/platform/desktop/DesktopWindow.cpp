@@ -151,6 +151,7 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
     }
     engine.step(std::clamp(delta, 0.0, kLongestStep));
     if (launch.afterFrame && !launch.afterFrame(engine)) break;
+    if (engine.exitRequested()) break;
     waitForFrameEnd(frameStart);
   }
   saveSettings(launch.settingsFile, remembered(window.get(), settings, engine));

@@ -23,7 +23,8 @@ struct DesktopLaunch {
 // width x height points (shrunk to fit the display) or of the size it had last time,
 // letterboxed to keep that aspect and drawn at the display's full pixel density, 60 frames a
 // second in step with the display. F11 and Alt+Enter switch full screen. Mouse, touch and
-// keys go to engine.input(); closing the window saves the settings and ends with
+// keys go to engine.input(); closing the window, or the host asking the app to finish
+// (engine.requestExit()), saves the settings and ends with
 // engine.shutdown(). Returns the process exit code. Throws PlatformError when no window
 // can be opened.
 int runDesktop(Engine& engine, const DesktopLaunch& launch);

@@ -5,8 +5,12 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/Engine.h"
 #include "platform/Error.h"
+#include "platform/host/HostCallbacks.h"
+#include "platform/io/PackedFolders.h"
 #include "platform/log/Log.h"
+#include "platform/time/Clock.h"
 
 namespace platform {
 
@@ -62,10 +66,38 @@ std::filesystem::path resolvePicturesFolder() {
   return std::filesystem::path(home) / "Pictures";
 }
 
-DesktopHost::DesktopHost(std::filesystem::path picturesFolder)
-    : sharedFolder_(std::move(picturesFolder) / kSharedSubfolder) {}
+std::optional<SimulatedService> loadDesktopService() {
+  try {
+    return SimulatedService::load(assetsFolder() / "host" / "content_service.json");
+  } catch (const PlatformError& e) {
+    debugLog(std::string("No simulated content service: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+DesktopHost::DesktopHost(std::filesystem::path picturesFolder, std::optional<SimulatedService> service)
+    : sharedFolder_(std::move(picturesFolder) / kSharedSubfolder), service_(std::move(service)) {}
+
+void DesktopHost::connect(Engine& engine) {
+  engine_ = &engine;
+  if (!service_) return;
+  for (auto& callback : service_->atStart()) engine.hostCallbacks().post(std::move(callback));
+}
+
+void DesktopHost::serve(const std::string& method, const std::vector<std::string>& args) {
+  debugLog("Host call " + method + "(" + joined(args) + ")");
+  if (!engine_) throw PlatformError("the desktop host is not connected to an engine");
+  auto reply = service_->answer(method, args, engine_->clock().now());
+  if (reply.shows) debugLog("The content service would show " + *reply.shows + " (nothing is shown on the desktop)");
+  if (reply.callback) engine_->hostCallbacks().post(*reply.callback);
+  if (reply.exitApp) {
+    debugLog("The host finishes the app");
+    engine_->requestExit();
+  }
+}
 
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
+  if (service_ && service_->handles(method)) return serve(method, args);
   if (!isShareMethod(method)) {
     debugLog("Host call " + method + "(" + joined(args) + "): no host activity on the desktop, nothing done");
     return;

@@ -1,25 +1,38 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/host/Host.h"
+#include "platform/host/SimulatedService.h"
 
 namespace platform {
 
 // The desktop stand-in for the host activity. The share methods ("ShareToInstagram",
 // "ShareToTwitter", arguments: picture path, title) copy the picture into
 // <pictures>/Mirelle 2D under a new name and log it; a missing picture or wrong arguments
-// throw PlatformError. Every other method (the content service's) is only logged.
+// throw PlatformError. The methods of the simulated service, when there is one, are
+// answered by it: its callbacks reach the game in the next frame, what it would show is
+// logged, and when it says so the app finishes. Every other method is only logged.
 class DesktopHost : public Host {
  public:
-  explicit DesktopHost(std::filesystem::path picturesFolder);  // e.g. resolvePicturesFolder()
+  // `picturesFolder` e.g. resolvePicturesFolder()
+  explicit DesktopHost(std::filesystem::path picturesFolder, std::optional<SimulatedService> service = std::nullopt);
   void call(const std::string& method, const std::vector<std::string>& args) override;
+  void connect(Engine& engine) override;  // the service comes up: its start callbacks are posted
 
  private:
   std::filesystem::path share(const std::string& method, const std::vector<std::string>& args) const;
+  void serve(const std::string& method, const std::vector<std::string>& args);
 
   std::filesystem::path sharedFolder_;
+  std::optional<SimulatedService> service_;
+  Engine* engine_ = nullptr;
 };
+
+// The simulated content service of a desktop run: assets/host/content_service.json.
+// Logs why and returns none when the file is missing or wrong.
+std::optional<SimulatedService> loadDesktopService();
 
 // The user's pictures folder: XDG_PICTURES_DIR from ~/.config/user-dirs.dirs (or
 // $XDG_CONFIG_HOME/user-dirs.dirs), else $HOME/Pictures.
