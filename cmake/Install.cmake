@@ -18,7 +18,7 @@ add_custom_target(manpage ALL DEPENDS "${MIRELLE_MANPAGE}")
 
 install(TARGETS mirelle RUNTIME DESTINATION bin)
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/scenes" "${CMAKE_SOURCE_DIR}/assets/samples"
-                  "${CMAKE_SOURCE_DIR}/assets/resources"
+                  "${CMAKE_SOURCE_DIR}/assets/resources" "${CMAKE_SOURCE_DIR}/assets/host"
         DESTINATION "${MIRELLE_SHARE}/assets")
 install(DIRECTORY "${MIRELLE_CONTENT_DIR}/sprites" "${MIRELLE_CONTENT_DIR}/fonts" "${MIRELLE_CONTENT_DIR}/sounds"
         DESTINATION "${MIRELLE_SHARE}/content")
