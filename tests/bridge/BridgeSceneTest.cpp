@@ -3,6 +3,7 @@
 #include "bridge/Input.h"
 #include "bridge/TarvaneCMS.h"
 #include "platform/host/RecordingHost.h"
+#include "platform/store/MemoryStore.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
@@ -60,6 +61,27 @@ TEST_F(BridgeScene, CategoryAndHomeButtonsAskForTheirPlacementAndStillDoTheirOwn
   game.run("wait 1.5");
   EXPECT_TRUE(game.active("MainCustomGirl"));
   EXPECT_TRUE(called({"startAction", {"Home"}}));
+}
+
+TEST_F(BridgeScene, SaveAndShareButtonsAskForTheirPlacementAfterSavingAndSharing) {
+  game.run("wait 1.5");
+  tap("MainCustomGirl/NextButton");
+  game.run("wait 1.5");
+  tap("MainDressUp/NextButton");
+  game.run("wait 1.5");
+  tap("DressCapture/CameraButton");
+  game.run("wait 1.2");
+  ASSERT_TRUE(game.isOpen("PhotoPanel"));
+  game.host().clear();
+  tap("PhotoPanel/SaveButton");
+  EXPECT_EQ(game.store().getInt("Save1", 0), 1);
+  EXPECT_EQ(game.host().calls(), (std::vector<HostCall>{{"startAction", {"SaveShare"}}}));
+  game.run("wait 3.6");
+  game.host().clear();
+  tap("PhotoPanel/InstagramButton");
+  ASSERT_EQ(game.host().calls().size(), 2u);
+  EXPECT_EQ(game.host().calls()[0].method, "ShareToInstagram");
+  EXPECT_EQ(game.host().calls()[1], (HostCall{"startAction", {"SaveShare"}}));
 }
 
 // The service covers the screen: until it hands the screen back, taps and the back key
