@@ -44,8 +44,6 @@ const std::string kIsOpen = "IsOpen";
 
 float anchoredX(const platform::Image* image) { return image->node().rect().anchoredPosition.x; }
 
-std::string colorString(const platform::Image* image) { return platform::toColorString(image->color()); }
-
 // The image elements of the holder's subtree whose nodes are switched on, the holder's own first.
 void gatherActiveImages(const platform::Node& node, std::vector<platform::Image*>& out) {
   if (!node.activeSelf()) return;
@@ -109,6 +107,9 @@ void ScrollSnapManager::awake() {
   }
   shellSort(lockedImage, static_cast<int>(lockedImage.size()));
   shellSort(images, static_cast<int>(images.size()));
+  lockButtons_.clear();
+  for (auto* overlay : lockedImage) lockButtons_.push_back(overlay->node().getComponent<platform::Button>());
+  itemKeys_.assign(images.size(), ItemKey{});
   startPosition = static_cast<int>(panel->anchoredPosition.x);
 }
 
@@ -118,6 +119,8 @@ void ScrollSnapManager::start() {
   data = MyType{};
   touched = false;
   obj = &node();
+  category_ = categories::named(obj->name());
+  animator_ = node().getComponent<platform::Animator>();
   platform::debugLog(obj->name());
   distance.assign(images.size(), 0.0f);
   objectContainer = ObjectContainer::instance;
@@ -127,9 +130,7 @@ void ScrollSnapManager::start() {
 void ScrollSnapManager::update() {
   findCentredItem();
   detectTap();
-  for (int i = 0; i < static_cast<int>(lockedImage.size()); ++i)
-    if (auto* button = lockedImage[i]->node().getComponent<platform::Button>())
-      button->setInteractable(i == minImageNum);
+  for (int i = 0; i < static_cast<int>(lockButtons_.size()); ++i) lockButtons_[i]->setInteractable(i == minImageNum);
   if (dragging)
     draggingStep();
   else
@@ -170,7 +171,7 @@ void ScrollSnapManager::detectTap() {
 void ScrollSnapManager::restingStep() {
   setHandsShown(true);
   int c = minImageNum;
-  if (const Category* category = categories::named(obj->name())) {
+  if (const Category* category = category_) {
     if (category->carousel.previewsHair) {
       if (auto* preview = hairPreview ? hairPreview->getComponent<platform::Image>() : nullptr) {
         preview->setSprite(images[c]->sprite());
@@ -192,15 +193,12 @@ void ScrollSnapManager::restingStep() {
 
 // While dragged only the lock of the item under the centre follows the finger.
 void ScrollSnapManager::draggingStep() {
-  const Category* category = categories::named(obj->name());
+  const Category* category = category_;
   checkItem(minImageNum, !(category && category->carousel.handsFollowDragged));
   if (category && category->carousel.hidesHandsDragged) setHandsShown(false);
 }
 
-bool ScrollSnapManager::panelOpen() const {
-  const auto* animator = node().getComponent<platform::Animator>();
-  return !animator || animator->getBool(kIsOpen);
-}
+bool ScrollSnapManager::panelOpen() const { return !animator_ || animator_->getBool(kIsOpen); }
 
 void ScrollSnapManager::StartDrag() { dragging = true; }
 
@@ -240,11 +238,26 @@ void ScrollSnapManager::setData(int position) {
   data.objName = obj->name();
   data.itemName = item->spriteName();
   data.image = images[position];
-  data.color = colorString(item);
+  data.color = keyOf(position).colorText;
+}
+
+const ScrollSnapManager::ItemKey& ScrollSnapManager::keyOf(int position) {
+  const platform::Image* item = images[position];
+  ItemKey& cached = itemKeys_[position];
+  if (cached.key.empty() || cached.sprite != item->spriteName() || cached.color != item->color()) {
+    cached.sprite = item->spriteName();
+    cached.color = item->color();
+    cached.colorText = platform::toColorString(cached.color);
+    cached.key = cached.sprite + " " + cached.colorText;
+  }
+  return cached;
 }
 
 void ScrollSnapManager::CheckForLocked(const std::string& name, const std::string& color, int position, bool t) {
-  bool owned = platform::engine().store().hasKey(name + " " + color);
+  showOwnership(position, platform::engine().store().hasKey(name + " " + color), t);
+}
+
+void ScrollSnapManager::showOwnership(int position, bool owned, bool t) {
   lockedImage[position]->node().setActive(!owned);
   // A carousel with fewer backgrounds than items simply has no background to toggle.
   if (position < static_cast<int>(bgImages.size())) bgImages[position]->node().setActive(!owned);
@@ -252,7 +265,7 @@ void ScrollSnapManager::CheckForLocked(const std::string& name, const std::strin
 }
 
 void ScrollSnapManager::checkItem(int position, bool t) {
-  CheckForLocked(images[position]->spriteName(), colorString(images[position]), position, t);
+  showOwnership(position, platform::engine().store().hasKey(keyOf(position).key), t);
 }
 
 void ScrollSnapManager::onDisable() {

@@ -4,14 +4,21 @@
 #include <vector>
 
 #include "editor/MyType.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
 
 namespace platform {
+class Animator;
+class Button;
 class Image;
 class Node;
 }  // namespace platform
+
+namespace categories {
+struct Category;
+}  // namespace categories
 
 class ObjectContainer;
 
@@ -72,11 +79,27 @@ class ScrollSnapManager : public platform::Component {
   static int nearestItem(const std::vector<float>& distances);
 
  private:
+  // An item's colour text and store key, made again only when its sprite or colour changes,
+  // so the frame does no formatting.
+  struct ItemKey {
+    std::string sprite;
+    platform::Color color;
+    std::string colorText;
+    std::string key;  // sprite + " " + colour text
+  };
+  const ItemKey& keyOf(int position);
+
   void findCentredItem();
   void detectTap();
   void restingStep();
   void draggingStep();
-  void checkItem(int position, bool t);
+  void checkItem(int position, bool t);  // CheckForLocked with the item's cached key
+  void showOwnership(int position, bool owned, bool t);
   void setHandsShown(bool shown);
   bool panelOpen() const;  // the panel's animator has "IsOpen" (a carousel without one counts as open)
+
+  std::vector<platform::Button*> lockButtons_;      // the Button of each lockedImage entry
+  std::vector<ItemKey> itemKeys_;                   // per item
+  const categories::Category* category_ = nullptr;  // this carousel's row, by its node's name
+  const platform::Animator* animator_ = nullptr;    // the panel's animator, if it has one
 };

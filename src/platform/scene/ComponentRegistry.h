@@ -37,6 +37,7 @@ struct ComponentClass {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  bool updates = true;  // overrides Component::update; the frame's update walk skips the others
 
   const FieldInfo* field(std::string_view fieldName) const;
   const OperationInfo* operation(std::string_view operationName) const;

@@ -1,5 +1,7 @@
 #include "platform/scene/Node.h"
 
+#include <atomic>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneTree.h"
 
@@ -81,26 +83,36 @@ void Node::setTree(SceneTree* tree) {
   for (auto& c : children_) c->setTree(tree);
 }
 
-// A node's own frame in screen pixels: where its pivot lands and how many pixels one
-// layout unit spans, plus its rectangle in its own units around the pivot.
-struct Node::Frame {
-  Vec2 origin;
-  Vec2 scale;
-  Rect local;
-};
+std::uint64_t nextLayoutStamp() {
+  static std::atomic<std::uint64_t> next{2};  // 1 is the canvas of a node outside any tree
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
-Node::Frame Node::frame() const {
-  Frame parentFrame;
+const Node::Frame& Node::frame() const {
+  const Frame* parentFrame = nullptr;
+  std::uint64_t parentStamp = 1;
   if (parent_) {
-    parentFrame = parent_->frame();
-  } else {
+    parentFrame = &parent_->frame();
+    parentStamp = parent_->frameCache_.stamp;
+  } else if (tree_) {
+    parentStamp = tree_->layoutStamp();
+  }
+  FrameCache& cache = frameCache_;
+  if (cache.stamp != 0 && cache.parentStamp == parentStamp && cache.rect == rect_) return cache.frame;
+  Frame canvas;
+  if (!parentFrame) {
     float s = tree_ ? tree_->canvasScale() : 1.0f;
     Vec2 size = tree_ ? tree_->canvasSize() : SceneTree::kReferenceResolution;
-    parentFrame = {{0, 0}, {s, s}, {0, 0, size.x, size.y}};
+    canvas = {{0, 0}, {s, s}, {0, 0, size.x, size.y}};
+    parentFrame = &canvas;
   }
-  Vec2 pivot = rect_.pivotInParent(parentFrame.local);
-  return {parentFrame.origin + parentFrame.scale * pivot, parentFrame.scale * rect_.scale,
-          rect_.localRect(parentFrame.local.size())};
+  Vec2 pivot = rect_.pivotInParent(parentFrame->local);
+  cache.frame = {parentFrame->origin + parentFrame->scale * pivot, parentFrame->scale * rect_.scale,
+                 rect_.localRect(parentFrame->local.size())};
+  cache.rect = rect_;
+  cache.parentStamp = parentStamp;
+  cache.stamp = nextLayoutStamp();
+  return cache.frame;
 }
 
 Vec2 Node::worldPosition() const { return frame().origin; }
@@ -108,7 +120,7 @@ Vec2 Node::worldPosition() const { return frame().origin; }
 Vec2 Node::worldScale() const { return frame().scale; }
 
 Rect Node::worldRect() const {
-  Frame f = frame();
+  const Frame& f = frame();
   Vec2 low = f.origin + f.scale * f.local.min();
   Vec2 size = f.scale * f.local.size();
   return {low.x, low.y, size.x, size.y};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace platform {
 
 class Component;
 class SceneTree;
+
+// A value never handed out before, for telling one computed layout frame from another.
+std::uint64_t nextLayoutStamp();
 
 // A named element of the scene tree. A node owns its children and its components; it has
 // an active flag, and everything under a hidden node is hidden with it. Features live in
@@ -68,8 +72,23 @@ class Node {
 
  private:
   friend class SceneTree;
-  struct Frame;
-  Frame frame() const;
+  // A node's own frame in screen pixels: where its pivot lands and how many pixels one
+  // layout unit spans, plus its rectangle in its own units around the pivot.
+  struct Frame {
+    Vec2 origin;
+    Vec2 scale;
+    Rect local;
+  };
+  // The frame is kept between calls and made again only when this node's rectangle or the
+  // frame it sits in changed; layout code writes rectangles directly, so a cached frame is
+  // checked against the rectangle it was made from rather than trusted on a flag.
+  struct FrameCache {
+    Frame frame;
+    RectTransform rect;
+    std::uint64_t parentStamp = 0;  // the stamp of the parent's frame (or the canvas) it was made in
+    std::uint64_t stamp = 0;        // unique to this computation; 0 = nothing cached
+  };
+  const Frame& frame() const;
   void setTree(SceneTree* tree);
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const;
@@ -81,6 +100,7 @@ class Node {
   Node* parent_ = nullptr;
   SceneTree* tree_ = nullptr;
   RectTransform rect_;
+  mutable FrameCache frameCache_;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -23,6 +23,7 @@ struct RectTransform {
   Vec2 offsetMax(Vec2 parentSize) const;                             // upper-right corner minus the anchor rectangle's
   void setOffsets(Vec2 offsetMin, Vec2 offsetMax, Vec2 parentSize);  // keeps anchors and pivot
   Rect localRect(Vec2 parentSize) const;  // own rectangle in its own frame (origin at the pivot)
+  friend bool operator==(const RectTransform&, const RectTransform&) = default;
 };
 
 }  // namespace platform

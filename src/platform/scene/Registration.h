@@ -104,6 +104,7 @@ struct Registration {
     auto cls = std::make_unique<ComponentClass>();
     cls->name = std::move(name);
     cls->type = typeid(T);
+    cls->updates = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     cls->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     ClassBuilder<T> builder(*cls);
     if (describe) describe(builder);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Guard.h"
 
 namespace platform {
@@ -39,6 +40,7 @@ SceneTree::~SceneTree() {
 void SceneTree::setScreenSize(int width, int height) {
   screenWidth_ = width;
   screenHeight_ = height;
+  layoutStamp_ = nextLayoutStamp();
   // Scale with the screen, matching width and height half-way (in log space), so a
   // screen of another aspect neither crops nor shrinks the layout too much.
   float logW = std::log2(width / kReferenceResolution.x);
@@ -90,6 +92,7 @@ void SceneTree::refreshLiveness(Node& subtree) {
     bool live = c.isActiveAndEnabled();
     if (live == c.live_) return;
     c.live_ = live;
+    if (live && !c.started_) startsPending_ = true;
     if (live) {
       guarded(c, "onEnable", [&] { c.onEnable(); });
     } else {
@@ -102,13 +105,21 @@ void SceneTree::refreshLiveness(Node& subtree) {
 const std::vector<Component*>& SceneTree::walkOrder() {
   if (walkDirty_) {
     walk_.clear();
-    for (const auto& root : roots_) forEachComponent(*root, [this](Component& c) { walk_.push_back(&c); });
+    updaters_.clear();
+    for (const auto& root : roots_)
+      forEachComponent(*root, [this](Component& c) {
+        walk_.push_back(&c);
+        if (!c.componentClass() || c.componentClass()->updates) updaters_.push_back(&c);
+      });
     walkDirty_ = false;
   }
   return walk_;
 }
 
 void SceneTree::runStarts() {
+  // Nothing became live since the last pass: nothing is waiting to start.
+  if (!startsPending_ && !walkDirty_) return;
+  startsPending_ = false;
   auto order = walkOrder();  // a copy: start() may add nodes
   for (Component* c : order) {
     if (c->started_ || !c->live_ || c->node().destroyed()) continue;
@@ -118,7 +129,8 @@ void SceneTree::runStarts() {
 }
 
 void SceneTree::runUpdates() {
-  auto order = walkOrder();
+  walkOrder();
+  auto order = updaters_;  // a copy: update() may add nodes
   for (Component* c : order)
     if (c->started_ && c->live_ && !c->node().destroyed()) guarded(*c, "update", [&] { c->update(); });
 }

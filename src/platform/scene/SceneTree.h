@@ -24,8 +24,9 @@ class SceneTree {
   void setScreenSize(int width, int height);  // pixels; the canvas scales to fit
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
-  float canvasScale() const { return canvasScale_; }  // pixels per layout unit
-  Vec2 canvasSize() const;                            // the screen in layout units
+  float canvasScale() const { return canvasScale_; }          // pixels per layout unit
+  Vec2 canvasSize() const;                                    // the screen in layout units
+  std::uint64_t layoutStamp() const { return layoutStamp_; }  // changes with the screen size
 
   const std::string& sceneName() const { return sceneName_; }
   const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
@@ -61,11 +62,14 @@ class SceneTree {
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
   float canvasScale_ = 1;
+  std::uint64_t layoutStamp_ = 0;
   std::string sceneName_;
   std::vector<std::unique_ptr<Node>> roots_;
   std::vector<Node*> pendingDestroy_;
   std::vector<Component*> walk_;
+  std::vector<Component*> updaters_;  // the part of walk_ whose class has an update()
   bool walkDirty_ = true;
+  bool startsPending_ = true;  // a component became live that has not started yet
   TaskScheduler tasks_;
 };
 

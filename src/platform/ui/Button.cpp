@@ -34,8 +34,10 @@ void Button::onDisable() {
   showLook();
 }
 
+// Components stay on their node for its whole life, so the image once found is kept.
 void Button::showLook() {
-  Image* image = node().getComponent<Image>();
+  if (!image_) image_ = node().getComponent<Image>();
+  Image* image = image_;
   if (!image) return;
   bool reacting = canReact();
   bool pressed = reacting && held_;

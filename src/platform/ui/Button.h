@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Image;
+
 // A control that runs its onClick calls when tapped (a touch that begins and ends on it,
 // without dragging). Its look is the Image on its node, tinted by normalColor,
 // pressedColor (while a finger holds it) or disabledColor (while it cannot react), or
@@ -40,6 +42,7 @@ class Button : public Component, public Pressable {
   Color disabledColor_ = kWhite;
   Sprite pressedSprite_;
   bool held_ = false;
+  Image* image_ = nullptr;  // the look's image on this node, once found
 };
 
 }  // namespace platform

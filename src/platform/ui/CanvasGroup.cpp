@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Modal.h"
@@ -14,12 +15,17 @@ const Registration<CanvasGroup> kCanvasGroup("CanvasGroup", [](auto& c) {
   c.field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 });
 
+// Asked for every control every frame: classes are told apart by their registration,
+// which is one pointer compare, not a dynamic_cast per component of every ancestor.
 template <class Pred>
 bool allGroups(const Node& node, Pred pred) {
+  static const ComponentClass* const groupClass = ComponentRegistry::global().find(typeid(CanvasGroup));
   for (const Node* at = &node; at; at = at->parent())
     for (const auto& c : at->components())
-      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled() && !pred(*group))
-        return false;
+      if (c->componentClass() == groupClass) {
+        auto& group = static_cast<const CanvasGroup&>(*c);
+        if (group.enabled() && !pred(group)) return false;
+      }
   return true;
 }
 

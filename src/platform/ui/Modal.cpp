@@ -1,6 +1,7 @@
 #include "platform/ui/Modal.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneTree.h"
 
@@ -28,9 +29,11 @@ Modal* topModal(const SceneTree& tree) {
 }
 
 bool modalsAllowInteraction(const Node& node) {
+  // Asked for every control every frame: one pointer compare per component, no dynamic_cast.
+  static const ComponentClass* const modalClass = ComponentRegistry::global().find(typeid(Modal));
   for (const Node* at = &node; at; at = at->parent())
     for (const auto& c : at->components())
-      if (auto* modal = dynamic_cast<const Modal*>(c.get()); modal && modal->shownButClosed()) return false;
+      if (c->componentClass() == modalClass && static_cast<const Modal&>(*c).shownButClosed()) return false;
   return true;
 }
 
