@@ -25,6 +25,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Modal.h"
 
 namespace {
 
@@ -178,8 +179,15 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
-  if (Input::GetKeyDown(platform::kKeyEscape) && MenuManager::instance)
+  if (Input::GetKeyDown(platform::kKeyEscape) && MenuManager::instance && backKeyReachesExit())
     MenuManager::instance->PlayOpenInAnimation(exit);
+}
+
+// Like the taps, the back key belongs to an open popup on top: the exit dialog would open
+// out of sight under it, and the popup would stop being tracked.
+bool GameManager::backKeyReachesExit() const {
+  const platform::Modal* top = platform::topModal(platform::engine().tree());
+  return !top || top->node().getComponent<Menu>() || (exit && &top->node() == &exit->node());
 }
 
 void GameManager::dumpState(nlohmann::json& out) const {

@@ -96,7 +96,8 @@ class GameManager : public platform::Component {
   // in `current` while the chooser is settled. Returns whether it waits (or was ignored,
   // another one waiting for the purchase dialog); a navigation that runs clears `current`.
   bool waitsForChooser(bool t, Buttons navigation);
-  bool navigationWaits() const;  // a navigation waits for the purchase dialog's decision
+  bool navigationWaits() const;     // a navigation waits for the purchase dialog's decision
+  bool backKeyReachesExit() const;  // no popup other than the exit dialog is open on top
   void showBlackScreen();
   void showMainButtons();  // load and reset buttons of the main screen
   void showResetButtons(bool shown);

@@ -134,6 +134,18 @@ TEST_F(ModalScene, TapsOutsideAnOpenPopupOrMenuChangeNothing) {
   }
 }
 
+// The back key opens the exit dialog over any screen, but not under an open popup.
+TEST_F(ModalScene, TheBackKeyWaitsForAnOpenPopup) {
+  run("wait 0.5\ntap 540 1800\nwait 1.2\ntap 304 1465\nwait 1\nkey back\nwait 1");
+  EXPECT_FALSE(game.active("ExitDialog"));
+  run("tap 690 1370\nwait 1.5\nkey back\nwait 1");  // cancel, then back again
+  EXPECT_TRUE(game.isOpen("ExitDialog"));
+  run("tap 110 100\nwait 1.5");  // the load button under the exit dialog does not react
+  EXPECT_FALSE(game.active("DressLoading"));
+  run("key back\nwait 1.5\ntap 110 100\nwait 1\nkey back\nwait 1");  // the load menu, then back
+  EXPECT_TRUE(game.isOpen("ExitDialog"));
+}
+
 // No two buttons that react to a finger at the same time overlap, on any screen with any
 // chooser or popup open.
 TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {

@@ -294,9 +294,9 @@ TEST_F(EditorScene, TheBackKeyTogglesTheExitDialogUnlessInputIsBlocked) {
 }
 
 TEST_F(EditorScene, ExitAppClearsTheWaitingLastDesignAndAsksTheServiceToExit) {
-  game.store().setInt("LastDesign", 1);
   game.loadWithBridge("GameScene");
   game.frames(1);
+  game.store().setInt("LastDesign", 1);  // set after the start, which would offer the last design
   run("key back\npress ExitDialog/YesButton");
   EXPECT_EQ(game.store().getInt("LastDesign", -1), 0);
   ASSERT_FALSE(game.host().calls().empty());
