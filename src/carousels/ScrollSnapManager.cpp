@@ -19,8 +19,10 @@
 #include "platform/scene/Registration.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Raycast.h"
 
 namespace {
 
@@ -146,6 +148,16 @@ void ScrollSnapManager::findCentredItem() {
 // A touch that ends within kTapSlop pixels of where it began, having begun in the middle
 // band of the screen, steps the strip by one item. Nothing is looked at while the dress-up
 // purchase panel is shown or an open popup or menu above the carousel owns the taps.
+namespace {
+
+bool onButton(platform::Vec2 at) {
+  platform::Graphic* hit = platform::raycast(platform::engine().tree(), at);
+  platform::Button* button = platform::handlerFor<platform::Button>(hit ? &hit->node() : nullptr);
+  return button && button->canReact();
+}
+
+}  // namespace
+
 void ScrollSnapManager::detectTap() {
   if (Input::touchCount < 1) return;
   platform::debugLog(std::to_string(Input::touchCount));
@@ -154,7 +166,8 @@ void ScrollSnapManager::detectTap() {
   if (!platform::reachesTaps(platform::engine().tree(), node())) return;
   const platform::Touch& touch = Input::touches.front();
   if (touch.phase == platform::TouchPhase::Began) {
-    touchOrigin = touch.position;
+    // A touch that begins on a button (the centred item's lock sign) presses it; it is no step.
+    touchOrigin = onButton(touch.position) ? platform::Vec2{-1, touch.position.y} : touch.position;
   } else if (touch.phase == platform::TouchPhase::Ended && touchOrigin.x >= 0) {
     int height = platform::engine().tree().screenHeight();
     bool still = std::abs(touch.position.x - touchOrigin.x) < kTapSlop;
