@@ -32,6 +32,16 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
   c.field("buyValue", &CoinsManager::buyValue);
   c.op("buyItem", &CoinsManager::buyItem);
   c.op("cancelBuy", &CoinsManager::cancelBuy);
+  c.field("animator", &CoinsManager::animator);
+  c.field("rewardText", &CoinsManager::rewardText);
+  c.field("Day1", &CoinsManager::Day1);
+  c.field("Day2", &CoinsManager::Day2);
+  c.field("Day3", &CoinsManager::Day3);
+  c.field("Day4", &CoinsManager::Day4);
+  c.field("Day5", &CoinsManager::Day5);
+  c.op("addReward", &CoinsManager::addReward);
+  c.op("PlayDay", &CoinsManager::PlayDay);
+  c.op("fbLoginReward", &CoinsManager::fbLoginReward);
 });
 
 constexpr const char* kCoinsKey = "Coins";
@@ -74,12 +84,6 @@ void placeOnItemCanvas(platform::Node& second, const platform::Image& item) {
   rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
   rect.anchoredPosition = {left - local.x, top - canvas.y - local.y};
   rect.sizeDelta = canvas;
-}
-
-// The daily reward ladder comes later: start() asks for it only once CoinsManager has it.
-template <class Coins>
-void checkForDailyRewardOf(Coins& coins) {
-  if constexpr (requires { coins.checkForDailyReward(); }) coins.checkForDailyReward();
 }
 
 }  // namespace
@@ -221,7 +225,7 @@ void CoinsManager::start() {
   showCount(curCoins);
   value = 0;
   reward = 0;
-  checkForDailyRewardOf(*this);
+  checkForDailyReward();
 }
 
 void CoinsManager::onDestroy() {
@@ -234,4 +238,6 @@ void CoinsManager::dumpState(nlohmann::json& out) const {
   out["itemName"] = itemName;
   out["color"] = color;
   out["dataToBuy"] = dataToBuy.objName;
+  out["reward"] = reward;
+  out["dailyRewardPending"] = dailyRewardPending_;
 }

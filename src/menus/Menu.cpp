@@ -1,5 +1,6 @@
 #include "menus/Menu.h"
 
+#include "economy/CoinsManager.h"
 #include "menus/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
@@ -15,6 +16,7 @@ const platform::Registration<Menu> kMenu("Menu", [](auto& c) {
   c.op("LoadScene", &Menu::LoadScene);
   c.op("LoadSceneAsync", &Menu::LoadSceneAsync);
   c.op("DisableObject", &Menu::DisableObject);
+  c.op("PlayDay", &Menu::PlayDay);
 });
 
 }  // namespace
@@ -36,6 +38,10 @@ void Menu::LoadSceneAsync(const std::string& levelName) { platform::engine().loa
 void Menu::DisableObject(const std::string& gameObjectName) {
   // findActive only returns nodes that are shown, so a hidden one is left as it is.
   if (platform::Node* found = platform::engine().tree().findActive(gameObjectName)) found->setActive(false);
+}
+
+void Menu::PlayDay() {
+  if (CoinsManager::instance) CoinsManager::instance->PlayDay();
 }
 
 bool Menu::isBlackScreen() const { return node().name() == "BlackScreen"; }

@@ -281,6 +281,7 @@ TEST_F(CoinsScene, TheWalkthroughBuysALockedDressOnTheTestEngine) {
 TEST(CoinsRestart, ThePurchaseAndTheBalanceSurviveARestart) {
   const fs::path root = fs::temp_directory_path() / ("mirelle_coins_restart_" + std::to_string(::getpid()));
   fs::remove_all(root);
+  testing_support::skipDailyReward(root / "data");
   EXPECT_EQ(runGameProgram("economy", "buy_locked_dress.txt", root / "data", root / "out"), 0);
   EXPECT_EQ(runGameProgram("economy", "restart_keeps_dress.txt", root / "data", root / "out"), 0);
   fs::remove_all(root);

@@ -387,6 +387,7 @@ TEST(SoundBeforeStart, PlayingBeforeTheManagerHasFoundItsNodesDoesNothing) {
 TEST(MuteAcrossRestarts, TheMuteAndTheShownHintSurviveARestart) {
   fs::path data = fs::temp_directory_path() / ("mirelle-menus-restart-" + std::to_string(std::rand()));
   fs::path out = data.string() + "-out";
+  testing_support::skipDailyReward(data);
   EXPECT_EQ(runGameProgram("menus", "mute_first_run.txt", data, out), 0);
   EXPECT_EQ(runGameProgram("menus", "mute_second_run.txt", data, out), 0);
   fs::remove_all(data);

@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "platform/harness/Script.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 #include "support/TestEngine.h"
 
 namespace testing_support {
@@ -26,10 +29,22 @@ void runScenario(TestEngine& game, const std::string& folder, const std::string&
   game.harness().run(platform::parseScript(readFile(scenarioPath(folder, name)), name));
 }
 
-int runGameProgram(const std::string& folder, const std::string& script, const fs::path& data, const fs::path& out) {
+void skipDailyReward(const fs::path& data) {
+  fs::create_directories(data / "prefs");
+  platform::SqliteStore store(data / "prefs" / platform::kStoreFileName);
+  store.setString("Reward", platform::formatDefault(platform::ManualClock{}.now()));
+  store.save();
+}
+
+int runGameProgram(const std::string& folder, const std::string& script, const fs::path& data, const fs::path& out,
+                   const std::string& clock) {
+  return runGameScript(scenarioPath(folder, script), data, out, clock);
+}
+
+int runGameScript(const fs::path& script, const fs::path& data, const fs::path& out, const std::string& clock) {
   std::string command = std::string("\"") + MIRELLE_GAME_BINARY + "\" --headless --scene GameScene --data \"" +
-                        data.string() + "\" --out \"" + out.string() + "\" --script \"" +
-                        scenarioPath(folder, script).string() + "\"";
+                        data.string() + "\" --out \"" + out.string() + "\" --script \"" + script.string() + "\"";
+  if (!clock.empty()) command += " --clock \"" + clock + "\"";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -15,10 +15,17 @@ std::filesystem::path scenarioPath(const std::string& folder, const std::string&
 // Runs tests/scenarios/<folder>/<name> on `game`; throws ScriptError naming its line.
 void runScenario(TestEngine& game, const std::string& folder, const std::string& name);
 
+// Marks today's daily reward as collected in the store of data folder `data`, as the virtual
+// clock of a run without --clock sees today: that run starts without the reward popup.
+void skipDailyReward(const std::filesystem::path& data);
+
 // Runs the game program headless on "GameScene" with a scenario script, a data folder and an
 // output folder; returns its exit status (0 when every expectation held). Two runs on one
-// data folder are a restart.
+// data folder are a restart. `clock` ("yyyy-mm-dd HH:MM:SS", optional) starts the local clock.
 int runGameProgram(const std::string& folder, const std::string& script, const std::filesystem::path& data,
-                   const std::filesystem::path& out);
+                   const std::filesystem::path& out, const std::string& clock = "");
+// The same with a script file anywhere (a script a test wrote).
+int runGameScript(const std::filesystem::path& script, const std::filesystem::path& data,
+                  const std::filesystem::path& out, const std::string& clock = "");
 
 }  // namespace testing_support

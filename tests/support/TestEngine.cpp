@@ -14,6 +14,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -39,13 +40,15 @@ TestEngine::TestEngine(std::unique_ptr<platform::Host> host, int width, int heig
   platform::log().clearLines();
   platform::log().setEcho(false);
   platform::EngineServices services;
-  auto store = std::make_unique<platform::MemoryStore>();
+  const platform::DateTime start{2026, 12, 23, 10, 0, 0};
+  auto store =
+      std::make_unique<platform::MemoryStore>(platform::StoreEntries{{"Reward", platform::formatDefault(start)}});
   store_ = store.get();
   services.store = std::move(store);
   services.files = std::make_unique<platform::DataFolder>(data_);
   services.resources =
       std::make_unique<platform::Resources>(std::vector<fs::path>{MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
-  auto clock = std::make_unique<platform::ManualClock>(platform::DateTime{2026, 12, 23, 10, 0, 0});
+  auto clock = std::make_unique<platform::ManualClock>(start);
   clock_ = clock.get();
   services.clock = std::move(clock);
   if (!host) {

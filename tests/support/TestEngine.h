@@ -23,6 +23,8 @@ namespace testing_support {
 // A fresh engine over test doubles and a temporary data folder, with the harness at hand
 // and an offscreen renderer (for screenshots and read-back). No audio device is provided:
 // tests that listen provide one.
+// The store starts as a player's who collected today's daily reward ("Reward" is the clock's
+// start), so that the reward popup does not cover the screen; tests of the reward remove it.
 // Scenes are looked up in tests/fixtures/scenes, assets/scenes and assets/samples.
 class TestEngine {
  public:

@@ -223,6 +223,15 @@ CONTROL_ICONS = {
                            stroke_width=6, stroke_linejoin="round"), glyph("M36,50 l10,10 l18,-20", width=7)),
     "exit": shapes(el("rect", x=20, y=14, width=44, height=72, rx=6, fill="#FFE08A", stroke=INK, stroke_width=6),
                    el("circle", cx=54, cy=52, r=4, fill=INK), glyph("M60,50 H90 M78,38 L90,50 L78,62", width=7)),
+    "web": shapes(el("rect", x=12, y=18, width=76, height=64, rx=10, fill="#FFFFFF", stroke=INK, stroke_width=6),
+                  path("M12,38 H88", stroke=INK, stroke_width=6),
+                  *[el("circle", cx=x, cy=28, r=4, fill=c) for x, c in ((24, PINK), (36, "#F6C453"), (48, MINT))],
+                  path("M50,74 C26,60 28,46 38,46 C44,46 50,52 50,54 C50,52 56,46 62,46 C72,46 74,60 50,74 Z",
+                       fill=PINK, stroke=INK, stroke_width=5, stroke_linejoin="round")),
+    "download": shapes(path("M14,62 V80 H86 V62", fill="none", stroke=INK, stroke_width=8, stroke_linecap="round",
+                            stroke_linejoin="round"),
+                       path("M40,14 H60 V44 H74 L50,68 L26,44 H40 Z", fill=MINT, stroke=INK, stroke_width=6,
+                            stroke_linejoin="round")),
 }
 
 
