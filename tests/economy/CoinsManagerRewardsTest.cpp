@@ -81,7 +81,7 @@ TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupAndPlaysTheCoinEffect) {
 
   // A second press while the popup closes, a call from elsewhere, and a pause and return
   // around them: the grant was collected and is not paid again.
-  game.run("press DailyReward/CollectButton\npause\nresume\ncall Managers CoinsManager.addReward\nwait 1.05");
+  game.run(kCollect + "pause\nresume\ncall Managers CoinsManager.addReward\nwait 1.05");
   EXPECT_EQ(coins(), kStartingCoins + 30);
   EXPECT_EQ(addMoneySounds(), 1);
   EXPECT_TRUE(logged("no daily reward is waiting"));
