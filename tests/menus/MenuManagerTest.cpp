@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -385,8 +386,10 @@ TEST(SoundBeforeStart, PlayingBeforeTheManagerHasFoundItsNodesDoesNothing) {
 
 // Two starts of the game program on one data folder: what the first stores, the second applies.
 TEST(MuteAcrossRestarts, TheMuteAndTheShownHintSurviveARestart) {
-  fs::path data = fs::temp_directory_path() / ("mirelle-menus-restart-" + std::to_string(std::rand()));
+  // Named by process: other checkouts on this machine run the same test at the same time.
+  fs::path data = fs::temp_directory_path() / ("mirelle-menus-restart-" + std::to_string(::getpid()));
   fs::path out = data.string() + "-out";
+  fs::remove_all(data);
   testing_support::skipDailyReward(data);
   EXPECT_EQ(runGameProgram("menus", "mute_first_run.txt", data, out), 0);
   EXPECT_EQ(runGameProgram("menus", "mute_second_run.txt", data, out), 0);
