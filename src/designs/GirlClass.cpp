@@ -134,8 +134,6 @@ void GirlClass::start() {
   gm = GameManager::instance;
   g = std::make_unique<Girl>();
   color = {0, 0, 0, 0};
-  // Until the daily reward decides at start, the last design is offered here.
-  lastDesign();
 }
 
 void GirlClass::onDestroy() {

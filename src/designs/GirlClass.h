@@ -98,7 +98,7 @@ class GirlClass : public platform::Component {
   void loadLastDesign();  // restores "lastDesign.xml" (the prompt's continue control)
 
   void awake() override;               // instance := this; gathers the item images
-  void start() override;               // takes the controllers, creates g; offers the last design
+  void start() override;               // takes the controllers, creates g (the wallet offers the last design)
   void onPause(bool paused) override;  // pausing writes the last design
   void onDestroy() override;           // forgets the instance if it is this one
 

@@ -39,11 +39,9 @@ std::optional<platform::DateTime> lastGrantTime(const platform::KeyValueStore& s
 
 int outsideReward(int CenaManager::*amount) { return CenaManager::instance ? CenaManager::instance->*amount : 0; }
 
-// The last-design offer comes with the save slots; until GirlClass has it there is nothing to offer.
-template <class Girl>
-void offerLastDesign(Girl* girl) {
-  if constexpr (requires { girl->lastDesign(); })
-    if (girl) girl->lastDesign();
+// The start's other offer: the last design, when one is waiting.
+void offerLastDesign() {
+  if (GirlClass::instance) GirlClass::instance->lastDesign();
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ void CoinsManager::checkForDailyReward() {
   const int storedDay = store.getInt(kDayKey, 0);
   const LadderStep* step = dailyGrant(last, storedDay, platform::engine().clock().now());
   if (!step) {
-    offerLastDesign(GirlClass::instance);
+    offerLastDesign();
     return;
   }
   if (last && !ladderStep(storedDay))
@@ -84,7 +82,7 @@ void CoinsManager::addReward() {
   }
   dailyRewardPending_ = false;
   payReward(reward);
-  offerLastDesign(GirlClass::instance);
+  offerLastDesign();
 }
 
 void CoinsManager::PlayDay() {

@@ -172,6 +172,7 @@ TEST_F(SaveSlots, PausingWritesTheLastDesignFromThePhaseOnScreen) {
 TEST(LastDesign, ThePromptIsOfferedOncePerWrittenLastDesignAcrossRestarts) {
   const fs::path root = fs::temp_directory_path() / ("mirelle_last_design_" + std::to_string(::getpid()));
   fs::remove_all(root);
+  testing_support::skipDailyReward(root / "data");
   EXPECT_EQ(runGameProgram("designs", "first_run_dresses.txt", root / "data", root / "out"), 0);
   EXPECT_EQ(runGameProgram("designs", "second_run_continues.txt", root / "data", root / "out"), 0);
   fs::remove_all(root);

@@ -70,14 +70,21 @@ TEST_F(DailyRewardScene, AFirstStartOffersThirtyCoinsAndTheAnimationRevealsTheFi
   for (int day = 1; day <= 5; ++day) EXPECT_EQ(dayShown(day), day == 1) << day;
 }
 
-TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupAndPlaysTheCoinEffect) {
+TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupPlaysTheCoinEffectAndThenOffersTheLastDesign) {
+  game.store().setInt("LastDesign", 1);
+  game.store().save();
   start();
-  game.run("wait 0.4\n" + kCollect + "frames 1");
+  game.run("wait 0.4");
+  EXPECT_FALSE(game.active("ContinuePrompt")) << "the reward comes first";
+  game.run(kCollect + "frames 1");
   EXPECT_EQ(coins(), kStartingCoins + 30);
   EXPECT_EQ(game.store().savedEntries().at("Coins"), platform::StoreValue(kStartingCoins + 30));
   EXPECT_EQ(addMoneySounds(), 1);
   EXPECT_FALSE(game.isOpen(kPopup));
   EXPECT_TRUE(game.node("Effects/CoinEffect").getComponent<platform::ParticleSystem>()->isEmitting());
+  EXPECT_TRUE(game.isOpen("ContinuePrompt"));
+  EXPECT_EQ(game.store().getInt("LastDesign", -1), 0);
+  game.run("press ContinuePrompt/NoButton");
 
   // A second press while the popup closes, a call from elsewhere, and a pause and return
   // around them: the grant was collected and is not paid again.
@@ -130,6 +137,8 @@ struct Start {
 };
 
 // A script for one start: checks what it offers, looks at the popup and collects if asked.
+// Every run ends with a pause that writes the last design, so from the second start on the
+// continue prompt is offered: at once without a grant, after collect with one.
 std::string startScript(const Start& s, int index) {
   std::string script = "expect store Day " + std::to_string(s.day) + "\nwait 0.5\n";
   if (s.offered == 0) {
@@ -138,9 +147,13 @@ std::string startScript(const Start& s, int index) {
     script += "expect text DailyReward/Amount " + std::to_string(s.offered) + "\n";
     for (int day = 1; day <= 5; ++day)
       script += "expect active DailyReward/Day" + std::to_string(day) + (day == s.mark ? " true\n" : " false\n");
+    script += "expect active ContinuePrompt false\n";
     script += "screenshot ladder_" + std::to_string(index) + "_day" + std::to_string(s.mark) + ".png\n";
     if (s.collect) script += kCollect + "wait 1.05\nexpect active DailyReward false\n";
   }
+  const bool offersLastDesign = index > 1 && (s.offered == 0 || s.collect);
+  script += offersLastDesign ? "expect visible ContinuePrompt true\nexpect store LastDesign 0\n"
+                             : "expect active ContinuePrompt false\n";
   return script + "expect store Coins " + std::to_string(s.balance) + "\n";
 }
 
