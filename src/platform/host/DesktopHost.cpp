@@ -16,7 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kSharedSubfolder = "Mirelle 2D";
 constexpr std::string_view kSharePrefix = "ShareTo";
 
 bool isShareMethod(const std::string& method) { return method == "ShareToInstagram" || method == "ShareToTwitter"; }
@@ -75,8 +74,10 @@ std::optional<SimulatedService> loadDesktopService() {
   }
 }
 
-DesktopHost::DesktopHost(std::filesystem::path picturesFolder, std::optional<SimulatedService> service)
-    : sharedFolder_(std::move(picturesFolder) / kSharedSubfolder), service_(std::move(service)) {}
+DesktopHost::DesktopHost(std::filesystem::path picturesFolder, std::optional<SimulatedService> service, Now now)
+    : picturesFolder_(std::move(picturesFolder)),
+      service_(std::move(service)),
+      now_(now ? std::move(now) : [] { return SystemClock().now(); }) {}
 
 void DesktopHost::connect(Engine& engine) {
   engine_ = &engine;
@@ -106,7 +107,8 @@ void DesktopHost::call(const std::string& method, const std::vector<std::string>
   debugLog(method + ": copied " + args[0] + " to " + copy.string());
 }
 
-// Copies under "<title> <service> <n>.png" with the first n not taken, never overwriting.
+// Copies under "<title> <service> <date time>.png"; a second share in the same second adds
+// " 2", " 3"... Never overwrites.
 std::filesystem::path DesktopHost::share(const std::string& method, const std::vector<std::string>& args) const {
   if (args.size() != 2) {
     throw PlatformError(method + " needs 2 arguments (picture path, title), got " + std::to_string(args.size()));
@@ -116,11 +118,13 @@ std::filesystem::path DesktopHost::share(const std::string& method, const std::v
   if (!std::filesystem::is_regular_file(picture, error)) {
     throw PlatformError(method + ": no picture at " + picture.string() + " to share; take a picture first");
   }
-  std::filesystem::create_directories(sharedFolder_, error);
-  if (error) throw PlatformError(method + ": cannot create " + sharedFolder_.string() + ": " + error.message());
-  const std::string base = fileNameSafe(args[1]) + " " + method.substr(kSharePrefix.size()) + " ";
+  std::filesystem::create_directories(picturesFolder_, error);
+  if (error) throw PlatformError(method + ": cannot create " + picturesFolder_.string() + ": " + error.message());
+  const std::string base = fileNameSafe(args[1] + " " + method.substr(kSharePrefix.size()) + " " +
+                                        formatPattern(now_(), "yyyy-MM-dd HH.mm.ss"));
   for (int n = 1;; ++n) {
-    const std::filesystem::path target = sharedFolder_ / (base + std::to_string(n) + ".png");
+    const std::string suffix = n == 1 ? "" : " " + std::to_string(n);
+    const std::filesystem::path target = picturesFolder_ / (base + suffix + ".png");
     if (std::filesystem::copy_file(picture, target, std::filesystem::copy_options::none, error)) return target;
     if (error != std::errc::file_exists) {
       throw PlatformError(method + ": cannot copy " + picture.string() + " to " + target.string() + ": " +

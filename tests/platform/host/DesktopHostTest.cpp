@@ -23,26 +23,33 @@ class DesktopHostTest : public ::testing::Test {
   testing_support::CapturedLog log_;
   testing_support::TempFolder temp_;
   std::filesystem::path picture_ = temp_ / "temp.png";
-  std::filesystem::path shared_ = temp_ / "Pictures" / "Mirelle 2D";
-  DesktopHost host_{temp_ / "Pictures"};
+  std::filesystem::path shared_ = temp_ / "Pictures";
+  DesktopHost host_{shared_, std::nullopt, [] { return DateTime{2026, 12, 24, 7, 5, 9}; }};
 };
 
-TEST_F(DesktopHostTest, SharingCopiesThePictureUnderANewNameEachTime) {
+TEST_F(DesktopHostTest, SharingCopiesThePictureUnderItsDateAndTimeNeverOverwriting) {
   host_.call("ShareToInstagram", {picture_.string(), "Mirelle 2D"});
   host_.call("ShareToInstagram", {picture_.string(), "Mirelle 2D"});
   host_.call("ShareToTwitter", {picture_.string(), "Mirelle 2D"});
-  for (const char* name : {"Mirelle 2D Instagram 1.png", "Mirelle 2D Instagram 2.png", "Mirelle 2D Twitter 1.png"}) {
+  for (const char* name :
+       {"Mirelle 2D Instagram 2026-12-24 07.05.09.png", "Mirelle 2D Instagram 2026-12-24 07.05.09 2.png",
+        "Mirelle 2D Twitter 2026-12-24 07.05.09.png"}) {
     EXPECT_EQ(contentsOf(shared_ / name), "\x89PNG picture") << name;
   }
   ASSERT_EQ(log_.lines().size(), 3u);
-  EXPECT_EQ(log_.lines()[2],
-            "ShareToTwitter: copied " + picture_.string() + " to " + (shared_ / "Mirelle 2D Twitter 1.png").string());
+  EXPECT_EQ(log_.lines()[2], "ShareToTwitter: copied " + picture_.string() + " to " +
+                                 (shared_ / "Mirelle 2D Twitter 2026-12-24 07.05.09.png").string());
+}
+
+TEST_F(DesktopHostTest, ATitleCannotLeadTheCopyOutOfThePicturesFolder) {
+  host_.call("ShareToTwitter", {picture_.string(), "../../etc/x"});
+  EXPECT_TRUE(std::filesystem::exists(shared_ / "picture.._.._etc_x Twitter 2026-12-24 07.05.09.png"));
 }
 
 TEST_F(DesktopHostTest, SharingWithoutAPictureOrWithWrongArgumentsThrows) {
   EXPECT_THROW(host_.call("ShareToTwitter", {(temp_ / "none.png").string(), "Mirelle 2D"}), PlatformError);
   EXPECT_THROW(host_.call("ShareToTwitter", {picture_.string()}), PlatformError);
-  EXPECT_FALSE(std::filesystem::exists(shared_ / "Mirelle 2D Twitter 1.png"));
+  EXPECT_FALSE(std::filesystem::exists(shared_));
 }
 
 TEST_F(DesktopHostTest, OtherMethodsAreOnlyLogged) {
