@@ -9,6 +9,7 @@
 
 #include "designs/Capture.h"
 #include "designs/SaveSlots.h"
+#include "editor/GameManager.h"
 #include "menus/Menu.h"
 #include "menus/MenuManager.h"
 #include "platform/Engine.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 
-// The real "GameScene" on its capture screen, drawn once offscreen.
+// The real "GameScene" on its capture screen with a fresh girl, drawn once offscreen.
 struct CaptureScreen {
   CaptureScreen() {
     auto folder = std::filesystem::temp_directory_path() / "mirelle-bench-capture";
@@ -46,6 +47,8 @@ struct CaptureScreen {
     engine->setDrawer(renderer.get());
     engine->loadSceneNow("GameScene");
     engine->step(1.0 / 60);
+    GameManager::instance->mainOver();  // the girl onto the capture stage
+    GameManager::instance->dressUpOver();
     for (Menu* menu : engine->tree().findAll<Menu>(true))
       if (menu->node().name() == "DressCapture") MenuManager::instance->ShowMenu(menu);
     for (int frame = 0; frame < 120; ++frame) engine->step(1.0 / 60);  // the menu has faded in

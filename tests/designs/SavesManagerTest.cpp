@@ -167,6 +167,28 @@ TEST_F(SaveSlots, PausingWritesTheLastDesignFromThePhaseOnScreen) {
   EXPECT_EQ(record.hair[0], "body01");
 }
 
+TEST_F(SaveSlots, ThePromptsContinueControlRestoresTheLastDesignOnTheDressUpScreen) {
+  start();
+  run("wait 1\npress MainCustomGirl/NextButton\nwait 1.5");
+  const std::string dress = "MainDressUp/Dresses/Viewport/Content/Item00";
+  game.image(kDressUp + "dressesContainerDressUp").setSprite(game.image(dress).sprite());
+  game.image(kDressUp + "dressesContainerDressUp/Image").setSprite(game.image(dress + "/Image").sprite());
+  run("pause");  // the app goes to the background: the look is written, to be offered next time
+  game.load("GameScene");
+  game.frames(1);
+  run("wait 1.2");
+  EXPECT_TRUE(game.isOpen("ContinuePrompt"));
+  EXPECT_EQ(game.store().getInt("LastDesign", 1), 0);
+  run("tap 55 48\nwait 0.5");  // the load button, under the prompt, which owns the taps
+  EXPECT_FALSE(game.active("DressLoading"));
+  run("tap 195 574\nwait 1.5");  // the prompt's continue control
+  EXPECT_TRUE(game.active("MainDressUp"));
+  EXPECT_FALSE(game.isOpen("ContinuePrompt"));
+  EXPECT_EQ(game.sprite(kDressUp + "girlContainerDressUp"), "body01");
+  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), game.sprite(dress));
+  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp/Image"), game.sprite(dress + "/Image"));
+}
+
 // Each run of the game ends with a pause, which writes the last design; the next start
 // offers it once and clears the flag until the next pause.
 TEST(LastDesign, ThePromptIsOfferedOncePerWrittenLastDesignAcrossRestarts) {
