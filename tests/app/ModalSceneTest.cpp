@@ -110,6 +110,10 @@ const OutsideCase kOutsideCases[] = {
      "PurchaseDialog", ""},
     {"load menu over the main screen", "wait 0.5\ntap 110 100\nwait 1", "DressLoading/LoadPanel",
      "DressLoading/BackButton"},
+    {"photo panel over the capture screen",
+     "wait 0.5\ntap 970 100\nwait 1.5\ntap 970 100\nwait 1.5\ntap 540 1790\nwait 1.5", "PhotoPanel", ""},
+    {"continue prompt over the main screen",
+     "wait 0.5\nsetint LastDesign 1\ncall Managers GirlClass.lastDesign\nwait 1", "ContinuePrompt", ""},
 };
 
 // A tap anywhere outside an open popup or menu changes nothing behind it.
@@ -154,14 +158,20 @@ TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
     std::vector<const char*> taps;  // node paths tapped from a fresh start, in order
     const char* script = "";        // then this
   };
-  std::vector<State> states = {{"main screen", {}},
-                               {"skin tone", {"MainCustomGirl/SkinToneButton"}},
-                               {"make-up", {"MainCustomGirl/MakeUpButton"}},
-                               {"hair", {"MainCustomGirl/HairButton"}},
-                               {"load menu", {"MainCustomGirl/LoadButton"}},
-                               {"exit dialog", {}, "key back"},
-                               {"capture screen", {"MainCustomGirl/NextButton", "MainDressUp/NextButton"}},
-                               {"dress-up screen", {"MainCustomGirl/NextButton"}}};
+  std::vector<State> states = {
+      {"main screen", {}},
+      {"skin tone", {"MainCustomGirl/SkinToneButton"}},
+      {"make-up", {"MainCustomGirl/MakeUpButton"}},
+      {"hair", {"MainCustomGirl/HairButton"}},
+      {"load menu", {"MainCustomGirl/LoadButton"}},
+      {"load menu, every slot used",
+       {"MainCustomGirl/LoadButton"},
+       "setint Save1 1\nsetint Save2 1\nsetint Save3 1\nsetint Save4 1\nsetint Save5 1\n"
+       "call Managers SavesManager.checkForSaved"},
+      {"exit dialog", {}, "key back"},
+      {"capture screen", {"MainCustomGirl/NextButton", "MainDressUp/NextButton"}},
+      {"photo panel", {"MainCustomGirl/NextButton", "MainDressUp/NextButton", "DressCapture/CameraButton"}},
+      {"dress-up screen", {"MainCustomGirl/NextButton"}}};
   for (const char* button : {"DressesButton", "TShirtButton", "BottomPartsButton", "ShoesButton", "BeltsButton",
                              "NecklaceButton", "EaringsButton", "BraceletsButton", "GlassesButton", "PursesButton",
                              "HairAccessoriesButton", "HairAccessories3FrontButton"})
