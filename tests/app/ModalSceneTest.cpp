@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <variant>
 
 #include "editor/GameManager.h"
+#include "menus/MenuManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
@@ -86,6 +89,8 @@ class ModalScene : public ::testing::Test {
     return out;
   }
 
+  void tapGridOutside(std::initializer_list<platform::Rect> own, const std::function<bool()>& stillOpen);
+
   TestEngine game{kWidth, kHeight};
 };
 
@@ -116,25 +121,57 @@ const OutsideCase kOutsideCases[] = {
      "wait 0.5\nsetint LastDesign 1\ncall Managers GirlClass.lastDesign\nwait 1", "ContinuePrompt", ""},
 };
 
+// Taps on a 6 x 10 grid of the screen, leaving out the given rectangles, while `stillOpen`.
+void ModalScene::tapGridOutside(std::initializer_list<platform::Rect> own, const std::function<bool()>& stillOpen) {
+  for (int column = 0; column < 6; ++column) {
+    for (int row = 0; row < 10; ++row) {
+      platform::Vec2 at{(column + 0.5f) * kWidth / 6, (row + 0.5f) * kHeight / 10};
+      if (std::any_of(own.begin(), own.end(), [&](const platform::Rect& r) { return r.contains(at); })) continue;
+      if (!stillOpen()) return;
+      tapAt(at.x, at.y);
+    }
+  }
+}
+
 // A tap anywhere outside an open popup or menu changes nothing behind it.
 TEST_F(ModalScene, TapsOutsideAnOpenPopupOrMenuChangeNothing) {
   for (const auto& c : kOutsideCases) {
     SCOPED_TRACE(c.name);
     SetUp();
     run(c.open);
-    const platform::Rect own = game.node(c.own).worldRect();
     const platform::Rect clear = *c.keepClear ? game.node(c.keepClear).worldRect() : platform::Rect{};
     const auto before = snapshot();
-    for (int column = 0; column < 6; ++column) {
-      for (int row = 0; row < 10; ++row) {
-        platform::Vec2 at{(column + 0.5f) * kWidth / 6, (row + 0.5f) * kHeight / 10};
-        if (own.contains(at) || clear.contains(at)) continue;
-        tapAt(at.x, at.y);
-      }
-    }
+    tapGridOutside({game.node(c.own).worldRect(), clear}, [] { return true; });
     run("wait 1.5");
     const auto after = snapshot();
     for (const auto& [what, state] : before) EXPECT_EQ(after.at(what), state) << what;
+  }
+}
+
+// Every popup of the scene (a node with the popup animation; the one-time swipe hint aside,
+// which must not stand in the way of the swipe it shows) is modal, and, opened over the main
+// screen, owns its taps: while it is open, taps outside it change nothing behind it.
+TEST_F(ModalScene, EveryPopupIsModalAndOwnsTheTapsWhileOpen) {
+  std::vector<std::string> popups;
+  for (platform::Animator* animator : game.tree().findAll<platform::Animator>(true))
+    if (animator->controller == platform::readyMadeController("popup") && animator->node().name() != "SwipeHint")
+      popups.push_back(animator->node().path());
+  ASSERT_GE(popups.size(), 2u);
+  for (const std::string& path : popups) {
+    SCOPED_TRACE(path);
+    SetUp();
+    run("wait 0.5");
+    platform::Node& popup = game.node(path);
+    ASSERT_NE(popup.getComponent<platform::Modal>(), nullptr) << "add {\"type\": \"Modal\"} to the popup";
+    MenuManager::instance->PlayOpenInAnimation(popup.getComponent<platform::Animator>());
+    run("wait 1");
+    const auto before = snapshot();
+    // A notice that closes itself ends the test there: from then on the screen is free.
+    tapGridOutside({popup.worldRect()}, [&] { return game.isOpen(path); });
+    const auto after = snapshot();
+    for (const auto& [what, state] : before)
+      if (what.rfind(path, 0) != 0)  // the popup's own state is its business
+        EXPECT_EQ(after.at(what), state) << what;
   }
 }
 
