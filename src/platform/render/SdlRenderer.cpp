@@ -94,7 +94,7 @@ void SdlRenderer::draw(SceneTree& tree) {
   SDL_RenderClear(renderer_);
   SDL_RenderSetViewport(renderer_, &viewport_);
   for (const auto& root : tree.roots()) drawNode(*root, 1);
-  textures_.prune();
+  textures_.endFrame();
 }
 
 void SdlRenderer::drawNode(const Node& node, float opacity) {
@@ -127,8 +127,15 @@ void SdlRenderer::drawSprite(const Sprite& sprite, Rect screenRect, Color tint) 
   if (!sprite || alpha <= 0) return;
   SDL_Rect dst = toOutput(screenRect);
   if (dst.w <= 0 || dst.h <= 0) return;
-  SDL_Texture* texture = textures_.texture(sprite, {channel(tint.r), channel(tint.g), channel(tint.b), channel(alpha)});
-  if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+  SpriteLook look =
+      textures_.look(sprite, {channel(tint.r), channel(tint.g), channel(tint.b), channel(alpha)}, {dst.w, dst.h});
+  if (look.filled) {
+    SDL_SetRenderDrawBlendMode(renderer_, look.fillBlend);
+    SDL_SetRenderDrawColor(renderer_, look.fill.r, look.fill.g, look.fill.b, look.fill.a);
+    SDL_RenderFillRect(renderer_, &dst);
+  } else if (look.texture) {
+    SDL_RenderCopy(renderer_, look.texture, nullptr, &dst);
+  }
 }
 
 void SdlRenderer::present() {

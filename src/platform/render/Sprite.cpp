@@ -92,6 +92,16 @@ const Picture& Sprite::picture() const {
 
 std::weak_ptr<const void> Sprite::lifetime() const { return std::shared_ptr<const void>(data_); }
 
+void Sprite::releasePicture(const std::weak_ptr<const void>& lifetime) {
+  auto held = lifetime.lock();
+  if (!held) return;
+  auto* data = static_cast<Data*>(const_cast<void*>(held.get()));
+  if (data->file.empty()) return;
+  std::lock_guard lock(data->mutex);
+  data->decoded = false;
+  data->picture = Picture{};
+}
+
 void FieldCodec<Sprite>::read(const nlohmann::json& j, Sprite& out, const LoadContext& ctx) {
   if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
     out = Sprite();

@@ -46,6 +46,9 @@ class Sprite {
   std::shared_ptr<Data> data_;
   friend class TextureCache;
   std::weak_ptr<const void> lifetime() const;  // expires with the last handle
+  // A library sprite (of `lifetime`) lets go of its decoded pixels; they are decoded again
+  // when next needed. Sprites made from pixels keep them.
+  static void releasePicture(const std::weak_ptr<const void>& lifetime);
 };
 
 // A sprite in a scene file is its name in the sprite library; null or "" is no sprite.

@@ -1,8 +1,10 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Error.h"
+#include "platform/image/Resize.h"
 
 namespace platform {
 
@@ -13,14 +15,27 @@ bool isSoftware(SDL_Renderer* renderer) {
   return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool sameSize(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
 
-// The picture with its colour channels multiplied by `tint`.
-Picture tinted(const Picture& picture, SDL_Color tint) {
-  Picture out = picture;
-  const int factor[3] = {tint.r, tint.g, tint.b};
-  for (std::size_t i = 0; i < out.rgba.size(); i += 4)
-    for (int k = 0; k < 3; ++k) out.rgba[i + k] = static_cast<std::uint8_t>((out.rgba[i + k] * factor[k] + 127) / 255);
+constexpr SDL_Color kPlain{255, 255, 255, 255};
+
+std::uint8_t times(std::uint8_t value, std::uint8_t factor) {
+  return static_cast<std::uint8_t>((value * factor + 127) / 255);
+}
+
+// RGBA bytes to the renderer's ARGB8888 words, colours and alpha multiplied by `tint`.
+std::vector<Uint32> toArgb(const Picture& picture, SDL_Color tint) {
+  std::vector<Uint32> out(static_cast<std::size_t>(picture.width) * picture.height);
+  const std::uint8_t* in = picture.rgba.data();
+  bool plain = sameColour(tint, kPlain);
+  for (Uint32& word : out) {
+    std::uint8_t r = in[0], g = in[1], b = in[2];
+    std::uint8_t a = in[3];
+    if (!plain) r = times(r, tint.r), g = times(g, tint.g), b = times(b, tint.b), a = times(a, tint.a);
+    word = (Uint32(a) << 24) | (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+    in += 4;
+  }
   return out;
 }
 
@@ -30,70 +45,147 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), bakeTi
 
 TextureCache::~TextureCache() { clear(); }
 
-SDL_Texture* TextureCache::create(const Sprite& sprite, SDL_Color bake) {
+void TextureCache::measure(Entry& entry, const Sprite& sprite) {
+  const Picture& picture = sprite.picture();
+  entry.natural = {picture.width, picture.height};
+  entry.opaque = true;
+  entry.oneColour = !picture.rgba.empty();
+  const std::uint8_t* first = picture.rgba.data();
+  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+    const std::uint8_t* px = first + i;
+    entry.opaque = entry.opaque && px[3] == 255;
+    entry.oneColour =
+        entry.oneColour && px[0] == first[0] && px[1] == first[1] && px[2] == first[2] && px[3] == first[3];
+    if (!entry.opaque && !entry.oneColour) break;
+  }
+  if (entry.oneColour) entry.colour = {first[0], first[1], first[2], first[3]};
+  entry.measured = true;
+}
+
+SDL_Texture* TextureCache::create(const Sprite& sprite, SDL_Color bake, SDL_Point size) {
   const Picture& original = sprite.picture();
-  if (original.width <= 0 || original.height <= 0) return nullptr;
-  Picture baked;
-  bool plain = sameColour(bake, {255, 255, 255, 255});
-  if (!plain) baked = tinted(original, bake);
-  const Picture& picture = plain ? original : baked;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height,
-                                         32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) throw PlatformError("Can't wrap sprite '" + sprite.name() + "' for drawing: " + SDL_GetError());
-  // Made in the renderer's own format so that plain copies need no conversion.
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  if (original.width <= 0 || original.height <= 0 || size.x <= 0 || size.y <= 0) return nullptr;
+  Picture resized;
+  bool scaled = original.width != size.x || original.height != size.y;
+  if (scaled) resized = resizeBilinear(original, size.x, size.y);
+  const Picture& picture = scaled ? resized : original;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
   if (!texture) throw PlatformError("Can't make a texture for sprite '" + sprite.name() + "': " + SDL_GetError());
+  std::vector<Uint32> pixels = toArgb(picture, bake);
+  if (SDL_UpdateTexture(texture, nullptr, pixels.data(), picture.width * 4) != 0) {
+    SDL_DestroyTexture(texture);
+    throw PlatformError("Can't fill the texture of sprite '" + sprite.name() + "': " + SDL_GetError());
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
 
-TextureCache::Variant* TextureCache::find(Entry& entry, SDL_Color tint) {
+TextureCache::Variant* TextureCache::find(Entry& entry, SDL_Color tint, SDL_Point size) {
   for (Variant& v : entry.variants)
-    if (sameColour(v.tint, tint)) return &v;
+    if (sameColour(v.tint, tint) && sameSize(v.size, size)) return &v;
   return nullptr;
 }
 
-TextureCache::Variant& TextureCache::make(Entry& entry, const Sprite& sprite, SDL_Color tint) {
-  return entry.variants.emplace_back(Variant{tint, create(sprite, tint)});
+TextureCache::Variant& TextureCache::make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size) {
+  entry.lastMade = frame_;
+  return entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size)});
 }
 
-SDL_Texture* TextureCache::texture(const Sprite& sprite, SDL_Color modulation) {
+// The texture to copy. A look (size and modulation) drawn in the frame before as well is
+// settled and gets its own texture: at that size, with the modulation baked in on the
+// software renderer, within the limits. A look still changing (an animation) takes the
+// plain texture that exists and lets the renderer scale and modulate it.
+TextureCache::Variant& TextureCache::pick(Entry& entry, const Sprite& sprite, SDL_Color modulation, SDL_Point size) {
+  auto has = [&](const std::vector<DrawnLook>& looks) {
+    return std::any_of(looks.begin(), looks.end(), [&](const DrawnLook& l) {
+      return sameSize(l.size, size) && sameColour(l.modulation, modulation);
+    });
+  };
+  if (!has(entry.drawnLooks)) entry.drawnLooks.push_back({size, modulation});
+  SDL_Color tint = bakeTints_ ? modulation : kPlain;
+  if (Variant* exact = find(entry, tint, size)) return *exact;
+  std::size_t sizes = 0, tints = 0;
+  for (const Variant& v : entry.variants) {
+    sizes += !sameSize(v.size, entry.natural);
+    tints += !sameColour(v.tint, kPlain);
+  }
+  if (has(entry.earlierLooks)) {
+    SDL_Point target = sameSize(size, entry.natural) || sizes < kScaledSizesPerSprite ? size : entry.natural;
+    SDL_Color bake = tints < kBakedTintsPerSprite ? tint : kPlain;
+    if (Variant* v = find(entry, bake, target)) return *v;
+    return make(entry, sprite, bake, target);
+  }
+  if (Variant* v = find(entry, kPlain, size)) return *v;
+  for (Variant& v : entry.variants)
+    if (sameColour(v.tint, kPlain)) return v;
+  return make(entry, sprite, kPlain, entry.natural);
+}
+
+SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Point size) {
   auto it = entries_.find(sprite.id());
-  if (it == entries_.end()) it = entries_.emplace(sprite.id(), Entry{sprite.lifetime(), {}}).first;
+  if (it == entries_.end()) {
+    it = entries_.emplace(sprite.id(), Entry{sprite.lifetime()}).first;
+    it->second.lastMade = frame_;
+  }
   Entry& entry = it->second;
-  const SDL_Color white{255, 255, 255, 255};
-  Variant* baked = bakeTints_ ? find(entry, modulation) : nullptr;
-  if (!baked && bakeTints_ && entry.variants.size() < kBakedTintsPerSprite + 1)
-    baked = &make(entry, sprite, modulation);
-  Variant* plain = baked ? nullptr : find(entry, white);
-  if (!baked && !plain) plain = &make(entry, sprite, white);
-  Variant& v = baked ? *baked : *plain;
-  if (!v.texture) return nullptr;
-  SDL_Color wanted = baked ? SDL_Color{255, 255, 255, modulation.a} : modulation;
+  if (!entry.measured) measure(entry, sprite);
+  if (entry.oneColour) {
+    SDL_Color c = entry.colour;
+    SDL_Color fill{std::uint8_t(times(c.r, modulation.r)), std::uint8_t(times(c.g, modulation.g)),
+                   std::uint8_t(times(c.b, modulation.b)), std::uint8_t(times(c.a, modulation.a))};
+    if (fill.a == 0) return {};
+    return {nullptr, true, fill, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+  }
+  Variant& v = pick(entry, sprite, modulation, size);
+  v.lastDrawn = frame_;
+  if (!v.texture) return {};
+  // A texture carries either no modulation (the renderer applies it) or exactly this one.
+  SDL_Color wanted = sameColour(v.tint, kPlain) ? modulation : kPlain;
   SDL_Color& now = v.modulation;
-  if (!sameColour(now, wanted)) SDL_SetTextureColorMod(v.texture, wanted.r, wanted.g, wanted.b);
+  if (now.r != wanted.r || now.g != wanted.g || now.b != wanted.b)
+    SDL_SetTextureColorMod(v.texture, wanted.r, wanted.g, wanted.b);
   if (now.a != wanted.a) SDL_SetTextureAlphaMod(v.texture, wanted.a);
   now = wanted;
-  return v.texture;
+  bool opaque = entry.opaque && v.tint.a == 255 && wanted.a == 255;
+  SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (blend != v.blend) SDL_SetTextureBlendMode(v.texture, blend);
+  v.blend = blend;
+  return {v.texture};
 }
 
-void TextureCache::destroy(Entry& entry) {
-  for (Variant& v : entry.variants) SDL_DestroyTexture(v.texture);
-  entry.variants.clear();
+void TextureCache::destroy(Variant& variant) {
+  if (variant.texture) SDL_DestroyTexture(variant.texture);
+  variant.texture = nullptr;
 }
 
-void TextureCache::prune() {
+void TextureCache::endFrame() {
+  ++frame_;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.lifetime.expired()) {
-      destroy(it->second);
+    Entry& entry = it->second;
+    if (entry.lifetime.expired()) {
+      for (Variant& v : entry.variants) destroy(v);
       it = entries_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    std::erase_if(entry.variants, [this](Variant& v) {
+      bool unused = v.lastDrawn + kUnusedFrames < frame_;
+      if (unused) destroy(v);
+      return unused;
+    });
+    std::swap(entry.earlierLooks, entry.drawnLooks);
+    entry.drawnLooks.clear();
+    // Its textures stopped changing: the decoded pixels are not needed any more.
+    if (entry.lastMade + kSettledFrames == frame_) Sprite::releasePicture(entry.lifetime);
+    ++it;
   }
+}
+
+std::size_t TextureCache::textureCount() const {
+  std::size_t count = 0;
+  for (const auto& [id, entry] : entries_) count += entry.variants.size();
+  return count;
 }
 
 void TextureCache::setRenderer(SDL_Renderer* renderer) {
@@ -103,7 +195,8 @@ void TextureCache::setRenderer(SDL_Renderer* renderer) {
 }
 
 void TextureCache::clear() {
-  for (auto& [id, entry] : entries_) destroy(entry);
+  for (auto& [id, entry] : entries_)
+    for (Variant& v : entry.variants) destroy(v);
   entries_.clear();
 }
 

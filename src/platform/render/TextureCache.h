@@ -11,47 +11,84 @@
 
 namespace platform {
 
-// The GPU (or software) textures of the sprites one renderer has drawn. A texture is made
-// the first time its sprite is drawn and freed once every handle to that sprite is gone.
-// SDL's software renderer copies colour-modulated textures several times slower than
-// plain ones, so there the colours of a tint are baked into a texture of their own, up to
-// kBakedTintsPerSprite tints per sprite; further tints (an animated colour) are modulated.
-// GPU renderers modulate for free.
-// Main thread only.
+// How to draw one sprite at one size: a texture with its modulation and blending set, or,
+// for a sprite of one colour throughout (a black screen, a plain fade), a filled rectangle.
+struct SpriteLook {
+  SDL_Texture* texture = nullptr;  // null with `filled` (or when there is nothing to draw)
+  bool filled = false;
+  SDL_Color fill{0, 0, 0, 0};  // the rectangle's colour, modulation applied
+  SDL_BlendMode fillBlend = SDL_BLENDMODE_NONE;
+};
+
+// The GPU (or software) textures of the sprites one renderer has drawn, made in the
+// renderer's own pixel format (ARGB8888) so that copies convert nothing.
+//  - Size: a sprite drawn at another size than its picture's, at the same size in two
+//    frames running, gets a texture made at that size, so the renderer copies it unscaled
+//    (kScaledSizesPerSprite sizes at most; an animated size is scaled by the renderer).
+//  - Tint and opacity: SDL's software renderer copies modulated textures several times
+//    slower than plain ones, so there a modulation held for two frames is baked into a
+//    texture of its own (kBakedTintsPerSprite at most; a fade is modulated). GPU
+//    renderers modulate for free.
+//  - Opaque pictures are copied without blending while drawn at full opacity.
+//  - A texture not drawn for kUnusedFrames frames is freed; a sprite's decoded picture is
+//    let go once its textures stopped changing (a library sprite decodes again if needed).
+// Textures are freed once every handle to their sprite is gone. Main thread only.
 class TextureCache {
  public:
   static constexpr std::size_t kBakedTintsPerSprite = 16;
+  static constexpr std::size_t kScaledSizesPerSprite = 4;
+  static constexpr std::uint64_t kUnusedFrames = 600;
+  static constexpr std::uint64_t kSettledFrames = 60;
 
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The sprite's texture with its colour and alpha modulation set; SDL calls are made only
-  // when the modulation changes, so untinted sprites stay on the renderer's plain copy path.
-  SDL_Texture* texture(const Sprite& sprite, SDL_Color modulation);
-  void prune();                              // frees textures of sprites nobody holds any more
-  void clear();                              // frees every texture
-  void setRenderer(SDL_Renderer* renderer);  // frees every texture; later ones are made for `renderer`
-  std::size_t size() const { return entries_.size(); }
+  // What to draw for `sprite` at `size` pixels with colour and alpha modulation; SDL calls
+  // are made only when the modulation or blending changes.
+  SpriteLook look(const Sprite& sprite, SDL_Color modulation, SDL_Point size);
+  void endFrame();                                      // frees textures unused or of sprites nobody holds
+  void clear();                                         // frees every texture
+  void setRenderer(SDL_Renderer* renderer);             // frees every texture; later ones are made for `renderer`
+  std::size_t size() const { return entries_.size(); }  // sprites with textures (or a fill colour)
+  std::size_t textureCount() const;                     // textures alive
 
  private:
   struct Variant {
-    SDL_Color tint{255, 255, 255, 255};  // baked colours (alpha unused)
+    SDL_Color tint{255, 255, 255, 255};  // baked colours and alpha
+    SDL_Point size{0, 0};
     SDL_Texture* texture = nullptr;
     SDL_Color modulation{255, 255, 255, 255};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::uint64_t lastDrawn = 0;
+  };
+  struct DrawnLook {
+    SDL_Point size;
+    SDL_Color modulation;
   };
   struct Entry {
     std::weak_ptr<const void> lifetime;
-    std::vector<Variant> variants;  // the untinted texture and baked tints
+    bool measured = false;  // opaque, oneColour and natural are known
+    bool opaque = false;
+    bool oneColour = false;
+    SDL_Color colour{0, 0, 0, 0};         // the one colour
+    SDL_Point natural{0, 0};              // the picture's size
+    std::vector<DrawnLook> drawnLooks;    // drawn this frame
+    std::vector<DrawnLook> earlierLooks;  // drawn the frame before
+    std::uint64_t lastMade = 0;           // frame of the newest texture
+    std::vector<Variant> variants;
   };
-  static Variant* find(Entry& entry, SDL_Color tint);
-  Variant& make(Entry& entry, const Sprite& sprite, SDL_Color tint);
-  SDL_Texture* create(const Sprite& sprite, SDL_Color bake);
-  static void destroy(Entry& entry);
+  static void measure(Entry& entry, const Sprite& sprite);
+  Variant& pick(Entry& entry, const Sprite& sprite, SDL_Color modulation, SDL_Point size);
+  Variant* find(Entry& entry, SDL_Color tint, SDL_Point size);
+  Variant& make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size);
+  SDL_Texture* create(const Sprite& sprite, SDL_Color bake, SDL_Point size);
+  static void destroy(Variant& variant);
 
   SDL_Renderer* renderer_;
   bool bakeTints_ = false;
+  std::uint64_t frame_ = 1;
   std::unordered_map<std::uint64_t, Entry> entries_;
 };
 
