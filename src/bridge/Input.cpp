@@ -24,6 +24,7 @@ platform::EventDispatcher* Input::last = nullptr;
 platform::Vec3 Input::acceleration{};
 const platform::Vec3 Input::outsite{-55555, 555555, 55555};
 platform::Vec3 Input::mousePosition{};
+platform::Vec2 Input::mouseScrollDelta{};
 bool Input::overRideNeeded = false;
 int Input::touchCount = 0;
 std::vector<platform::Touch> Input::touches;
@@ -68,9 +69,11 @@ void Input::update() {
   if (!overRideNeeded) {
     touchCount = static_cast<int>(in.touches.size());
     touches = in.touches;
+    mouseScrollDelta = in.scroll;
   } else {
     touchCount = 0;
     touches.clear();
     mousePosition = outsite;
+    mouseScrollDelta = {};
   }
 }

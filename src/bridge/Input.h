@@ -21,6 +21,7 @@ class Input : public platform::Component {
   static platform::Vec3 acceleration;           // copied every frame
   static const platform::Vec3 outsite;          // the pointer reported while blocked
   static platform::Vec3 mousePosition;          // copied every frame; outsite while blocked
+  static platform::Vec2 mouseScrollDelta;       // the wheel this frame, in notches; zero while blocked
   static bool overRideNeeded;                   // true while input is blocked
   static int touchCount;                        // 0 while blocked
   static std::vector<platform::Touch> touches;  // empty while blocked

@@ -132,6 +132,7 @@ void ScrollSnapManager::start() {
 void ScrollSnapManager::update() {
   findCentredItem();
   detectTap();
+  detectKeys();
   for (int i = 0; i < static_cast<int>(lockButtons_.size()); ++i) lockButtons_[i]->setInteractable(i == minImageNum);
   if (dragging)
     draggingStep();
@@ -179,6 +180,23 @@ void ScrollSnapManager::detectTap() {
     }
     touchOrigin.x = -1;
   }
+}
+
+// On a desktop the arrow keys and the mouse wheel step the open carousel as a tap on that
+// side of the screen would.
+void ScrollSnapManager::detectKeys() {
+  if (!panelOpen() || touched || !platform::reachesTaps(platform::engine().tree(), node())) return;
+  const platform::Node* buyPanel = objectContainer ? objectContainer->buyPanelDressUp : nullptr;
+  if (buyPanel && buyPanel->activeSelf()) return;
+  float wheel = Input::mouseScrollDelta.x - Input::mouseScrollDelta.y;  // away from the player: the previous item
+  int side = 0;
+  if (Input::GetKeyDown(platform::kKeyRight) || wheel > 0) side = 1;
+  if (Input::GetKeyDown(platform::kKeyLeft) || wheel < 0) side = -1;
+  if (side == 0) return;
+  int width = platform::engine().tree().screenWidth();
+  mouseX = side > 0 ? width - 1 : 0;
+  MoveScroll();
+  touched = true;
 }
 
 void ScrollSnapManager::restingStep() {

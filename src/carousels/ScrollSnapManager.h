@@ -91,6 +91,7 @@ class ScrollSnapManager : public platform::Component {
 
   void findCentredItem();
   void detectTap();
+  void detectKeys();
   void restingStep();
   void draggingStep();
   void checkItem(int position, bool t);  // CheckForLocked with the item's cached key

@@ -22,16 +22,12 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 fs::path freshFolder(const std::string& kind) {
   std::random_device seed;
   fs::path folder = fs::temp_directory_path() / ("mirelle-test-" + kind + "-" + std::to_string(seed()));
   fs::create_directories(folder);
   return folder;
 }
-
-}  // namespace
 
 TestEngine::TestEngine(int width, int height) : TestEngine(nullptr, width, height) {}
 

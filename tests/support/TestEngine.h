@@ -20,6 +20,10 @@ class SdlRenderer;
 
 namespace testing_support {
 
+// A new empty folder under the system's temporary folder, named so that test programs running
+// side by side (two builds, two checkouts) never share one.
+std::filesystem::path freshFolder(const std::string& kind);
+
 // A fresh engine over test doubles and a temporary data folder, with the harness at hand
 // and an offscreen renderer (for screenshots and read-back). No audio device is provided:
 // tests that listen provide one.

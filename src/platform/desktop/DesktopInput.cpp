@@ -53,6 +53,13 @@ void DesktopInput::apply(const SDL_Event& event, InputState& input, const Screen
     case SDL_KEYUP:
       applyKey(event, input);
       break;
+    case SDL_MOUSEWHEEL: {
+      // Natural scrolling reports the other way round; the game wants where the content goes.
+      float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input.scroll =
+          input.scroll + Vec2{flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)};
+      break;
+    }
     default:
       break;
   }

@@ -58,6 +58,7 @@ void InputState::endTouch(int finger, Vec2 position, bool cancelled) {
 }
 
 void InputState::endFrame() {
+  scroll = {};
   down_.clear();
   up_.clear();
   mouseDown_.fill(false);

@@ -10,6 +10,9 @@ namespace platform {
 
 // Key codes follow SDL's; the phone's back key arrives as kKeyEscape.
 inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyTab = 9, kKeyEnter = 13, kKeySpace = 32;
+inline constexpr int kKeyRight = 0x4000004F, kKeyLeft = 0x40000050, kKeyKeypadEnter = 0x40000058;
+inline constexpr int kKeyLeftShift = 0x400000E1, kKeyRightShift = 0x400000E5;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
@@ -29,6 +32,7 @@ class InputState {
  public:
   std::vector<Touch> touches;
   Vec2 pointer;               // mouse or first finger, pixels, lower-left origin
+  Vec2 scroll;                // mouse wheel this frame, in notches: x right, y away from the player
   Vec3 acceleration;          // zero on the desktop
   int deviceOrientation = 0;  // 0: unknown
   bool multiTouchEnabled = false;

@@ -19,9 +19,6 @@ class SceneTree;
 // laid over the focused button and hidden while nothing is focused.
 class KeyboardFocus {
  public:
-  static constexpr int kKeyTab = 9, kKeyEnter = 13, kKeySpace = 32;
-  static constexpr int kKeyKeypadEnter = 0x40000058, kKeyLeftShift = 0x400000E1, kKeyRightShift = 0x400000E5;
-
   // One frame of keys: moves or uses the focus, then lays the ring over it.
   void process(SceneTree& tree, const InputState& input, EventDispatcher& dispatcher, Node* ring);
   Button* focused() const { return focused_; }

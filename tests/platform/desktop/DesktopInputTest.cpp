@@ -141,3 +141,30 @@ TEST_F(DesktopInputTest, KeysKeepTheirCodesAndBackIsEscape) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(DesktopWheelTest, WheelNotchesAddUpForTheFrameWhereverTheSystemFlipsThem) {
+  ScreenMapping mapping{{100, 200}, {100, 200}, {0, 0, 100, 200}};
+  DesktopInput desktop;
+  InputState input;
+  auto wheel = [&](int x, int y, Uint32 direction) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = x;
+    e.wheel.y = y;
+    e.wheel.direction = direction;
+    desktop.apply(e, input, mapping);
+  };
+  wheel(0, -1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(0, -1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(1, 0, SDL_MOUSEWHEEL_FLIPPED);
+  EXPECT_FLOAT_EQ(input.scroll.x, -1);
+  EXPECT_FLOAT_EQ(input.scroll.y, -2);
+  input.endFrame();
+  EXPECT_FLOAT_EQ(input.scroll.y, 0) << "a frame's wheel is gone the next frame";
+}
+
+}  // namespace
+}  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/log/Log.h"
+#include "support/TestEngine.h"
 
 namespace platform {
 namespace {
@@ -11,9 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path freshFile(const std::string& name) {
-  fs::path folder = fs::path(testing::TempDir()) / ("settings-" + name);
-  fs::remove_all(folder);
-  return folder / "mirelle2d" / "settings.json";
+  return testing_support::freshFolder("settings-" + name) / "mirelle2d" / "settings.json";
 }
 
 void write(const fs::path& file, const std::string& text) {

@@ -52,8 +52,7 @@ TEST(DesktopWindowTest, RunsFramesRoutesClicksAndShutsDownOnClose) {
       {"type": "Button", "onClick": [{"target": "UI/Button/Label", "call": "Text.SetText", "arg": "clicked"}]}],
       "children": [{"name": "Label", "components": [{"type": "Text", "text": "not yet"}]}]}]}]})");
   int savesBefore = engine.store().savedCount();
-  const auto settings = std::filesystem::path(testing::TempDir()) / "window-test" / "settings.json";
-  std::filesystem::remove(settings);
+  const auto settings = testing_support::freshFolder("window") / "settings.json";
   EXPECT_EQ(runDesktop(engine.engine(), {270, 480, false, settings}), 0);
   EXPECT_EQ(engine.node("UI").getComponent<WindowUser>()->frames, 5);
   EXPECT_EQ(engine.node("UI/Button/Label").getComponent<Text>()->text(), "clicked");
@@ -84,8 +83,7 @@ class FullScreenUser : public Component {
 const Registration<FullScreenUser> kFullScreenUser("FullScreenUserForTests");
 
 TEST(DesktopWindowTest, OpensAtTheRememberedSizeAndKeepsFullScreenForTheNextStart) {
-  const auto settings = std::filesystem::path(testing::TempDir()) / "window-fullscreen" / "settings.json";
-  std::filesystem::create_directories(settings.parent_path());
+  const auto settings = testing_support::freshFolder("window-fullscreen") / "settings.json";
   DesktopSettings before;
   before.width = 300, before.height = 520, before.volume = 0.25f;
   saveSettings(settings, before);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
+#include "platform/input/InputState.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -68,24 +69,24 @@ class KeyboardFocusTest : public ::testing::Test {
 TEST_F(KeyboardFocusTest, TabVisitsTappableButtonsInReadingOrderAndWraps) {
   std::vector<std::string> visited;
   for (int i = 0; i < 4; ++i) {
-    key(KeyboardFocus::kKeyTab);
+    key(kKeyTab);
     visited.push_back(focused());
   }
   // D lies under the cover: a finger could not tap it, so neither can the keyboard.
   EXPECT_EQ(visited, (std::vector<std::string>{"A", "B", "C", "A"}));
-  engine.engine().input().pressKey(KeyboardFocus::kKeyLeftShift);
-  key(KeyboardFocus::kKeyTab);
+  engine.engine().input().pressKey(kKeyLeftShift);
+  key(kKeyTab);
   EXPECT_EQ(focused(), "C") << "Shift+Tab goes back";
 }
 
 TEST_F(KeyboardFocusTest, EnterTapsTheFocusedButtonAndTheRingCoversIt) {
   EXPECT_FALSE(engine.active("UI/Ring"));
-  key(KeyboardFocus::kKeyEnter);
+  key(kKeyEnter);
   EXPECT_TRUE(said().empty()) << "nothing focused, nothing pressed";
-  key(KeyboardFocus::kKeyTab);
-  key(KeyboardFocus::kKeyTab);
-  key(KeyboardFocus::kKeyEnter);
-  key(KeyboardFocus::kKeySpace);
+  key(kKeyTab);
+  key(kKeyTab);
+  key(kKeyEnter);
+  key(kKeySpace);
   EXPECT_EQ(said(), (std::vector<std::string>{"B", "B"}));
   EXPECT_TRUE(engine.active("UI/Ring"));
   Rect ring = engine.node("UI/Ring").worldRect(), b = engine.node("UI/B").worldRect();
@@ -96,17 +97,17 @@ TEST_F(KeyboardFocusTest, EnterTapsTheFocusedButtonAndTheRingCoversIt) {
 }
 
 TEST_F(KeyboardFocusTest, AnOpenPopupTakesTheFocusAndABlockedButtonIsNotPressed) {
-  key(KeyboardFocus::kKeyTab);
+  key(kKeyTab);
   ASSERT_EQ(focused(), "A");
   engine.node("UI/Popup").setActive(true);
   engine.node("UI/Popup").getComponent<Animator>()->setBool("IsOpen", true);
-  key(KeyboardFocus::kKeyEnter);
+  key(kKeyEnter);
   EXPECT_EQ(focused(), "") << "A is under the popup's backdrop";
   EXPECT_TRUE(said().empty());
-  key(KeyboardFocus::kKeyTab);
-  key(KeyboardFocus::kKeyTab);
+  key(kKeyTab);
+  key(kKeyTab);
   EXPECT_EQ(focused(), "P") << "the popup's button is the only one reachable";
-  key(KeyboardFocus::kKeyEnter);
+  key(kKeyEnter);
   EXPECT_EQ(said(), (std::vector<std::string>{"P"}));
 }
 
