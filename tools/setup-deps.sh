@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin sox imagemagick
   xdg-utils
+  openjdk-17-jdk-headless
   dpkg-dev desktop-file-utils appstream man-db
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-nanum fonts-comfortaa
 )

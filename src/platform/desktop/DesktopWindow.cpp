@@ -27,6 +27,9 @@ struct SdlVideo {
     // mouse, would count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // On a phone the loop keeps polling while the activity is paused (it idles, see runDesktop),
+    // so the pause reaches the game through the event queue before the app is suspended.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw PlatformError(std::string("Can't start SDL video: ") + SDL_GetError());
   }
@@ -99,7 +102,19 @@ ScreenMapping layOut(SDL_Window* window, SdlRenderer& renderer, Engine& engine, 
 // Handles one event; returns false when the window is to close.
 bool handle(const SDL_Event& event, SDL_Window* window, Engine& engine, DesktopInput& input,
             const ScreenMapping& mapping) {
-  if (event.type == SDL_QUIT) return false;
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      return false;
+    case SDL_APP_WILLENTERBACKGROUND:  // the phone's activity pauses
+      engine.setPaused(true);
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:  // and resumes
+      engine.setPaused(false);
+      return true;
+    default:
+      break;
+  }
   if (isFullScreenKey(event)) {
     if (event.type == SDL_KEYDOWN && !event.key.repeat)
       SDL_SetWindowFullscreen(window, isFullScreen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -1,5 +1,9 @@
 #include "platform/io/DataFolder.h"
 
+#ifdef __ANDROID__
+#include <SDL_system.h>
+#endif
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,6 +150,10 @@ std::filesystem::path resolveDataFolder(const std::optional<std::string>& option
   std::optional<std::filesystem::path> folder;
   if (option) {
     folder = *option;
+#ifdef __ANDROID__
+  } else if (const char* internal = SDL_AndroidGetInternalStoragePath()) {
+    folder = internal;  // the app's private files folder on the phone
+#endif
   } else if (auto dir = environment("MIRELLE_DATA_DIR")) {
     folder = *dir;
   } else if (auto xdg = environment("XDG_DATA_HOME")) {

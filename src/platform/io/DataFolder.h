@@ -30,9 +30,9 @@ class DataFolder {
   std::filesystem::path folder_;
 };
 
-// The data folder to use: `option` if given, else $MIRELLE_DATA_DIR, else
-// $XDG_DATA_HOME/mirelle2d, else $HOME/.local/share/mirelle2d. Created when missing;
-// throws PlatformError when it cannot be.
+// The data folder to use: `option` if given, else (on a phone) SDL's internal storage path,
+// else $MIRELLE_DATA_DIR, else $XDG_DATA_HOME/mirelle2d, else $HOME/.local/share/mirelle2d.
+// Created when missing; throws PlatformError when it cannot be.
 std::filesystem::path resolveDataFolder(const std::optional<std::string>& option);
 
 }  // namespace platform

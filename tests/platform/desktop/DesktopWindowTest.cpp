@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/Engine.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/input/InputState.h"
 #include "platform/scene/Registration.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Text.h"
@@ -97,6 +99,46 @@ TEST(DesktopWindowTest, OpensAtTheRememberedSizeAndKeepsFullScreenForTheNextStar
   EXPECT_TRUE(after.fullScreen) << "F11 switched to full screen";
   EXPECT_EQ(after.width, 300) << "the windowed size survives full screen";
   EXPECT_FLOAT_EQ(after.volume, 0.25f);
+}
+
+// Plays the phone's activity: sent to the background and back on frame 2, the back key on
+// frame 3, and the host finishing the app on frame 4.
+class PhoneActivity : public Component {
+ public:
+  void update() override {
+    ++frames;
+    if (frames == 2) {
+      for (Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+      }
+    }
+    if (frames == 3) {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = SDLK_AC_BACK;
+      SDL_PushEvent(&e);
+    }
+    if (engine().input().keyDown(kKeyEscape)) backOnFrame = frames;
+    if (frames == 4) engine().requestExit();
+  }
+  void onPause(bool paused) override { lifecycle += paused ? "pause " : "resume "; }
+  int frames = 0, backOnFrame = 0;
+  std::string lifecycle;
+};
+
+const Registration<PhoneActivity> kPhoneActivity("PhoneActivityForTests");
+
+TEST(DesktopWindowTest, MapsThePhonesPauseResumeAndBackKeyAndEndsWhenTheHostFinishesTheApp) {
+  const auto settings = std::filesystem::path(testing::TempDir()) / "window-phone" / "settings.json";
+  testing_support::TestEngine engine;
+  engine.loadText(R"({"nodes": [{"name": "App", "components": [{"type": "PhoneActivityForTests"}]}]})");
+  EXPECT_EQ(runDesktop(engine.engine(), {270, 480, false, settings}), 0);
+  auto* app = engine.node("App").getComponent<PhoneActivity>();
+  EXPECT_EQ(app->frames, 4) << "no frame after the host asked the app to finish";
+  EXPECT_EQ(app->backOnFrame, 4) << "the back key is the escape key, seen in the next frame";
+  EXPECT_EQ(app->lifecycle, "pause resume pause ") << "paused and resumed, then paused by the shutdown";
 }
 
 }  // namespace
