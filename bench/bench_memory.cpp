@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/store/SqliteStore.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 #include "support/Goal.h"
 #include "support/Processes.h"
 
@@ -45,10 +48,19 @@ fs::path writeFullPlay(const fs::path& folder) {
   return file;
 }
 
+// Today's daily reward already taken, as the walkthrough's tests start: no popup at start.
+void takeDailyReward(const fs::path& data) {
+  fs::create_directories(data / "prefs");
+  platform::SqliteStore store(data / "prefs" / platform::kStoreFileName);
+  store.setString("Reward", platform::formatDefault(platform::ManualClock{}.now()));
+  store.save();
+}
+
 void BM_PeakMemoryOfFullPlay(benchmark::State& state) {
   long peakKb = 0;
   for (auto _ : state) {
     auto folder = bench::freshFolder("mirelle-bench-memory");
+    takeDailyReward(folder / "data");
     auto run = bench::runGame({"--headless", "--size", "1080x1920", "--draw-every-frame", "--scene", "GameScene",
                                "--data", (folder / "data").string(), "--out", (folder / "out").string(), "--script",
                                writeFullPlay(folder).string()});

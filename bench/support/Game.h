@@ -14,6 +14,7 @@
 #include "platform/io/Resources.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 
 namespace bench {
 
@@ -28,6 +29,11 @@ struct Game {
   }
 };
 
+// Today's daily reward already taken, so that no popup stands between the start and the play.
+inline platform::StoreEntries dailyRewardTaken() {
+  return {{"Reward", platform::formatDefault(platform::ManualClock{}.now())}};
+}
+
 // "GameScene" from `scenes` (the game's own by default) on a width x height screen.
 inline Game loadGame(int width, int height,
                      const std::filesystem::path& scenes = std::filesystem::path(MIRELLE_ASSETS_DIR) / "scenes") {
@@ -35,7 +41,7 @@ inline Game loadGame(int width, int height,
   auto folder = fs::temp_directory_path() / "mirelle-bench-data";
   fs::create_directories(folder);
   platform::EngineServices s;
-  s.store = std::make_unique<platform::MemoryStore>();
+  s.store = std::make_unique<platform::MemoryStore>(dailyRewardTaken());
   s.files = std::make_unique<platform::DataFolder>(folder);
   s.resources = std::make_unique<platform::Resources>(std::vector<fs::path>{MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
   auto clock = std::make_unique<platform::ManualClock>();

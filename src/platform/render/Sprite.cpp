@@ -8,6 +8,8 @@
 #include "platform/Error.h"
 #include "platform/image/Png.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/scene/LoadContext.h"
+#include "platform/scene/Node.h"
 
 namespace platform {
 
@@ -112,7 +114,11 @@ void FieldCodec<Sprite>::read(const nlohmann::json& j, Sprite& out, const LoadCo
   auto sprite = library.find(j.get<std::string>());
   if (!sprite) ctx.fail("unknown sprite '" + j.get<std::string>() + "': no such name in " + library.describeSources());
   out = *sprite;
-  ctx.preload([sprite = *sprite] { sprite.decode(); });
+  // Only what the scene shows when it starts is decoded with it; a sprite of a hidden panel
+  // is decoded when the panel is first drawn, and what the player never opens costs nothing.
+  ctx.preload([sprite = *sprite, node = &ctx.owner()] {
+    if (node->activeInHierarchy()) sprite.decode();
+  });
 }
 
 }  // namespace platform
