@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/Engine.h"
@@ -76,18 +78,36 @@ Setup makeServices(const Options& options) {
   return setup;
 }
 
+// Headless: the script is checked first, its leading store and clock lines run, then the
+// first scene starts. A script ending with `exit` stops the program at once, as if killed:
+// no pause, no save.
 int runHeadless(platform::Engine& engine, platform::ManualClock* clock, const Options& options) {
-  platform::Harness harness(engine, clock, options.outFolder);
-  if (!options.script) {
-    harness.frames(1);
-    return 0;
-  }
+  std::optional<platform::Script> script;
   try {
-    harness.run(platform::parseScript(readScript(*options.script), *options.script));
+    if (options.script) script = platform::parseScript(readScript(*options.script), *options.script);
   } catch (const platform::ScriptError& e) {
     std::cerr << e.what() << "\n";
     return 2;
   }
+  platform::Harness harness(engine, clock, options.outFolder);
+  harness.setSceneStart([&] { engine.loadSceneNow(options.scene); });
+  try {
+    if (!script) {
+      harness.frames(1);
+    } else if (harness.run(*script) == platform::Harness::End::Exited) {
+      std::cout.flush();
+      std::cerr.flush();
+      std::_Exit(0);
+    }
+  } catch (const platform::SceneError& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  } catch (const platform::ScriptError& e) {
+    std::cerr << e.what() << "\n";
+    engine.shutdown();
+    return 2;
+  }
+  engine.shutdown();
   return 0;
 }
 
@@ -121,21 +141,19 @@ int runGame(const Options& options) {
     renderer = platform::makeHeadlessRenderer(options.width, options.height);
     engine.setDrawer(renderer.get());
   }
+  if (options.headless) {
+    engine.setAlwaysDraw(options.drawEveryFrame);
+    return runHeadless(engine, clock, options);
+  }
   try {
     engine.loadSceneNow(options.scene);
   } catch (const platform::SceneError& e) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  if (!options.headless) {
-    platform::DesktopLaunch launch{options.width, options.height, options.sizeGiven, platform::defaultSettingsFile()};
-    if (options.reportStart) launch.afterFrame = startReporter();
-    return platform::runDesktop(engine, launch);
-  }
-  engine.setAlwaysDraw(options.drawEveryFrame);
-  int code = runHeadless(engine, clock, options);
-  engine.shutdown();
-  return code;
+  platform::DesktopLaunch launch{options.width, options.height, options.sizeGiven, platform::defaultSettingsFile()};
+  if (options.reportStart) launch.afterFrame = startReporter();
+  return platform::runDesktop(engine, launch);
 }
 
 }  // namespace app

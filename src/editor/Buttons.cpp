@@ -18,8 +18,3 @@ std::string buttonName(Buttons value) {
   // A scene may bind a number outside the list; the log still names what was pressed.
   return std::to_string(static_cast<int>(value));
 }
-
-bool isNavigation(Buttons value) {
-  return value == Buttons::load || value == Buttons::nextmain || value == Buttons::backdressup ||
-         value == Buttons::nextdressup;
-}

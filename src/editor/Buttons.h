@@ -28,4 +28,3 @@ enum class Buttons {
 };
 
 std::string buttonName(Buttons value);  // "hair", "nextmain", ...; the number for values outside the list
-bool isNavigation(Buttons value);       // load, nextmain, backdressup or nextdressup

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SendMessage.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/task/BackgroundWork.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
@@ -99,16 +100,15 @@ void Engine::deliverHostCallbacks() {
 void Engine::step(double deltaSeconds) {
   time_.deltaTime = deltaSeconds;
   time_.time += deltaSeconds;
+  BackgroundWork::advanceFrame();
   finishPendingLoads();
   deliverHostCallbacks();
   tree_.runStarts();
   tree_.runUpdates();
   tree_.tasks().resumeFrameWaits();
   tree_.tasks().runDueCalls();
-  bool draw = drawer_ && (alwaysDraw_ || drawRequested_ || tree_.tasks().hasEndOfFrameWaits());
+  bool draw = drawer_ && (alwaysDraw_ || tree_.tasks().hasEndOfFrameWaits());
   if (draw) drawer_->draw(tree_);
-  drewLastFrame_ = draw;
-  drawRequested_ = false;
   tree_.tasks().resumeEndOfFrameWaits();
   if (draw && alwaysDraw_) drawer_->present();
   tree_.flushDestroyed();

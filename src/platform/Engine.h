@@ -89,8 +89,6 @@ class Engine {
   void setDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
   FrameDrawer* drawer() const { return drawer_; }
   void setAlwaysDraw(bool always) { alwaysDraw_ = always; }
-  void requestDraw() { drawRequested_ = true; }  // this frame must be drawn
-  bool drewLastFrame() const { return drewLastFrame_; }
 
   template <class S>
   void provide(std::unique_ptr<S> service);
@@ -116,8 +114,6 @@ class Engine {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   FrameDrawer* drawer_ = nullptr;
   bool alwaysDraw_ = false;
-  bool drawRequested_ = false;
-  bool drewLastFrame_ = false;
   bool paused_ = false;
   bool exitRequested_ = false;
 };

@@ -96,7 +96,7 @@ TEST_P(PurchaseByBalance, ExactlyThePriceBuysAndOneCoinShortBuysNothing) {
   offerThirdDress();
   EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kDressPrice));
   const int savesBefore = game.store().savedCount();
-  run("press PurchaseDialog/BuyButton");
+  run("wait 1.2\npress PurchaseDialog/BuyButton");
   // The record is the carousel's own: read it before the carousel refills it next frame.
   const std::string offered = coins().dataToBuy.objName;
   game.frames(1);
@@ -126,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(Balances, PurchaseByBalance,
 TEST_F(CoinsScene, AfterAPurchaseTheCounterRunsDownOneCoinPerFrameWhileTheBalanceIsFinal) {
   start(150);
   offerThirdDress();
-  run("press PurchaseDialog/BuyButton");
+  run("wait 1.2\npress PurchaseDialog/BuyButton");
   EXPECT_EQ(coins().curCoins, 50);
   EXPECT_EQ(game.store().getInt("Coins", -1), 50);
-  EXPECT_EQ(counter(), "150") << "the counter moves only with frames";
-  for (int shown = 149; shown >= 50; --shown) {
+  EXPECT_EQ(counter(), "149") << "the counter moves one coin a frame, from the frame of the purchase";
+  for (int shown = 148; shown >= 50; --shown) {
     game.frames(1);
     ASSERT_EQ(counter(), std::to_string(shown));
   }
@@ -145,7 +145,7 @@ TEST_F(CoinsScene, TheLockOverlayOfTheCentredItemOffersItLikeTheCategoryButton) 
   ASSERT_TRUE(dialogOpen());
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "shoesf03");
   EXPECT_EQ(game.color(kDialog + "ItemPicture"), "C9A8F0FF");
-  run("press PurchaseDialog/BuyButton\nframes 1");
+  run("wait 1.2\npress PurchaseDialog/BuyButton\nframes 1");
   EXPECT_TRUE(owned("shoesf03 C9A8F0FF"));
   EXPECT_EQ(game.sprite(kDressUp + "shoesContainerDressUp"), "shoesf03");
   EXPECT_EQ(game.sprite(kDressUp + "shoesContainerBackDressUp"), "shoesb03");
@@ -156,19 +156,24 @@ enum class Decision { buy, cancel, refuse };
 
 class WaitingNavigation : public CoinsScene, public ::testing::WithParamInterface<Decision> {};
 
-// The load button pressed with a locked hair centred waits for the dialog; whatever the
-// player decides, the load menu then opens exactly once.
+// The next button pressed with a locked hair centred waits for the dialog (the load button
+// sits under the hair chooser's cancel button, out of a finger's reach); whatever the player
+// decides, the dress-up screen then opens exactly once.
 TEST_P(WaitingNavigation, GoesOnOnceAfterTheDecision) {
   const Decision decision = GetParam();
   start(decision == Decision::refuse ? 0 : kStartingCoins);
-  run(openWith("MainCustomGirl/HairButton", 3) + "press MainCustomGirl/LoadButton");
+  run(openWith("MainCustomGirl/HairButton", 3) + "press MainCustomGirl/NextButton");
   ASSERT_TRUE(dialogOpen());
-  ASSERT_EQ(editor().current, Buttons::load);
-  ASSERT_FALSE(game.active("DressLoading"));
-  run(decision == Decision::cancel ? "press PurchaseDialog/CloseButton" : "press PurchaseDialog/BuyButton");
+  ASSERT_EQ(editor().current, Buttons::nextmain);
+  ASSERT_FALSE(game.active("BlackScreen"));
+  run(decision == Decision::cancel ? "wait 1.2\npress PurchaseDialog/CloseButton"
+                                   : "wait 1.2\npress PurchaseDialog/BuyButton");
   EXPECT_EQ(editor().current, Buttons::closed);
-  EXPECT_TRUE(game.active("DressLoading"));
-  EXPECT_EQ(linesContaining("Prijava"), 1) << "the load menu opened once";
+  EXPECT_TRUE(game.active("BlackScreen"));
+  run("wait 1.5");
+  EXPECT_TRUE(game.active("MainDressUp"));
+  EXPECT_FALSE(game.active("BlackScreen")) << "the black screen ran once and went";
+  EXPECT_FALSE(game.active("MainCustomGirl"));
   EXPECT_EQ(coins().curCoins,
             decision == Decision::buy ? kStartingCoins - 70 : (decision == Decision::refuse ? 0 : kStartingCoins));
 }
@@ -179,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Decisions, WaitingNavigation,
 TEST_F(CoinsScene, WithNothingWaitingADecisionNavigatesNowhere) {
   start(kStartingCoins);
   offerThirdDress();
-  run("press PurchaseDialog/CloseButton");
+  run("wait 1.2\npress PurchaseDialog/CloseButton");
   EXPECT_EQ(coins().dataToBuy.objName, "") << "a cancel releases the record";
   run("wait 1.2");
   EXPECT_EQ(editor().current, Buttons::closed);
@@ -203,7 +208,7 @@ TEST_F(CoinsScene, TheVeilIsSoldAtTheMakeUpPriceWithTheLastMatchingBackPart) {
 TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCategoriesClearIt) {
   start(kStartingCoins);
   run("press MainCustomGirl/NextButton\nwait 1.5\n" + openWith("MainDressUp/ShoesButton", 2) +
-      "press MainDressUp/ShoesButton\npress PurchaseDialog/CloseButton\nwait 1.2");
+      "press MainDressUp/ShoesButton\nwait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2");
   ASSERT_EQ(game.sprite(kDialog + "BackPicture"), "shoesb03");
 
   // A shoe whose name pairs with no back image, shown with a picture that has no second one.
@@ -250,7 +255,7 @@ TEST_P(MakeUpPurchase, TheTriedLookIsAppliedOnlyWhenBoughtAndThePreviewIsCleared
   EXPECT_EQ(game.color(kDialog + "ItemPicture"), "FFFFFFFF");
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "clear_texture");
   EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kMakeUpPrice));
-  run(std::string("press PurchaseDialog/") + c.button);
+  run(std::string("wait 1.2\npress PurchaseDialog/") + c.button);
   EXPECT_FALSE(editor().askToBuy);
   EXPECT_EQ(game.sprite(kMain + "makeUpContainerPreview"), "clear_texture");
   EXPECT_EQ(owned("Ui_face03 FFFFFFFF"), c.bought);

@@ -92,7 +92,7 @@ TEST_F(EditorScene, OpeningSkinToneOrMakeUpHidesLoadAndResetAndNeverShowsCancel)
 
 TEST_F(EditorScene, LeavingSkinToneCopiesThePreviewButKeepsThePreviewShown) {
   start();
-  run("press MainCustomGirl/SkinToneButton\npress MainCustomGirl/SkinTonePanel/SkinTone05\nwait 1.2\n"
+  run("press MainCustomGirl/SkinToneButton\nwait 1.2\npress MainCustomGirl/SkinTonePanel/SkinTone05\nwait 1.2\n"
       "press MainCustomGirl/HairButton");
   EXPECT_EQ(game.sprite(kMain + "girlContainer"), "body05");
   EXPECT_EQ(game.sprite(kMain + "handsContainer"), "hands05");
@@ -111,12 +111,12 @@ TEST_F(EditorScene, SwitchingFromHairShowsTheHairAgainOnlyThroughTheNextChooser)
 
 TEST_F(EditorScene, SettlingTheHairBeforeItsDelayedHideKeepsTheHairShown) {
   start();
-  // The load button is not locked: it settles the hair chooser right after it opened.
-  run("press MainCustomGirl/HairButton\nframes 2\npress MainCustomGirl/LoadButton\nwait 1.5");
+  // The next button is not locked: it settles the hair chooser right after it opened.
+  run("press MainCustomGirl/HairButton\nframes 2\npress MainCustomGirl/NextButton\nwait 1.5");
   EXPECT_TRUE(game.active(kMain + "hairContainer"));
   EXPECT_EQ(game.sprite(kMain + "hairContainer"), "hair01");
   EXPECT_EQ(game.color(kMain + "hairContainer"), "A8744CFF") << "the free first hair was applied";
-  EXPECT_TRUE(game.active("DressLoading")) << "the load menu opened once the owned hair was applied";
+  EXPECT_TRUE(game.active("MainDressUp")) << "the dress-up screen opened once the owned hair was applied";
 }
 
 TEST_F(EditorScene, ADressExcludesTopAndBottomAndEitherOfThemTakesTheDressOff) {
@@ -189,9 +189,12 @@ TEST_F(EditorScene, CancellingOnALockedItemOverAWornDressShowsOnlyTheDressOfTheT
 
 TEST_F(EditorScene, ConfirmingBeforeAnyCarouselHandedAnItemOverOffersNothingAndStillNavigates) {
   start();
-  run("press MainCustomGirl/HairButton");
+  // No finger is that fast (and the cancel button covers the load button): both clicks come
+  // from code, before the carousel's first frame.
+  auto click = [&](const std::string& path) { game.node(path).getComponent<platform::Button>()->press(); };
+  click("MainCustomGirl/HairButton");
   ASSERT_EQ(editor().pendingRecord().itemKey(), " ") << "no carousel has run a frame yet";
-  run("press MainCustomGirl/LoadButton");
+  click("MainCustomGirl/LoadButton");
   EXPECT_FALSE(game.active("PurchaseDialog"));
   EXPECT_EQ(game.sprite(kMain + "hairContainer"), "hair01");
   EXPECT_TRUE(game.active(kMain + "hairContainer"));
@@ -223,7 +226,7 @@ TEST_F(EditorScene, NextOnALockedHairCopiesTheOldHairAndWaitsForThePurchaseDialo
 
 TEST_F(EditorScene, NextWithSkinToneOpenCopiesThePreviewedToneAndLeavesAtOnce) {
   start();
-  run("press MainCustomGirl/SkinToneButton\npress MainCustomGirl/SkinTonePanel/SkinTone06\npress "
+  run("press MainCustomGirl/SkinToneButton\nwait 1.2\npress MainCustomGirl/SkinTonePanel/SkinTone06\npress "
       "MainCustomGirl/NextButton");
   EXPECT_EQ(game.sprite(kMain + "girlContainer"), "body06");
   EXPECT_EQ(game.sprite(kDressUp + "girlContainerDressUp"), "body06");
@@ -252,14 +255,14 @@ TEST_F(EditorScene, BackFromDressUpReturnsToTheMainScreen) {
 TEST_F(EditorScene, TryingMakeUpShowsItOnThePreviewAndAppliesOnlyWhatIsOwned) {
   own({"Ui_face02 FFFFFFFF"});
   start();
-  run("press MainCustomGirl/MakeUpButton\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03");
+  run("press MainCustomGirl/MakeUpButton\nwait 1.2\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03");
   EXPECT_EQ(game.sprite(kMain + "makeUpContainerPreview"), "Ui_face03");
   EXPECT_EQ(game.sprite(kMain + "makeUpContainerPreview/Image"), "clear_texture") << "a look without a second picture";
   EXPECT_TRUE(editor().askToBuy);
   EXPECT_TRUE(game.isOpen("PurchaseDialog"));
   EXPECT_FALSE(game.active(kMain + "makeUpContainer")) << "the main make-up stays hidden until one is applied";
 
-  run("press PurchaseDialog/CloseButton\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp02");
+  run("wait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp02");
   EXPECT_FALSE(editor().askToBuy);
   EXPECT_TRUE(game.active(kMain + "makeUpContainer"));
   EXPECT_EQ(game.sprite(kMain + "makeUpContainer"), "Ui_face02");
@@ -297,7 +300,7 @@ TEST_F(EditorScene, ExitAppClearsTheWaitingLastDesignAndAsksTheServiceToExit) {
   game.loadWithBridge("GameScene");
   game.frames(1);
   game.store().setInt("LastDesign", 1);  // set after the start, which would offer the last design
-  run("key back\npress ExitDialog/YesButton");
+  run("key back\nwait 1.2\npress ExitDialog/YesButton");
   EXPECT_EQ(game.store().getInt("LastDesign", -1), 0);
   ASSERT_FALSE(game.host().calls().empty());
   EXPECT_EQ(game.host().calls().back(), (platform::HostCall{"startAction", {"AppExit"}}));
@@ -341,7 +344,7 @@ TEST_F(EditorScene, ResetsAndClearsTouchOnlyTheirOwnStages) {
 TEST_F(EditorScene, ClearDressUpEmptiesTheMainMakeUpsSecondPictureNotTheDressUpOne) {
   own({"Ui_face05 FFFFFFFF"});
   start();
-  run("press MainCustomGirl/MakeUpButton\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp05\nwait 1.2\n"
+  run("press MainCustomGirl/MakeUpButton\nwait 1.2\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp05\nwait 1.2\n"
       "press MainCustomGirl/MakeUpButton\npress MainCustomGirl/NextButton\nwait 1\ncall Managers "
       "GameManager.ClearDressUp");
   EXPECT_EQ(game.sprite(kMain + "makeUpContainer/Image"), "clear_texture");

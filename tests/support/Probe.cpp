@@ -18,7 +18,9 @@ static const platform::Registration<Probe> kProbe("Probe", [](auto& c) {
       .op("Ping", &Probe::Ping)
       .op("Hit", &Probe::Hit)
       .op("Say", &Probe::Say)
-      .op("Hide", &Probe::Hide);
+      .op("Hide", &Probe::Hide)
+      .op("Aim", &Probe::Aim)
+      .op("Pair", &Probe::Pair);
 });
 
 std::vector<std::string>& Probe::journal() {

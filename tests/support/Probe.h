@@ -10,7 +10,7 @@ namespace testing_support {
 
 // A component that writes every call it gets into a shared journal, for lifecycle tests.
 // Registered as "Probe" with fields label, target, peer, onPoke, numbers, failIn, waitSeconds, logUpdates
-// and operations Ping(), Hit(int), Say(string), Hide().
+// and operations Ping(), Hit(int), Say(string), Hide(), Aim(node), Pair(probe).
 class Probe : public platform::Component {
  public:
   static std::vector<std::string>& journal();
@@ -38,6 +38,8 @@ class Probe : public platform::Component {
   void Hit(int n) { note("Hit " + std::to_string(n)); }
   void Say(std::string text) { note("Say " + text); }
   void Hide() { node().setActive(false); }
+  void Aim(platform::Node* at) { note("Aim " + (at ? at->name() : std::string("none"))); }
+  void Pair(Probe* with) { note("Pair " + (with ? with->label : std::string("none"))); }
 
  private:
   void note(const std::string& what);

@@ -26,8 +26,10 @@ AudioDevice* device() {
 }  // namespace
 
 void AudioSource::play() {
+  if (clip.empty()) return;
+  ++plays_;
   AudioDevice* out = device();
-  if (!out || clip.empty()) return;
+  if (!out) return;
   voice_ = out->play(clip, volume, voice_);
 }
 

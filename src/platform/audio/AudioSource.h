@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
@@ -16,8 +17,9 @@ class AudioSource : public Component {
   float volume = 1;
   bool playOnAwake = false;
 
-  void play();  // plays the clip from its start, cutting off its previous play
-  void stop();  // stops the sound this source started, if it still plays
+  void play();                                    // plays the clip from its start, cutting off its previous play
+  void stop();                                    // stops the sound this source started, if it still plays
+  std::uint64_t plays() const { return plays_; }  // how many times play() started the clip, device or not
 
   void onEnable() override;
   void onDisable() override { stop(); }
@@ -25,6 +27,7 @@ class AudioSource : public Component {
 
  private:
   AudioDevice::Voice voice_ = AudioDevice::kNoVoice;
+  std::uint64_t plays_ = 0;
 };
 
 }  // namespace platform

@@ -6,17 +6,19 @@
 
 namespace platform {
 
+struct Command;
+
 // A harness script that cannot be read or whose command failed; says the line.
 class ScriptError : public std::runtime_error {
  public:
   ScriptError(const std::string& file, int line, const std::string& message);
 };
 
-// One line of a harness script: the command word and its arguments (a quoted argument
-// keeps its spaces).
+// One line of a harness script: its row of the command table and the arguments after the
+// command's name (a quoted argument keeps its spaces).
 struct ScriptCommand {
   int line = 0;
-  std::string name;
+  const Command* command = nullptr;
   std::vector<std::string> args;
 };
 
@@ -26,7 +28,7 @@ struct Script {
 };
 
 // Splits and checks every line before anything runs: unknown commands and wrong argument
-// counts fail with the line number.
+// counts fail with the line number. Reads only `text`: safe on any input.
 Script parseScript(const std::string& text, const std::string& file);
 
 }  // namespace platform

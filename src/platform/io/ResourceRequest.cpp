@@ -9,20 +9,19 @@ namespace platform {
 ResourceRequest::ResourceRequest(Loader loader)
     : worker_([this, loader = std::move(loader)] {
         try {
-          text_ = loader(progress_);
+          text_ = loader(work_);
         } catch (const std::exception& error) {
           // A failed load ends as "no text"; the error must not escape the thread.
           debugLog(std::string("Background load failed: ") + error.what());
         }
-        progress_.store(1);
-        done_.store(true, std::memory_order_release);  // publishes text_ to the main thread
+        work_.finish();  // publishes text_ to the main thread
       }) {}
 
 ResourceRequest::~ResourceRequest() { worker_.join(); }
 
-bool ResourceRequest::isDone() const { return done_.load(std::memory_order_acquire); }
+bool ResourceRequest::isDone() const { return work_.done(); }
 
-float ResourceRequest::progress() const { return progress_.load(); }
+float ResourceRequest::progress() const { return work_.progress(); }
 
 const std::optional<std::string>& ResourceRequest::text() const { return isDone() ? text_ : notYet_; }
 

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/task/BackgroundWork.h"
+
 namespace platform {
 
 // A text resource being loaded by a worker thread. The main thread polls it once a frame;
 // nothing it calls blocks, except the destructor, which waits for the worker to finish.
+// On the virtual clock it takes a fixed number of frames (BackgroundWork).
 class ResourceRequest {
  public:
   // Receives the progress to report (0..1) while it reads; returns the text or nullopt.
-  using Loader = std::function<std::optional<std::string>(std::atomic<float>& progress)>;
+  using Loader = std::function<std::optional<std::string>(BackgroundWork& progress)>;
 
   explicit ResourceRequest(Loader loader);  // starts the worker at once
   ~ResourceRequest();                       // joins the worker
@@ -25,8 +27,7 @@ class ResourceRequest {
   const std::optional<std::string>& text() const;  // the text once done; nullopt before or when absent
 
  private:
-  std::atomic<bool> done_{false};
-  std::atomic<float> progress_{0};
+  BackgroundWork work_;
   std::optional<std::string> text_;
   std::optional<std::string> notYet_;
   std::thread worker_;

@@ -36,7 +36,7 @@ std::optional<std::filesystem::path> findText(const std::vector<std::filesystem:
 }
 
 // Reads in chunks so a background load can report how far it got.
-std::string readFile(const std::filesystem::path& file, std::atomic<float>* progress) {
+std::string readFile(const std::filesystem::path& file, BackgroundWork* progress) {
   std::ifstream in(file, std::ios::binary);
   std::error_code sizeError;
   const auto size = std::filesystem::file_size(file, sizeError);
@@ -46,14 +46,14 @@ std::string readFile(const std::filesystem::path& file, std::atomic<float>* prog
   char chunk[16 * 1024];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (progress && size > 0) progress->store(std::min(1.0f, static_cast<float>(text.size()) / size));
+    if (progress && size > 0) progress->report(std::min(1.0f, static_cast<float>(text.size()) / size));
   }
   if (in.bad()) throw PlatformError("cannot read resource " + file.string());
   return text;
 }
 
 std::optional<std::string> loadTextFrom(const std::vector<std::filesystem::path>& roots, const std::string& path,
-                                        std::atomic<float>* progress) {
+                                        BackgroundWork* progress) {
   const auto file = findText(roots, path);
   if (!file) return std::nullopt;
   return readFile(*file, progress);
@@ -81,7 +81,7 @@ std::optional<std::filesystem::path> Resources::find(const std::string& relative
 std::shared_ptr<ResourceRequest> Resources::loadTextAsync(const std::string& path) const {
   requireRelativePath(path);  // a bad path is the caller's fault: report it now, not as "absent"
   return std::make_shared<ResourceRequest>(
-      [roots = roots_, path](std::atomic<float>& progress) { return loadTextFrom(roots, path, &progress); });
+      [roots = roots_, path](BackgroundWork& progress) { return loadTextFrom(roots, path, &progress); });
 }
 
 }  // namespace platform

@@ -26,10 +26,6 @@ void Component::startTask(std::string name, Task task) {
   tree->tasks().start(*this, std::move(name), std::move(task));
 }
 
-void Component::stopAllTasks() {
-  if (node_ && node_->tree()) node_->tree()->tasks().cancelOwnedBy(*this);
-}
-
 void Component::invoke(std::string operation, double delaySeconds) {
   SceneTree* tree = node_ ? node_->tree() : nullptr;
   if (!tree) {

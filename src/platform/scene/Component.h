@@ -27,19 +27,19 @@ class Component {
   std::string_view className() const;  // the registered class name
   const ComponentClass* componentClass() const { return class_; }
 
-  virtual void awake() {}                                   // once, when the scene is created
-  virtual void onEnable() {}                                // became active and enabled
-  virtual void start() {}                                   // once, after every component of the scene was created
-  virtual void update() {}                                  // every frame while active and enabled
-  virtual void onDisable() {}                               // stopped being active or enabled
-  virtual void onPause(bool /*paused*/) {}                  // the app went to the background / came back
-  virtual void onDestroy() {}                               // the node is being removed
-  virtual void dumpState(nlohmann::json& /*out*/) const {}  // adds what a harness dump shows
+  virtual void awake() {}                                     // once, when the scene is created
+  virtual void onEnable() {}                                  // became active and enabled
+  virtual void start() {}                                     // once, after every component of the scene was created
+  virtual void update() {}                                    // every frame while active and enabled
+  virtual void onDisable() {}                                 // stopped being active or enabled
+  virtual void onPause(bool /*paused*/) {}                    // the app went to the background / came back
+  virtual void onDestroy() {}                                 // the node is being removed
+  virtual void dumpState(nlohmann::json& /*out*/) const {}    // adds what a harness dump shows
+  virtual void dumpSummary(nlohmann::json& /*top*/) const {}  // adds to the dump's top level (a manager's current menu)
 
   // Starts a waiting task owned by this component. It runs at once up to its first wait and
   // ends when this component is disabled, its node hidden, or it is destroyed.
   void startTask(std::string name, Task task);
-  void stopAllTasks();
   // Calls the registered operation `operation` (no argument) on this component after `delay`.
   void invoke(std::string operation, double delaySeconds);
   void cancelInvoke(std::string_view operation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "platform/scene/Argument.h"
@@ -32,5 +33,9 @@ class Event {
 
 // Calls `operation` of `target` with `argument`, logging instead of throwing on failure.
 void callOperation(Component& target, const OperationInfo& operation, const Argument& argument);
+
+// The calls of an event as a dump shows them: [{"class", "operation", "arg"}], the argument
+// as a number, text, true/false or the path of its node, absent when there is none.
+nlohmann::json describeCalls(const Event& event);
 
 }  // namespace platform

@@ -268,11 +268,11 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const json& doc, c
 SceneLoad::SceneLoad(const SceneLoader& loader, std::string sceneName) : sceneName_(std::move(sceneName)) {
   worker_ = std::thread([this, &loader] {
     try {
-      roots_ = loader.build(sceneName_, [this](float p) { progress_.store(p); });
+      roots_ = loader.build(sceneName_, [this](float p) { work_.report(p); });
     } catch (...) {
       error_ = std::current_exception();
     }
-    done_.store(true);
+    work_.finish();
   });
 }
 

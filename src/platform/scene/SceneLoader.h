@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
+#include "platform/task/BackgroundWork.h"
 
 namespace platform {
 
@@ -38,20 +38,20 @@ class SceneLoader {
   std::vector<std::filesystem::path> folders_;
 };
 
-// A scene being built on a worker thread while the current one keeps running frames.
+// A scene being built on a worker thread while the current one keeps running frames. On the
+// virtual clock it takes a fixed number of frames (BackgroundWork).
 class SceneLoad {
  public:
   SceneLoad(const SceneLoader& loader, std::string sceneName);
   ~SceneLoad();
   const std::string& sceneName() const { return sceneName_; }
-  float progress() const { return progress_.load(); }  // 0..1
-  bool done() const { return done_.load(); }
+  float progress() const { return work_.progress(); }  // 0..1
+  bool done() const { return work_.done(); }
   std::vector<std::unique_ptr<Node>> take();  // the built roots; rethrows the build's error
 
  private:
   std::string sceneName_;
-  std::atomic<float> progress_{0};
-  std::atomic<bool> done_{false};
+  BackgroundWork work_;
   std::vector<std::unique_ptr<Node>> roots_;
   std::exception_ptr error_;
   std::thread worker_;

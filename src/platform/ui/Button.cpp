@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/Node.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -23,11 +25,17 @@ bool Button::canReact() const { return interactable_ && isActiveAndEnabled() && 
 
 bool Button::press() {
   if (!canReact()) return false;
+  ++clicks_;
   onClick_.invoke();
   return true;
 }
 
 void Button::update() { showLook(); }
+
+void Button::dumpState(nlohmann::json& out) const {
+  out["interactable"] = interactable_;
+  out["onClick"] = describeCalls(onClick_);
+}
 
 void Button::onDisable() {
   held_ = false;

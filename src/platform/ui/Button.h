@@ -4,7 +4,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/Pressable.h"
 #include "platform/scene/Registration.h"
 
 namespace platform {
@@ -15,20 +14,22 @@ class Image;
 // without dragging). Its look is the Image on its node, tinted by normalColor,
 // pressedColor (while a finger holds it) or disabledColor (while it cannot react), or
 // showing pressedSprite while held when one is set.
-class Button : public Component, public Pressable {
+class Button : public Component {
  public:
   bool interactable() const { return interactable_; }
   void setInteractable(bool on) { interactable_ = on; }
   // Active in the tree, enabled, interactable, and every canvas group above lets controls react.
   bool canReact() const;
-  bool press() override;                     // clicks when it can react; returns whether it clicked
-  void setHeld(bool held) { held_ = held; }  // a finger is on it (the dispatcher's press)
+  bool press();                               // clicks when it can react; returns whether it clicked
+  int clickCount() const { return clicks_; }  // clicks so far
+  void setHeld(bool held) { held_ = held; }   // a finger is on it (the dispatcher's press)
   bool held() const { return held_; }
   const Event& onClick() const { return onClick_; }
   Event& onClick() { return onClick_; }
 
-  void update() override;     // shows the look of the current state
-  void onDisable() override;  // drops the pressed look
+  void update() override;                              // shows the look of the current state
+  void onDisable() override;                           // drops the pressed look
+  void dumpState(nlohmann::json& out) const override;  // "interactable", "onClick": the bound calls
 
   static void describe(ClassBuilder<Button>& c);
 
@@ -43,6 +44,7 @@ class Button : public Component, public Pressable {
   Sprite pressedSprite_;
   bool held_ = false;
   Image* image_ = nullptr;  // the look's image on this node, once found
+  int clicks_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
@@ -30,6 +32,12 @@ bool allGroups(const Node& node, Pred pred) {
 }
 
 }  // namespace
+
+void CanvasGroup::dumpState(nlohmann::json& out) const {
+  out["alpha"] = alpha;
+  out["interactable"] = interactable;
+  out["blocksRaycasts"] = blocksRaycasts;
+}
 
 bool groupsAllowInteraction(const Node& node) {
   return allGroups(node, [](const CanvasGroup& g) { return g.interactable; }) && modalsAllowInteraction(node);

@@ -17,6 +17,7 @@ class CanvasGroup : public Component {
   void setAlpha(float value) { alpha = value; }
   void setInteractable(bool value) { interactable = value; }
   void setBlocksRaycasts(bool value) { blocksRaycasts = value; }
+  void dumpState(nlohmann::json& out) const override;  // "alpha", "interactable", "blocksRaycasts"
 };
 
 // What the enabled canvas groups on `node` and its ancestors allow.

@@ -66,6 +66,10 @@ void Text::draw(RenderContext& context) const {
   context.drawSprite(drawn_, at, stateTint_);
 }
 
-void Text::dumpState(nlohmann::json& out) const { out["text"] = text_; }
+void Text::dumpState(nlohmann::json& out) const {
+  out["text"] = text_;
+  out["font"] = font_ ? font_.name() : std::string("regular");
+  out["richText"] = richText_;
+}
 
 }  // namespace platform

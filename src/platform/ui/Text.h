@@ -30,7 +30,7 @@ class Text : public Graphic {
   void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
   void draw(RenderContext& context) const override;
-  void dumpState(nlohmann::json& out) const override;               // "text"
+  void dumpState(nlohmann::json& out) const override;               // "text", "font" (its name), "richText"
   std::uint64_t rasterizations() const { return rasterizations_; }  // pictures made so far
 
   static void describe(ClassBuilder<Text>& c);

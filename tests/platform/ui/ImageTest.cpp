@@ -84,7 +84,7 @@ TEST(SpriteLibraryTest, ManifestSpritesKeepTheirCanvasAndDecodeOnceInTheBackgrou
   EXPECT_EQ(SpriteLibrary::global().get("body01"), *body);  // one handle per name
   testing_support::TestEngine engine;
   auto load = engine.engine().loadSceneAsync("ui_tinted_image");
-  while (!load->done()) std::this_thread::yield();
+  while (!load->done()) engine.frames(1);  // on the virtual clock a load takes its frames
   auto roots = load->take();
   auto star = SpriteLibrary::global().get("sample_star");
   EXPECT_EQ(star.picture().width, 96);  // decoded by the load; no file access here

@@ -1,0 +1,109 @@
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/harness/Handlers.h"
+#include "platform/harness/Harness.h"
+#include "platform/harness/Numbers.h"
+#include "platform/host/HostCallbacks.h"
+#include "platform/input/InputState.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
+
+// Commands that move time or act as the player and the host would.
+namespace platform::handlers {
+
+namespace {
+
+constexpr int kFingers = 10;
+
+// A position on the screen, in screenshot pixels; a finger cannot touch outside it.
+Vec2 at(Harness& h, const CommandArgs& a, std::size_t i) {
+  const SceneTree& tree = h.engine().tree();
+  float x = static_cast<float>(realArgument(a[i], "x", 0, tree.screenWidth()));
+  float y = static_cast<float>(realArgument(a[i + 1], "y", 0, tree.screenHeight()));
+  return h.toEngine({x, y});
+}
+
+int keyCode(const std::string& name) {
+  if (name == "escape" || name == "back") return kKeyEscape;
+  return static_cast<int>(wholeArgument(name, "a key code", 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void wait(Harness& h, const CommandArgs& a) {
+  h.waitSeconds(realArgument(a[0], "seconds", 0, Harness::kMaxWaitSeconds));
+}
+
+void frames(Harness& h, const CommandArgs& a) {
+  h.frames(static_cast<int>(wholeArgument(a[0], "the frame count", 0, Harness::kMaxFrames)));
+}
+
+void clock(Harness& h, const CommandArgs& a) {
+  if (!h.clock()) throw CommandFailure("this run has no virtual clock");
+  auto when = parseExact(a[0] + " " + a[1], "yyyy-MM-dd HH:mm:ss");
+  if (!when) throw CommandFailure("expected YYYY-MM-DD HH:MM:SS, got '" + a[0] + " " + a[1] + "'");
+  h.clock()->set(*when);
+}
+
+void tap(Harness& h, const CommandArgs& a) { h.tap(at(h, a, 0)); }
+
+void touch(Harness& h, const CommandArgs& a) {
+  InputState& input = h.engine().input();
+  int finger = a.size() > 3 ? static_cast<int>(wholeArgument(a[3], "the finger", 0, kFingers - 1)) : 0;
+  const std::string& phase = a[0];
+  if (phase == "began")
+    input.beginTouch(finger, at(h, a, 1));
+  else if (phase == "moved")
+    input.moveTouch(finger, at(h, a, 1));
+  else if (phase == "ended")
+    input.endTouch(finger, at(h, a, 1));
+  else if (phase == "cancelled")
+    input.endTouch(finger, at(h, a, 1), true);
+  else if (phase == "stationary")
+    at(h, a, 1);
+  else
+    throw CommandFailure("unknown touch phase '" + phase + "'");
+  h.frames(1);
+}
+
+void drag(Harness& h, const CommandArgs& a) {
+  InputState& input = h.engine().input();
+  Vec2 from = at(h, a, 0), to = at(h, a, 2);
+  double seconds = a.size() > 4 ? realArgument(a[4], "seconds", 0, Harness::kMaxWaitSeconds) : 0.3;
+  int steps = std::max(1, static_cast<int>(std::ceil(seconds / Harness::kFrameSeconds)));
+  input.beginTouch(0, from);
+  h.frames(1);
+  for (int i = 1; i <= steps; ++i) {
+    input.moveTouch(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    h.frames(1);
+  }
+  input.endTouch(0, to);
+  h.frames(1);
+}
+
+void key(Harness& h, const CommandArgs& a) {
+  int code = keyCode(a[0]);
+  h.engine().input().pressKey(code);
+  h.frames(1);
+  h.engine().input().releaseKey(code);
+  h.frames(1);
+}
+
+void callback(Harness& h, const CommandArgs& a) {
+  h.engine().hostCallbacks().post({a[0], a[1], a.size() > 2 ? a[2] : std::string()});
+  h.frames(1);
+}
+
+void pause(Harness& h, const CommandArgs&) { h.engine().setPaused(true); }
+void resume(Harness& h, const CommandArgs&) { h.engine().setPaused(false); }
+
+void load(Harness& h, const CommandArgs& a) {
+  h.engine().loadScene(a[0]);
+  h.frames(1);
+}
+
+void exit(Harness& h, const CommandArgs&) { h.requestExit(); }
+
+}  // namespace platform::handlers
