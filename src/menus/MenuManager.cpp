@@ -1,6 +1,7 @@
 #include "menus/MenuManager.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "menus/Menu.h"
 #include "platform/Engine.h"
@@ -222,6 +223,12 @@ void MenuManager::LoadScene(const std::string& levelName) {
 
 void MenuManager::LoadSceneAsync(const std::string& levelName) {
   if (canLoad(levelName)) load_ = platform::engine().loadSceneAsync(levelName);
+}
+
+void MenuManager::dumpSummary(nlohmann::json& top) const {
+  auto name = [](const platform::Component* c) { return c ? nlohmann::json(c->node().name()) : nlohmann::json(); };
+  top["menu"] = name(CurrentMenu);
+  top["popup"] = name(temp && temp->getBool("IsOpen") ? temp : nullptr);
 }
 
 float MenuManager::loadProgress() const { return load_ ? load_->progress() : 0.0f; }

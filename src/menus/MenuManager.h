@@ -60,6 +60,7 @@ class MenuManager : public platform::Component {
   void start() override;      // shows the first menu; the "Loading" scene then loads "GameScene"
   void update() override;     // reports a background load that failed
   void onDestroy() override;  // forgets the instance if it is this one
+  void dumpSummary(nlohmann::json& top) const override;  // "menu": the current menu, "popup": the open popup
 
  private:
   void open(Menu* menu);                                    // makes it current, shows it, sets its IsOpen

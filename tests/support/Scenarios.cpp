@@ -37,13 +37,15 @@ void skipDailyReward(const fs::path& data) {
 }
 
 int runGameProgram(const std::string& folder, const std::string& script, const fs::path& data, const fs::path& out,
-                   const std::string& clock) {
-  return runGameScript(scenarioPath(folder, script), data, out, clock);
+                   const std::string& clock, const std::string& scene) {
+  return runGameScript(scenarioPath(folder, script), data, out, clock, scene);
 }
 
-int runGameScript(const fs::path& script, const fs::path& data, const fs::path& out, const std::string& clock) {
-  std::string command = std::string("\"") + MIRELLE_GAME_BINARY + "\" --headless --scene GameScene --data \"" +
-                        data.string() + "\" --out \"" + out.string() + "\" --script \"" + script.string() + "\"";
+int runGameScript(const fs::path& script, const fs::path& data, const fs::path& out, const std::string& clock,
+                  const std::string& scene) {
+  std::string command = std::string("\"") + MIRELLE_GAME_BINARY + "\" --headless" +
+                        (scene.empty() ? std::string() : " --scene " + scene) + " --data \"" + data.string() +
+                        "\" --out \"" + out.string() + "\" --script \"" + script.string() + "\"";
   if (!clock.empty()) command += " --clock \"" + clock + "\"";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

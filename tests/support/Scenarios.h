@@ -19,13 +19,16 @@ void runScenario(TestEngine& game, const std::string& folder, const std::string&
 // clock of a run without --clock sees today: that run starts without the reward popup.
 void skipDailyReward(const std::filesystem::path& data);
 
-// Runs the game program headless on "GameScene" with a scenario script, a data folder and an
-// output folder; returns its exit status (0 when every expectation held). Two runs on one
-// data folder are a restart. `clock` ("yyyy-mm-dd HH:MM:SS", optional) starts the local clock.
+// Runs the game program headless on `scene` ("" for the program's own first scene) with a
+// scenario script, a data folder and an output folder; returns its exit status (0 when every
+// expectation held). Two runs on one data folder are a restart. `clock` ("yyyy-mm-dd
+// HH:MM:SS", optional) starts the local clock.
 int runGameProgram(const std::string& folder, const std::string& script, const std::filesystem::path& data,
-                   const std::filesystem::path& out, const std::string& clock = "");
+                   const std::filesystem::path& out, const std::string& clock = "",
+                   const std::string& scene = "GameScene");
 // The same with a script file anywhere (a script a test wrote).
 int runGameScript(const std::filesystem::path& script, const std::filesystem::path& data,
-                  const std::filesystem::path& out, const std::string& clock = "");
+                  const std::filesystem::path& out, const std::string& clock = "",
+                  const std::string& scene = "GameScene");
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventDispatcher.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Raycast.h"
 
 // `press` and `call`: a button pressed as a finger would, an operation called by name.
@@ -22,11 +23,15 @@ std::string whyUnreachable(Harness& h, const std::string& path, const Button& bu
   if (!node.activeInHierarchy()) return named(path) + " is hidden";
   if (!button.enabled()) return named(path) + " has its button switched off";
   if (!button.interactable()) return named(path) + " is not interactable";
+  if (!modalsAllowInteraction(node)) return named(path) + " is on a popup or menu that is closing or closed";
   if (!button.canReact()) return named(path) + " is under a canvas group whose controls do not react";
   EventDispatcher* dispatcher = EventDispatcher::current();
   if (!dispatcher) return "input is blocked: no UI event dispatcher is current";
   if (!dispatcher->enabled()) return "input is blocked: the UI event dispatcher is switched off";
-  Graphic* hit = raycast(h.engine().tree(), centre);
+  const SceneTree& tree = h.engine().tree();
+  if (const Modal* modal = topModal(tree); modal && !reachesTaps(tree, node))
+    return named(path) + " is behind the open popup or menu " + named(modal->node().path());
+  Graphic* hit = raycast(tree, centre);
   if (!hit) return named(path) + " catches no taps at its centre";
   if (handlerFor<Button>(&hit->node()) != &button) return named(path) + " is covered by " + named(hit->node().path());
   return "";
