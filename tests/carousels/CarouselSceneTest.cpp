@@ -151,7 +151,8 @@ TEST_F(CarouselScene, ClosingACategoryPutsTheStripBackAndReopeningHandsOverItsFi
   EXPECT_FALSE(game.node(necklace).activeSelf());
   EXPECT_FLOAT_EQ(stripX(necklace), 0);
   EXPECT_TRUE(handsShown());
-  game.run("press MainDressUp/NecklaceButton");
+  // The third necklace is locked: the confirmation offered it; the player declines.
+  game.run("press PurchaseDialog/CloseButton\nwait 1.2\npress MainDressUp/NecklaceButton");
   game.frames(1);
   EXPECT_EQ(carousel(necklace).minImageNum, 0);
   EXPECT_EQ(handedOver().itemName, "necklace01");
