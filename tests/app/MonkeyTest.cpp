@@ -44,11 +44,15 @@ Offer carouselItem(const TestEngine& game, const std::string& key) {
   return {};
 }
 
-// Where the buttons are that react now, in tree order.
+// Where the buttons are that react now and have their centre on the screen, in tree order.
 std::vector<platform::Rect> liveButtons(TestEngine& game) {
   std::vector<platform::Rect> out;
-  for (platform::Button* button : game.tree().findAll<platform::Button>(false))
-    if (button->canReact()) out.push_back(button->node().worldRect());
+  const platform::Rect screen{0, 0, static_cast<float>(game.tree().screenWidth()),
+                              static_cast<float>(game.tree().screenHeight())};
+  for (platform::Button* button : game.tree().findAll<platform::Button>(false)) {
+    platform::Rect r = button->node().worldRect();
+    if (button->canReact() && screen.contains({r.x + r.width / 2, r.y + r.height / 2})) out.push_back(r);
+  }
   return out;
 }
 
