@@ -84,15 +84,15 @@ TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupPlaysTheCoinEffectAndThenO
   EXPECT_TRUE(game.node("Effects/CoinEffect").getComponent<platform::ParticleSystem>()->isEmitting());
   EXPECT_TRUE(game.isOpen("ContinuePrompt"));
   EXPECT_EQ(game.store().getInt("LastDesign", -1), 0);
-  game.run("press ContinuePrompt/NoButton");
 
-  // A second press while the popup closes, a call from elsewhere, and a pause and return
-  // around them: the grant was collected and is not paid again.
+  // A second press while the popup closes (over the prompt), a call from elsewhere, and a
+  // pause and return around them: the grant was collected and is not paid again.
   game.run(kCollect + "pause\nresume\ncall Managers CoinsManager.addReward\nwait 1.05");
   EXPECT_EQ(coins(), kStartingCoins + 30);
   EXPECT_EQ(addMoneySounds(), 1);
   EXPECT_TRUE(logged("no daily reward is waiting"));
   EXPECT_FALSE(game.active(kPopup));
+  game.run("press ContinuePrompt/NoButton");  // once the closing popup no longer lies over it
 
   // A restart within the day grants nothing and keeps the balance.
   start();
