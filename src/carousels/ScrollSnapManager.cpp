@@ -147,8 +147,9 @@ void ScrollSnapManager::findCentredItem() {
 }
 
 // A touch that ends within kTapSlop pixels of where it began, having begun in the middle
-// band of the screen, steps the strip by one item. Nothing is looked at while the dress-up
-// purchase panel is shown or an open popup or menu above the carousel owns the taps.
+// band of the screen, steps the strip by one item. Nothing is looked at while the panel is
+// closing, the dress-up purchase panel is shown or an open popup or menu above the carousel
+// owns the taps.
 namespace {
 
 bool onButton(platform::Vec2 at) {
@@ -164,7 +165,7 @@ void ScrollSnapManager::detectTap() {
   platform::debugLog(std::to_string(Input::touchCount));
   const platform::Node* buyPanel = objectContainer ? objectContainer->buyPanelDressUp : nullptr;
   if (buyPanel && buyPanel->activeSelf()) return;
-  if (!platform::reachesTaps(platform::engine().tree(), node())) return;
+  if (!panelOpen() || !platform::reachesTaps(platform::engine().tree(), node())) return;
   const platform::Touch& touch = Input::touches.front();
   if (touch.phase == platform::TouchPhase::Began) {
     // A touch that begins on a button (the centred item's lock sign) presses it; it is no step.
