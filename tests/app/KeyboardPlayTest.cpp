@@ -26,35 +26,26 @@ class KeyboardPlay : public ::testing::Test {
   }
   // Tabs until `path` has the focus; fails after a full round without it.
   void focus(const std::string& path) {
-    for (int i = 0; i < 40 && focused() != path; ++i) key(platform::kKeyTab);
+    for (int i = 0; i < 40 && focused() != path; ++i) key("tab");
     ASSERT_EQ(focused(), path);
   }
-  void key(int code) {
-    if (code < (1 << 24)) {
-      game.run("key " + std::to_string(code));
-      return;
-    }
-    game.engine().input().pressKey(code);  // codes above 2^24 do not survive the harness's number
-    game.frames(1);
-    game.engine().input().releaseKey(code);
-    game.frames(1);
-  }
+  void key(const std::string& name) { game.run("key " + name); }
 
   TestEngine game;
 };
 
 TEST_F(KeyboardPlay, OneFullChoiceWithTheKeyboardPutsTheDressOn) {
   focus("MainCustomGirl/NextButton");
-  key(platform::kKeyEnter);
+  key("enter");
   game.run("wait 2");
   focus("MainDressUp/DressesButton");
-  key(platform::kKeyEnter);
+  key("enter");
   game.run("wait 1.2");
   EXPECT_TRUE(game.isOpen("MainDressUp/Dresses"));
-  key(platform::kKeyRight);  // the second dress (the first one in blue with flowers), owned from the first start
+  key("right");  // the second dress (the first one in blue with flowers), owned from the first start
   game.run("wait 1.2");
   EXPECT_EQ(focused(), "MainDressUp/DressesButton") << "the focus stays on the chooser's button";
-  key(platform::kKeyEnter);
+  key("enter");
   game.run("wait 1.2");
   EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "dress01");
   EXPECT_EQ(game.color(kDressUp + "dressesContainerDressUp"), "8FC8F0FF");
@@ -69,12 +60,12 @@ TEST_F(KeyboardPlay, TheWheelAndTheArrowsStepOnlyTheOpenCarousel) {
   game.run("wait 1");
   float next = strip();
   EXPECT_LT(next, start);
-  key(platform::kKeyLeft);
+  key("left");
   game.run("wait 1");
   EXPECT_NEAR(strip(), start, 1);
   game.run("press MainCustomGirl/HairButton\nwait 1.5");  // closed: the keys do nothing
   float closed = strip();
-  key(platform::kKeyRight);
+  key("right");
   game.run("wait 1");
   EXPECT_EQ(strip(), closed);
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "platform/Engine.h"
 #include "platform/harness/Handlers.h"
@@ -25,8 +26,12 @@ Vec2 at(Harness& h, const CommandArgs& a, std::size_t i) {
   return h.toEngine({x, y});
 }
 
+// The keys a player uses, by name; any other key by its code.
 int keyCode(const std::string& name) {
-  if (name == "escape" || name == "back") return kKeyEscape;
+  static const std::map<std::string, int> kNamed = {{"escape", kKeyEscape}, {"back", kKeyEscape},    {"tab", kKeyTab},
+                                                    {"enter", kKeyEnter},   {"space", kKeySpace},    {"left", kKeyLeft},
+                                                    {"right", kKeyRight},   {"shift", kKeyLeftShift}};
+  if (auto it = kNamed.find(name); it != kNamed.end()) return it->second;
   return static_cast<int>(wholeArgument(name, "a key code", 0, std::numeric_limits<int>::max()));
 }
 
