@@ -1,5 +1,9 @@
 #include "bridge/Input.h"
 
+#include <cstdint>
+#include <map>
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/EventDispatcher.h"
@@ -10,6 +14,13 @@ namespace {
 const platform::Registration<Input> kInput("Input");
 
 const platform::InputState& raw() { return platform::engine().input(); }
+
+// The engine and frame in which each key's press was last taken.
+using FrameOf = std::pair<const platform::Engine*, std::uint64_t>;
+std::map<int, FrameOf>& takenInFrame() {
+  static std::map<int, FrameOf> taken;
+  return taken;
+}
 
 // The saved dispatcher belongs to a scene's event system; after a scene load it may be gone.
 bool stillLive(const platform::EventDispatcher* dispatcher) {
@@ -33,6 +44,15 @@ int Input::deviceOrientation = 0;
 
 bool Input::GetKey(int key) { return !overRideNeeded && raw().key(key); }
 bool Input::GetKeyDown(int key) { return !overRideNeeded && raw().keyDown(key); }
+bool Input::TakeKeyDown(int key) {
+  if (!GetKeyDown(key)) return false;
+  const FrameOf now{&platform::engine(), platform::engine().time().frameCount};
+  auto [at, first] = takenInFrame().try_emplace(key, now);
+  if (!first && at->second == now) return false;
+  at->second = now;
+  return true;
+}
+
 bool Input::GetKeyUp(int key) { return !overRideNeeded && raw().keyUp(key); }
 bool Input::GetMouseButton(int button) { return !overRideNeeded && raw().mouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return !overRideNeeded && raw().mouseButtonDown(button); }

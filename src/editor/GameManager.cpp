@@ -179,7 +179,7 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
-  if (Input::GetKeyDown(platform::kKeyEscape) && MenuManager::instance && backKeyReachesExit())
+  if (MenuManager::instance && backKeyReachesExit() && Input::TakeKeyDown(platform::kKeyEscape))
     MenuManager::instance->PlayOpenInAnimation(exit);
 }
 

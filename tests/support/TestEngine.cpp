@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/anim/Animator.h"
@@ -29,9 +30,11 @@ fs::path freshFolder(const std::string& kind) {
   return folder;
 }
 
-TestEngine::TestEngine(int width, int height) : TestEngine(nullptr, width, height) {}
+TestEngine::TestEngine(int width, int height, std::vector<fs::path> resourceRoots)
+    : TestEngine(nullptr, width, height, std::move(resourceRoots)) {}
 
-TestEngine::TestEngine(std::unique_ptr<platform::Host> host, int width, int height)
+TestEngine::TestEngine(std::unique_ptr<platform::Host> host, int width, int height,
+                       std::vector<fs::path> resourceRoots)
     : data_(freshFolder("data")), out_(freshFolder("out")) {
   platform::log().clearLines();
   platform::log().setEcho(false);
@@ -42,8 +45,8 @@ TestEngine::TestEngine(std::unique_ptr<platform::Host> host, int width, int heig
   store_ = store.get();
   services.store = std::move(store);
   services.files = std::make_unique<platform::DataFolder>(data_);
-  services.resources =
-      std::make_unique<platform::Resources>(std::vector<fs::path>{MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
+  resourceRoots.insert(resourceRoots.end(), {MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
+  services.resources = std::make_unique<platform::Resources>(std::move(resourceRoots));
   auto clock = std::make_unique<platform::ManualClock>(start);
   clock_ = clock.get();
   services.clock = std::move(clock);
@@ -126,5 +129,12 @@ std::string TestEngine::text(const std::string& path) { return element<platform:
 bool TestEngine::active(const std::string& path) { return node(path).activeSelf(); }
 
 bool TestEngine::isOpen(const std::string& path) { return element<platform::Animator>(*this, path).getBool("IsOpen"); }
+
+std::string TestEngine::font(const std::string& path) { return element<platform::Text>(*this, path).font().name(); }
+
+bool TestEngine::logged(const std::string& part) const {
+  const auto lines = platform::log().lines();
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
 
 }  // namespace testing_support

@@ -29,12 +29,15 @@ std::filesystem::path freshFolder(const std::string& kind);
 // tests that listen provide one.
 // The store starts as a player's who collected today's daily reward ("Reward" is the clock's
 // start), so that the reward popup does not cover the screen; tests of the reward remove it.
-// Scenes are looked up in tests/fixtures/scenes, assets/scenes and assets/samples.
+// Scenes are looked up in tests/fixtures/scenes, assets/scenes and assets/samples; packed
+// resources in `resourceRoots` (folders holding a resources/ folder, tried first), the
+// content build and assets/.
 class TestEngine {
  public:
-  explicit TestEngine(int width = 540, int height = 960);
+  explicit TestEngine(int width = 540, int height = 960, std::vector<std::filesystem::path> resourceRoots = {});
   // The same over another host (host() is then unusable).
-  explicit TestEngine(std::unique_ptr<platform::Host> host, int width = 540, int height = 960);
+  explicit TestEngine(std::unique_ptr<platform::Host> host, int width = 540, int height = 960,
+                      std::vector<std::filesystem::path> resourceRoots = {});
   ~TestEngine();
 
   platform::Engine& engine() { return *engine_; }
@@ -63,6 +66,8 @@ class TestEngine {
   std::string text(const std::string& path);    // the text element's text
   bool active(const std::string& path);         // the node's own active flag
   bool isOpen(const std::string& path);         // its animator's "IsOpen"
+  std::string font(const std::string& path);    // the name of the text element's font ("" for none)
+  bool logged(const std::string& part) const;   // some captured log line contains `part`
 
  private:
   std::filesystem::path data_;

@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "platform/log/Log.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 
 namespace platform {
 
@@ -99,6 +100,23 @@ void SdlRenderer::draw(SceneTree& tree) {
 
 void SdlRenderer::drawNode(const Node& node, float opacity) {
   if (!node.activeSelf() || node.destroyed()) return;
+  const auto* mask = node.getComponent<RectMask>();
+  if (!mask || !mask->enabled()) {
+    drawContents(node, opacity);
+    return;
+  }
+  const std::optional<SDL_Rect> outer = clip_;
+  const SDL_Rect own = toOutput(node.worldRect());
+  SDL_Rect overlap{0, 0, 0, 0};
+  if (outer && !SDL_IntersectRect(&*outer, &own, &overlap)) overlap = {0, 0, 0, 0};
+  clip_ = outer ? overlap : own;
+  SDL_RenderSetClipRect(renderer_, &*clip_);
+  drawContents(node, opacity);
+  clip_ = outer;
+  SDL_RenderSetClipRect(renderer_, outer ? &*outer : nullptr);
+}
+
+void SdlRenderer::drawContents(const Node& node, float opacity) {
   opacity *= groupAlpha(node);
   for (const auto& c : node.components()) {
     auto* drawable = dynamic_cast<const Drawable*>(c.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <SDL.h>
 
 #include <memory>
@@ -35,7 +37,8 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
   void resizeTarget(int width, int height);
-  void drawNode(const Node& node, float opacity);
+  void drawNode(const Node& node, float opacity);      // clipped to the node's rectangle when it has a RectMask
+  void drawContents(const Node& node, float opacity);  // its drawables, then its children
   void drawSprite(const Sprite& sprite, Rect screenRect, Color tint) override;
   float opacity() const override { return opacity_; }
   SDL_Rect toOutput(Rect screenRect) const;
@@ -45,6 +48,7 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   TextureCache textures_;
   SDL_Rect viewport_{0, 0, 0, 0};
   float opacity_ = 1;
+  std::optional<SDL_Rect> clip_;  // the masks' overlap in effect, output pixels
 };
 
 // The renderer of a headless run: an offscreen picture of width x height pixels.

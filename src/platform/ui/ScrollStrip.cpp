@@ -1,8 +1,11 @@
 #include "platform/ui/ScrollStrip.h"
 
+#include <algorithm>
+
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneTree.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -11,9 +14,32 @@ namespace {
 const Registration<ScrollStrip> kScrollStrip("ScrollStrip", &ScrollStrip::describe);
 
 // Pixels per layout unit of the content's own anchored position.
-float pixelsPerUnit(const Node& content) {
-  if (content.parent()) return content.parent()->worldScale().x;
+float pixelsPerUnit(const Node& content, bool vertical) {
+  if (content.parent()) return vertical ? content.parent()->worldScale().y : content.parent()->worldScale().x;
   return content.tree() ? content.tree()->canvasScale() : 1.0f;
+}
+
+Rect unite(Rect a, Rect b) {
+  if (b.width <= 0 || b.height <= 0) return a;
+  const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+  const Vec2 high{std::max(a.x + a.width, b.x + b.width), std::max(a.y + a.height, b.y + b.height)};
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The content's rectangle grown by the texts drawn below it (a long text overflows its box).
+Rect extent(const Node& content) {
+  Rect all = content.worldRect();
+  for (const Text* text : content.getComponentsInChildren<Text>(false)) all = unite(all, text->drawnRect());
+  return all;
+}
+
+// How far content spanning [low, high] must move so that it covers [viewLow, viewHigh] from
+// its start (the top of a vertical strip, the left of a horizontal one) as far as it reaches.
+float correction(float low, float high, float viewLow, float viewHigh, bool startIsHigh) {
+  if (high - low <= viewHigh - viewLow) return startIsHigh ? viewHigh - high : viewLow - low;
+  if (low > viewLow) return viewLow - low;
+  if (high < viewHigh) return viewHigh - high;
+  return 0;
 }
 
 }  // namespace
@@ -24,6 +50,20 @@ void ScrollStrip::describe(ClassBuilder<ScrollStrip>& c) {
   c.field("onEndDrag", &ScrollStrip::onEndDrag_);
   c.field("onPointerDown", &ScrollStrip::onPointerDown_);
   c.field("onPointerUp", &ScrollStrip::onPointerUp_);
+  c.field("vertical", &ScrollStrip::vertical_);
+  c.field("bounded", &ScrollStrip::bounded_);
+}
+
+float& ScrollStrip::contentPosition() const {
+  return vertical_ ? content_->rect().anchoredPosition.y : content_->rect().anchoredPosition.x;
+}
+
+void ScrollStrip::keepInReach() const {
+  const Rect view = node().worldRect();
+  const Rect all = extent(*content_);
+  const float shift = vertical_ ? correction(all.y, all.y + all.height, view.y, view.y + view.height, true)
+                                : correction(all.x, all.x + all.width, view.x, view.x + view.width, false);
+  contentPosition() += shift / pixelsPerUnit(*content_, vertical_);
 }
 
 bool ScrollStrip::canReact() const { return isActiveAndEnabled() && groupsAllowInteraction(node()); }
@@ -34,14 +74,16 @@ void ScrollStrip::pointerUp() { onPointerUp_.invoke(); }
 
 void ScrollStrip::beginDrag(Vec2 pointer) {
   dragging_ = true;
-  startPointerX_ = pointer.x;
-  startContentX_ = content_ ? content_->rect().anchoredPosition.x : 0;
+  startPointer_ = vertical_ ? pointer.y : pointer.x;
+  startContent_ = content_ ? contentPosition() : 0;
   onBeginDrag_.invoke();
 }
 
 void ScrollStrip::dragTo(Vec2 pointer) {
   if (!dragging_ || !content_) return;
-  content_->rect().anchoredPosition.x = startContentX_ + (pointer.x - startPointerX_) / pixelsPerUnit(*content_);
+  const float moved = (vertical_ ? pointer.y : pointer.x) - startPointer_;
+  contentPosition() = startContent_ + moved / pixelsPerUnit(*content_, vertical_);
+  if (bounded_) keepInReach();
 }
 
 void ScrollStrip::endDrag() {

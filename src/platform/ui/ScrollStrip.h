@@ -9,13 +9,17 @@ namespace platform {
 
 class Node;
 
-// A horizontal strip dragged by a finger: while dragged, its content's anchored x follows
-// the finger one to one. There is no inertia and no elastic edge; whoever owns the strip
-// moves it when it is released. The drag and pointer events are for scene bindings.
+// A strip dragged by a finger: while dragged, its content's anchored x (or y, for a
+// vertical strip) follows the finger one to one. There is no inertia and no elastic edge;
+// a free strip is moved by its owner when released (a carousel snaps it), a bounded one
+// keeps its content in reach: no gap opens between the strip's edges and the content,
+// whose extent is its rectangle and the drawn texts below it. The drag and pointer events
+// are for scene bindings.
 class ScrollStrip : public Component {
  public:
   Node* content() const { return content_; }  // the moving child; may be null
   bool dragging() const { return dragging_; }
+  bool vertical() const { return vertical_; }
   bool canReact() const;  // active, enabled, canvas groups let it react
 
   void pointerDown();            // a finger went down on the strip
@@ -28,11 +32,16 @@ class ScrollStrip : public Component {
   static void describe(ClassBuilder<ScrollStrip>& c);
 
  private:
+  float& contentPosition() const;  // the content's anchored coordinate along the strip's axis
+  void keepInReach() const;
+
   Node* content_ = nullptr;
   Event onBeginDrag_, onEndDrag_, onPointerDown_, onPointerUp_;
+  bool vertical_ = false;
+  bool bounded_ = false;
   bool dragging_ = false;
-  float startPointerX_ = 0;
-  float startContentX_ = 0;
+  float startPointer_ = 0;
+  float startContent_ = 0;
 };
 
 }  // namespace platform

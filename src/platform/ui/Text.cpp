@@ -56,13 +56,18 @@ void Text::rasterize(const Key& key) const {
   ++rasterizations_;
 }
 
-void Text::draw(RenderContext& context) const {
-  if (text_.empty()) return;
+Rect Text::drawnRect() const {
+  if (text_.empty()) return {};
   Rect box = node().worldRect();
   Key key = currentKey(box);
   if (!drawn_ || !(key == drawnKey_)) rasterize(key);
   const SpriteLayout& size = drawn_.layout();
-  Rect at{std::round(box.x) + offsetX_, std::round(box.y) + offsetY_, size.size.x, size.size.y};
+  return {std::round(box.x) + offsetX_, std::round(box.y) + offsetY_, size.size.x, size.size.y};
+}
+
+void Text::draw(RenderContext& context) const {
+  if (text_.empty()) return;
+  const Rect at = drawnRect();  // lays the text out first when it changed
   context.drawSprite(drawn_, at, stateTint_);
 }
 

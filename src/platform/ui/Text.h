@@ -27,8 +27,12 @@ class Text : public Graphic {
   bool richText() const { return richText_; }
   void setRichText(bool on) { richText_ = on; }
   void setWrap(bool on) { wrap_ = on; }
+  TextAlignment alignment() const { return alignment_; }
   void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
+  // Where the drawn text lands, screen pixels: the node's rectangle grown where lines
+  // overflow it; empty without text. Lays the text out when it changed since the last draw.
+  Rect drawnRect() const;
   void draw(RenderContext& context) const override;
   void dumpState(nlohmann::json& out) const override;               // "text", "font" (its name), "richText"
   std::uint64_t rasterizations() const { return rasterizations_; }  // pictures made so far

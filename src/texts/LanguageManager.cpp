@@ -1,0 +1,207 @@
+#include "texts/LanguageManager.h"
+
+#include "platform/Engine.h"
+#include "platform/Error.h"
+#include "platform/io/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Registration.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/text/ArabicShaper.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "texts/LanguageFile.h"
+
+namespace {
+
+const platform::Registration<LanguageManager> kLanguageManager("LanguageManager", [](auto& c) {
+  c.field("regularFont", &LanguageManager::regularFont);
+  c.field("fallBackFont", &LanguageManager::fallBackFont);
+  c.field("koreanFont", &LanguageManager::koreanFont);
+  c.field("loadButtons", &LanguageManager::loadButtons);
+  c.field("dailyReward", &LanguageManager::dailyReward);
+  c.field("exit", &LanguageManager::exit);
+  c.field("buyItem", &LanguageManager::buyItem);
+  c.field("saved", &LanguageManager::saved);
+  c.field("noPlace", &LanguageManager::noPlace);
+  c.field("languages", &LanguageManager::languages);
+  c.field("rateUs", &LanguageManager::rateUs);
+  c.field("flag", &LanguageManager::flag);
+  c.field("engFlag", &LanguageManager::engFlag);
+  c.field("flags", &LanguageManager::flags);
+  c.op("LoadLanguage", &LanguageManager::LoadLanguage);
+  c.op("SetFlagName", &LanguageManager::SetFlagName);
+  c.op("setFont", &LanguageManager::setFont);
+});
+
+const char* const kLanguageKey = "language";
+const char* const kFlagKey = "Flag";
+const char* const kLoadingTextKey = "loadingText";
+const char* const kEnglish = "_eng";
+const char* const kArabic = "_ar";
+const char* const kLanguageFiles = "XML/Language/Language";
+
+// Position 0 of a language file goes to the store, the others to the menus' texts.
+constexpr std::size_t kLoadingTextPosition = 0;
+
+platform::KeyValueStore& store() { return platform::engine().store(); }
+
+const std::string& position(const std::vector<std::string>& positions, std::size_t index) {
+  if (index >= positions.size())
+    throw platform::PlatformError("the language file has no position " + std::to_string(index));
+  return positions[index];
+}
+
+platform::TextAlignment mirrored(platform::TextAlignment alignment) {
+  using platform::HorizontalAlign;
+  if (alignment.horizontal == HorizontalAlign::Left)
+    alignment.horizontal = HorizontalAlign::Right;
+  else if (alignment.horizontal == HorizontalAlign::Right)
+    alignment.horizontal = HorizontalAlign::Left;
+  return alignment;
+}
+
+std::string shaped(const std::string& text) {
+  return platform::shapeArabic(text, /*showTashkeel=*/false, /*useEasternDigits=*/false);
+}
+
+}  // namespace
+
+platform::Font LanguageManager::currentFont;
+std::string LanguageManager::chosenLanguage = kEnglish;
+std::string LanguageManager::badLanguages = "_srb_ru_zh_jp_el_ar_pl_tr";
+std::string LanguageManager::badLanguages2 = "_ko";
+
+void LanguageManager::awake() {
+  flagImages.clear();
+  if (!flags) return;
+  for (const auto& child : flags->children())
+    if (child->name() != "BgHolder") flagImages.push_back(child->getComponent<platform::Image>());
+}
+
+void LanguageManager::start() {
+  if (!store().hasKey(kLanguageKey)) {
+    store().setString(kLanguageKey, kEnglish);
+    store().setString(kFlagKey, engFlag ? engFlag->spriteName() : "");
+    store().save();
+    chosenLanguage = kEnglish;
+    LoadLanguage(kEnglish);
+    currentFont = GetFont();
+    setFont();
+    if (flag && engFlag) flag->setSprite(engFlag->sprite());
+    return;
+  }
+  LoadLanguage(store().getString(kLanguageKey, kEnglish));
+  currentFont = GetFont();
+  setFont();
+  showStoredFlag();
+}
+
+void LanguageManager::showStoredFlag() {
+  const std::string stored = store().getString(kFlagKey, "");
+  for (platform::Image* image : flagImages)
+    if (image && flag && image->spriteName() == stored) flag->setSprite(image->sprite());
+}
+
+void LanguageManager::LoadLanguage(std::string l) {
+  if (!isPlainLanguageSuffix(l)) {
+    platform::debugLog("Refusing the language \"" + l +
+                       "\": a language suffix is made of letters, digits and underscores only");
+    return;
+  }
+  chosenLanguage = l;
+  store().setString(kLanguageKey, l);
+  store().save();
+  const std::string resource = kLanguageFiles + l;
+  const auto file = platform::engine().resources().loadText(resource);
+  if (!file) return;
+  currentFont = GetFont();
+  setFont();
+  std::vector<std::string> positions;
+  try {
+    positions = readLanguageTexts(*file, resource);
+  } catch (const platform::PlatformError& e) {
+    platform::debugLog(e.what());
+    return;
+  }
+  const auto assigned = assignPositions(positions);
+  const bool arabic = store().getString(kLanguageKey, "") == kArabic;
+  if (arabic) shapeForArabic(assigned, positions);
+  applyDirection(arabic);
+}
+
+// Positions 1 to 8 in order, then position 0 into the store. A missing position or an
+// element the scene did not wire ends the assignment there: what was set stays set.
+std::vector<platform::Text*> LanguageManager::assignPositions(const std::vector<std::string>& positions) {
+  std::vector<platform::Text*> assigned;
+  auto put = [&](platform::Text* text, std::size_t index) {
+    if (!text) throw platform::PlatformError("a text element of position " + std::to_string(index) + " is not set");
+    text->setText(position(positions, index));
+    assigned.push_back(text);
+  };
+  try {
+    for (platform::Text* text : loadButtons) put(text, 1);
+    put(dailyReward, 2);
+    put(exit, 3);
+    for (platform::Text* text : buyItem) put(text, 4);
+    put(saved, 5);
+    put(noPlace, 6);
+    put(languages, 7);
+    put(rateUs, 8);
+    store().setString(kLoadingTextKey, position(positions, kLoadingTextPosition));
+    store().save();
+  } catch (const platform::PlatformError&) {
+    platform::debugLog("Error XML parssing....");
+  }
+  return assigned;
+}
+
+// Only the texts this file set are shaped: a text left from an earlier Arabic load is
+// shaped already, and shaping it again would turn its words around.
+void LanguageManager::shapeForArabic(const std::vector<platform::Text*>& assigned,
+                                     const std::vector<std::string>& positions) {
+  for (platform::Text* text : assigned) text->setText(shaped(text->text()));
+  if (!positions.empty()) store().setString(kLoadingTextKey, shaped(positions[kLoadingTextPosition]));
+  store().save();
+}
+
+// Right-to-left texts start at the right: texts the scene aligns left are aligned right.
+void LanguageManager::applyDirection(bool rightToLeft) {
+  for (platform::Text* text : managedTexts()) {
+    if (!text) continue;
+    const auto scene = sceneAlignments_.try_emplace(text, text->alignment()).first->second;
+    text->setAlignment(rightToLeft ? mirrored(scene) : scene);
+  }
+}
+
+void LanguageManager::SetFlagName(platform::Image* n) {
+  if (!n) return;
+  store().setString(kFlagKey, n->spriteName());
+  store().save();
+  if (flag) flag->setSprite(n->sprite());
+}
+
+platform::Font LanguageManager::GetFont() const {
+  return fontFor(chosenLanguage, regularFont, fallBackFont, koreanFont);
+}
+
+platform::Font LanguageManager::fontFor(const std::string& language, const platform::Font& regular,
+                                        const platform::Font& fallBack, const platform::Font& korean) {
+  if (badLanguages.find(language) != std::string::npos) return fallBack;
+  if (badLanguages2.find(language) != std::string::npos) return korean;
+  return regular;
+}
+
+void LanguageManager::setFont() {
+  for (platform::Text* text : managedTexts())
+    if (text) text->setFont(currentFont);
+}
+
+std::vector<platform::Text*> LanguageManager::managedTexts() const {
+  std::vector<platform::Text*> texts(loadButtons.begin(), loadButtons.end());
+  texts.push_back(dailyReward);
+  texts.push_back(exit);
+  texts.insert(texts.end(), buyItem.begin(), buyItem.end());
+  for (platform::Text* text : {saved, noPlace, languages, rateUs}) texts.push_back(text);
+  return texts;
+}
