@@ -28,9 +28,9 @@ class Input : public platform::Component {
   static bool multiTouchEnabled;                // copied when the component is created
   static int deviceOrientation;                 // copied every frame
 
-  static bool GetKey(int key);             // held; false while blocked
-  static bool GetKeyDown(int key);         // went down this frame; false while blocked
-  static bool GetKeyUp(int key);           // went up this frame; false while blocked
+  static bool GetKey(int key);      // held; false while blocked
+  static bool GetKeyDown(int key);  // went down this frame; false while blocked
+  static bool GetKeyUp(int key);    // went up this frame; false while blocked
   // GetKeyDown for the first caller in a frame only: the back key used by a panel to close
   // itself does not also reach the handlers that run after it.
   static bool TakeKeyDown(int key);

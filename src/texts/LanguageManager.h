@@ -19,34 +19,34 @@ class Text;
 // covers the language's script, Arabic shaped for display, and the chosen flag ("Flag").
 class LanguageManager : public platform::Component {
  public:
-  platform::Font regularFont;                 // languages in neither list below
-  platform::Font fallBackFont;                // the languages of badLanguages
-  platform::Font koreanFont;                  // the languages of badLanguages2
-  std::vector<platform::Text*> loadButtons;   // position 1, every one
-  platform::Text* dailyReward = nullptr;      // position 2
-  platform::Text* exit = nullptr;             // position 3
-  std::vector<platform::Text*> buyItem;       // position 4, every one
-  platform::Text* saved = nullptr;            // position 5
-  platform::Text* noPlace = nullptr;          // position 6
-  platform::Text* languages = nullptr;        // position 7
-  platform::Text* rateUs = nullptr;           // position 8
-  platform::Image* flag = nullptr;            // shows the chosen language's flag
-  platform::Image* engFlag = nullptr;         // holds the English flag
-  platform::Node* flags = nullptr;            // parent of the language buttons
-  std::vector<platform::Image*> flagImages;   // the flags of flags' children, collected at creation
+  platform::Font regularFont;                // languages in neither list below
+  platform::Font fallBackFont;               // the languages of badLanguages
+  platform::Font koreanFont;                 // the languages of badLanguages2
+  std::vector<platform::Text*> loadButtons;  // position 1, every one
+  platform::Text* dailyReward = nullptr;     // position 2
+  platform::Text* exit = nullptr;            // position 3
+  std::vector<platform::Text*> buyItem;      // position 4, every one
+  platform::Text* saved = nullptr;           // position 5
+  platform::Text* noPlace = nullptr;         // position 6
+  platform::Text* languages = nullptr;       // position 7
+  platform::Text* rateUs = nullptr;          // position 8
+  platform::Image* flag = nullptr;           // shows the chosen language's flag
+  platform::Image* engFlag = nullptr;        // holds the English flag
+  platform::Node* flags = nullptr;           // parent of the language buttons
+  std::vector<platform::Image*> flagImages;  // the flags of flags' children, collected at creation
 
-  static platform::Font currentFont;   // the font of the current language
-  static std::string chosenLanguage;   // the current suffix; "_eng" at first
-  static std::string badLanguages;     // suffixes (as substrings) that take fallBackFont
-  static std::string badLanguages2;    // suffixes (as substrings) that take koreanFont
+  static platform::Font currentFont;  // the font of the current language
+  static std::string chosenLanguage;  // the current suffix; "_eng" at first
+  static std::string badLanguages;    // suffixes (as substrings) that take fallBackFont
+  static std::string badLanguages2;   // suffixes (as substrings) that take koreanFont
 
-  void LoadLanguage(std::string l);        // stores l; with its file: font, texts, Arabic shaping
-  void SetFlagName(platform::Image* n);    // stores n's picture name under "Flag" and shows it in flag
-  platform::Font GetFont() const;          // the font for chosenLanguage
+  void LoadLanguage(std::string l);      // stores l; with its file: font, texts, Arabic shaping
+  void SetFlagName(platform::Image* n);  // stores n's picture name under "Flag" and shows it in flag
+  platform::Font GetFont() const;        // the font for chosenLanguage
   // The font rule: a plain substring test of the suffix on badLanguages, then badLanguages2.
   static platform::Font fontFor(const std::string& language, const platform::Font& regular,
                                 const platform::Font& fallBack, const platform::Font& korean);
-  void setFont();                          // currentFont on every managed text
+  void setFont();  // currentFont on every managed text
 
   void awake() override;  // collects flagImages
   void start() override;  // applies the stored language and flag (English at a first start)

@@ -14,7 +14,8 @@ void readString(const pugi::xml_node& string, const std::string& resourceName, P
   if (use == "privacy_policy_link_text") {
     const pugi::xml_node anchor = string.child("a");
     if (!anchor)
-      throw platform::PlatformError("\"" + resourceName + "\": the \"privacy_policy_link_text\" string has no <a> child");
+      throw platform::PlatformError("\"" + resourceName +
+                                    "\": the \"privacy_policy_link_text\" string has no <a> child");
     into.link = platform::textContent(anchor);
   } else if (use == "name_of_account" || use == "privacy_policy_body_text") {
     into.body += platform::textContent(string);

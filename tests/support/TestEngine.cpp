@@ -134,7 +134,8 @@ std::string TestEngine::font(const std::string& path) { return element<platform:
 
 bool TestEngine::logged(const std::string& part) const {
   const auto lines = platform::log().lines();
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 }  // namespace testing_support

@@ -1,8 +1,7 @@
-#include "texts/LanguageFile.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Error.h"
+#include "texts/LanguageFile.h"
 
 TEST(LanguageFile, ReadsTheTextOfEveryChildOfTheRootInOrderWithMarkupRemoved) {
   const auto texts = readLanguageTexts(
@@ -25,7 +24,8 @@ TEST(LanguageFile, MalformedXmlNamesTheResource) {
 }
 
 TEST(LanguageFile, OnlyPlainNamesAreLanguageSuffixes) {
-  for (const char* plain : {"_eng", "_ar", "_ko", "_srb", "_zh_TW", "x1"}) EXPECT_TRUE(isPlainLanguageSuffix(plain)) << plain;
+  for (const char* plain : {"_eng", "_ar", "_ko", "_srb", "_zh_TW", "x1"})
+    EXPECT_TRUE(isPlainLanguageSuffix(plain)) << plain;
   for (const char* bad : {"", "_eng/../../privacy_policy", "../x", "_e n", "_eng.xml", "/etc", "_\xC3\xA9", "_a\\b"})
     EXPECT_FALSE(isPlainLanguageSuffix(bad)) << bad;
 }

@@ -1,5 +1,3 @@
-#include "texts/LanguageManager.h"
-
 #include <fribidi.h>
 #include <gtest/gtest.h>
 
@@ -9,12 +7,13 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Text.h"
 #include "support/TestEngine.h"
+#include "texts/LanguageManager.h"
 
 using testing_support::TestEngine;
 
 namespace {
 
-const std::vector<std::string> kManaged = {"UI/Load1", "UI/Load2", "UI/Daily",     "UI/Exit",      "UI/Buy1",
+const std::vector<std::string> kManaged = {"UI/Load1", "UI/Load2", "UI/Daily",   "UI/Exit",      "UI/Buy1",
                                            "UI/Buy2",  "UI/Saved", "UI/NoPlace", "UI/Languages", "UI/RateUs"};
 
 // FriBidi's own display form of a logical-order Arabic line, for a right-to-left paragraph.
@@ -74,7 +73,7 @@ TEST_F(LanguageManagerTest, AFirstStartIsEnglishWithTheRegularFontAndTheEnglishF
 TEST_F(LanguageManagerTest, TheFontFollowsTheSubstringRule) {
   start();
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"_ko", "korean"}, {"_ru", "fallback"}, {"_eng", "regular"}, {"_srb", "fallback"}, {"_tr", "fallback"},
+      {"_ko", "korean"},  {"_ru", "fallback"}, {"_eng", "regular"}, {"_srb", "fallback"}, {"_tr", "fallback"},
       {"_de", "regular"}, {"_jp", "fallback"}, {"_ar", "fallback"}, {"_pt", "regular"}};
   for (const auto& [suffix, font] : cases) {
     manager().LoadLanguage(suffix);

@@ -1,8 +1,7 @@
-#include "texts/PrivacyPolicyFile.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Error.h"
+#include "texts/PrivacyPolicyFile.h"
 
 namespace {
 
@@ -30,14 +29,17 @@ TEST(PrivacyPolicyFile, GathersLinkBodyAndEmailByName) {
            string("email", "me@example.org") +
            string("privacy_policy_link_text", "<a href=\"https://not.read\">https://example.org/p</a>"),
        {"https://example.org/p", "Mirelle\n<b>Body</b>", "me@example.org"}},
-      {"body in document order", string("privacy_policy_body_text", "body") + string("name_of_account", "account"),
+      {"body in document order",
+       string("privacy_policy_body_text", "body") + string("name_of_account", "account"),
        {"", "bodyaccount", ""}},
       {"two e-mails join", string("email", "a@") + string("email", "b.org"), {"", "", "a@b.org"}},
       {"the later link wins",
-       string("privacy_policy_link_text", "<a>https://one</a>") + string("privacy_policy_link_text", "<a>https://two</a>"),
+       string("privacy_policy_link_text", "<a>https://one</a>") +
+           string("privacy_policy_link_text", "<a>https://two</a>"),
        {"https://two", "", ""}},
       {"other names and elements change nothing",
-       string("title", "x") + "<other name=\"email\">y</other>" + string("email", "z"), {"", "", "z"}},
+       string("title", "x") + "<other name=\"email\">y</other>" + string("email", "z"),
+       {"", "", "z"}},
   };
   for (const auto& c : cases) {
     const auto texts = read(c.strings);

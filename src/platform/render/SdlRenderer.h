@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/render/Drawable.h"

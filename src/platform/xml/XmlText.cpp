@@ -12,7 +12,8 @@ std::unique_ptr<pugi::xml_document> parseXml(std::string_view text, const std::s
     throw PlatformError("\"" + name + "\" is not well-formed XML: " + result.description() + " at byte " +
                         std::to_string(result.offset));
   }
-  if (!document->document_element()) throw PlatformError("\"" + name + "\" is not well-formed XML: it has no root element");
+  if (!document->document_element())
+    throw PlatformError("\"" + name + "\" is not well-formed XML: it has no root element");
   return document;
 }
 

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/store/MemoryStore.h"
+#include "support/Scenarios.h"
+#include "support/TestEngine.h"
+
+using testing_support::runGameProgram;
+using testing_support::TestEngine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kOpener = "MainCustomGirl/LanguageButton/Icon";
+const std::string kExitQuestion = "ExitDialog/Question";
+const std::string kTitle = "LanguagesPanel/Panel/Title";
+// Finger positions on a 540 x 960 screen: the languages button and flags on the open panel.
+const char* const kOpenLanguages = "tap 405 135\nwait 0.5";
+const char* const kTapKorean = "tap 125 592";
+const char* const kTapArabic = "tap 125 485";
+const char* const kTapEnglish = "tap 125 270";
+const char* const kTapClose = "tap 410 802\nwait 1.1";
+
+class TextsScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.load("GameScene");
+    game.frames(1);
+  }
+  TestEngine game;
+};
+
+}  // namespace
+
+TEST_F(TextsScene, AFingerChoosesALanguageOnThePanelAndItsFlagGoesOnTheOpener) {
+  EXPECT_EQ(game.sprite(kOpener), "flag_eng");
+  game.run(kOpenLanguages);
+  EXPECT_TRUE(game.isOpen("LanguagesPanel"));
+  game.run(kTapKorean);
+  EXPECT_EQ(game.store().getString("language", ""), "_ko");
+  EXPECT_EQ(game.store().getString("Flag", ""), "flag_ko");
+  EXPECT_EQ(game.sprite(kOpener), "flag_ko");
+  EXPECT_EQ(game.font(kExitQuestion), "korean");
+  EXPECT_EQ(game.font(kTitle), "korean");
+  game.run(kTapArabic);
+  EXPECT_EQ(game.font(kTitle), "fallback");
+  game.run(kTapEnglish);
+  EXPECT_EQ(game.font(kTitle), "regular");
+  game.run(kTapClose);
+  EXPECT_FALSE(game.active("LanguagesPanel"));
+}
+
+TEST(TextsAcrossRestarts, TheChosenFlagIsShownAfterARestartOfTheGame) {
+  fs::path data = fs::temp_directory_path() / ("mirelle-texts-restart-" + std::to_string(std::rand()));
+  fs::path out = data.string() + "-out";
+  EXPECT_EQ(runGameProgram("texts", "russian_first_run.txt", data, out), 0);
+  EXPECT_EQ(runGameProgram("texts", "russian_second_run.txt", data, out), 0);
+  fs::remove_all(data);
+  fs::remove_all(out);
+}
+
+TEST(LoadingScene, ShowsTheStoredWordForLoadingInItsLanguagesFont) {
+  {
+    TestEngine game;
+    game.load("Loading");
+    game.frames(1);
+    EXPECT_EQ(game.text("LoadingScreen/LoadingText"), "Loading...") << "nothing stored yet: the scene's text";
+  }
+  TestEngine game;
+  game.store().setString("language", "_ko");
+  game.store().setString("loadingText", "로딩 중...");
+  game.load("Loading");
+  game.frames(1);
+  EXPECT_EQ(game.text("LoadingScreen/LoadingText"), "로딩 중...");
+  EXPECT_EQ(game.font("LoadingScreen/LoadingText"), "korean");
+}
