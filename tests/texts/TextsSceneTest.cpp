@@ -15,7 +15,7 @@ namespace {
 
 const std::string kOpener = "MainCustomGirl/LanguageButton/Icon";
 const std::string kExitQuestion = "ExitDialog/Question";
-const std::string kTitle = "LanguagesPanel/Panel/Title";
+const std::string kTitle = "LanguagesPanel/Title";
 // Finger positions on a 540 x 960 screen: the languages button and flags on the open panel.
 const char* const kOpenLanguages = "tap 405 135\nwait 0.5";
 const char* const kTapKorean = "tap 125 592";

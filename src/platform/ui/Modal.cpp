@@ -4,6 +4,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneTree.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace platform {
 
@@ -14,7 +15,8 @@ const Registration<Modal> kModal("Modal", &Modal::describe);
 void Modal::describe(ClassBuilder<Modal>& c) { c.field("openParameter", &Modal::openParameter); }
 
 bool Modal::open() const {
-  if (!isActiveAndEnabled()) return false;
+  // A panel hidden through its canvas group (letting taps through) owns no taps.
+  if (!isActiveAndEnabled() || !groupsBlockRaycasts(node())) return false;
   const Animator* animator = node().getComponent<Animator>();
   return !animator || animator->getBool(openParameter);
 }

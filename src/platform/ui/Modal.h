@@ -18,7 +18,8 @@ class SceneTree;
 //  - Shown but not open (closing, or a menu left "closed, still shown" under another): its
 //    controls stop reacting at once, as under a canvas group that is not interactable; its
 //    graphics still catch the taps that land on them, and the rest of the screen is free.
-//  - Hidden: no effect.
+//  - Hidden, or letting taps through (a canvas group above it does not block raycasts, as
+//    with a panel shown and hidden through its group): no effect.
 // Scene data: {"type": "Modal"} on the popup's node (field "openParameter", default "IsOpen").
 class Modal : public Component {
  public:
