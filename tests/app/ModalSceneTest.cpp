@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
+#include "texts/PrivacyPolicyLoader.h"
 
 using testing_support::runScenario;
 using testing_support::TestEngine;
@@ -46,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
 
 class ModalScene : public ::testing::Test {
  protected:
-  void SetUp() override { game.load("GameScene"); }
+  void SetUp() override {
+    game.load("GameScene");
+    // The privacy policy is read in the background; its texts arriving is no change a tap made.
+    for (int i = 0; i < 5000 && PrivacyPolicyLoader::instance->emailPrivacyPolicy.empty(); ++i) game.frames(1);
+  }
 
   void run(const std::string& script) { game.run(script); }
   // A finger tap on the centre of the node's rectangle (harness positions: top-left origin).
@@ -119,6 +124,8 @@ const OutsideCase kOutsideCases[] = {
      "wait 0.5\ntap 970 100\nwait 1.5\ntap 970 100\nwait 1.5\ntap 540 1790\nwait 1.5", "PhotoPanel", ""},
     {"continue prompt over the main screen",
      "wait 0.5\nsetint LastDesign 1\ncall Managers GirlClass.lastDesign\nwait 1", "ContinuePrompt", ""},
+    {"languages panel over the main screen", "wait 0.5\ntap 810 270\nwait 1", "LanguagesPanel", ""},
+    {"privacy panel over the main screen", "wait 0.5\ntap 970 270\nwait 1", "PrivacyPanel/Panel", ""},
 };
 
 // Taps on a 6 x 10 grid of the screen, leaving out the given rectangles, while `stillOpen`.
@@ -206,6 +213,8 @@ TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
        "setint Save1 1\nsetint Save2 1\nsetint Save3 1\nsetint Save4 1\nsetint Save5 1\n"
        "call Managers SavesManager.checkForSaved"},
       {"exit dialog", {}, "key back"},
+      {"languages panel", {"MainCustomGirl/LanguageButton"}},
+      {"privacy panel", {"MainCustomGirl/PrivacyButton"}},
       {"capture screen", {"MainCustomGirl/NextButton", "MainDressUp/NextButton"}},
       {"photo panel", {"MainCustomGirl/NextButton", "MainDressUp/NextButton", "DressCapture/CameraButton"}},
       {"dress-up screen", {"MainCustomGirl/NextButton"}}};

@@ -33,8 +33,7 @@ fs::path freshFolder(const std::string& kind) {
 TestEngine::TestEngine(int width, int height, std::vector<fs::path> resourceRoots)
     : TestEngine(nullptr, width, height, std::move(resourceRoots)) {}
 
-TestEngine::TestEngine(std::unique_ptr<platform::Host> host, int width, int height,
-                       std::vector<fs::path> resourceRoots)
+TestEngine::TestEngine(std::unique_ptr<platform::Host> host, int width, int height, std::vector<fs::path> resourceRoots)
     : data_(freshFolder("data")), out_(freshFolder("out")) {
   platform::log().clearLines();
   platform::log().setEcho(false);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/store/MemoryStore.h"
@@ -53,7 +53,9 @@ TEST_F(TextsScene, AFingerChoosesALanguageOnThePanelAndItsFlagGoesOnTheOpener) {
 }
 
 TEST(TextsAcrossRestarts, TheChosenFlagIsShownAfterARestartOfTheGame) {
-  fs::path data = fs::temp_directory_path() / ("mirelle-texts-restart-" + std::to_string(std::rand()));
+  // Named by process: other checkouts on this machine run the same test at the same time.
+  fs::path data = fs::temp_directory_path() / ("mirelle-texts-restart-" + std::to_string(::getpid()));
+  fs::remove_all(data);
   fs::path out = data.string() + "-out";
   EXPECT_EQ(runGameProgram("texts", "russian_first_run.txt", data, out), 0);
   EXPECT_EQ(runGameProgram("texts", "russian_second_run.txt", data, out), 0);
