@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <map>
-#include <utility>
+#include <memory>
 
 #include "platform/Engine.h"
 #include "platform/scene/Registration.h"
@@ -15,11 +15,16 @@ const platform::Registration<Input> kInput("Input");
 
 const platform::InputState& raw() { return platform::engine().input(); }
 
-// The engine and frame in which each key's press was last taken.
-using FrameOf = std::pair<const platform::Engine*, std::uint64_t>;
-std::map<int, FrameOf>& takenInFrame() {
-  static std::map<int, FrameOf> taken;
-  return taken;
+// The frame in which each key's press was last taken, kept by the engine it belongs to.
+struct TakenKeys {
+  std::map<int, std::uint64_t> frameOf;
+};
+
+TakenKeys& takenKeys() {
+  auto& engine = platform::engine();
+  if (auto* taken = engine.find<TakenKeys>()) return *taken;
+  engine.provide(std::make_unique<TakenKeys>());
+  return *engine.find<TakenKeys>();
 }
 
 // The saved dispatcher belongs to a scene's event system; after a scene load it may be gone.
@@ -46,8 +51,8 @@ bool Input::GetKey(int key) { return !overRideNeeded && raw().key(key); }
 bool Input::GetKeyDown(int key) { return !overRideNeeded && raw().keyDown(key); }
 bool Input::TakeKeyDown(int key) {
   if (!GetKeyDown(key)) return false;
-  const FrameOf now{&platform::engine(), platform::engine().time().frameCount};
-  auto [at, first] = takenInFrame().try_emplace(key, now);
+  const std::uint64_t now = platform::engine().time().frameCount;
+  auto [at, first] = takenKeys().frameOf.try_emplace(key, now);
   if (!first && at->second == now) return false;
   at->second = now;
   return true;

@@ -43,9 +43,13 @@ TEST_F(TextsScene, AFingerChoosesALanguageOnThePanelAndItsFlagGoesOnTheOpener) {
   EXPECT_EQ(game.store().getString("Flag", ""), "flag_ko");
   EXPECT_EQ(game.sprite(kOpener), "flag_ko");
   EXPECT_EQ(game.font(kExitQuestion), "korean");
+  EXPECT_EQ(game.text(kExitQuestion), "정말 종료하시겠어요?");
   EXPECT_EQ(game.font(kTitle), "korean");
+  EXPECT_EQ(game.text("DailyReward/Title"), "일일 보상!");
+  EXPECT_EQ(game.text("DressLoading/Slot3/LoadSave3/Label"), "불러오기");
   game.run(kTapArabic);
   EXPECT_EQ(game.font(kTitle), "fallback");
+  EXPECT_EQ(game.text(kTitle), "\uFE95\uFE8E\uFED0\uFEE0\uFEDF\uFE8D") << "اللغات, joined and right to left";
   game.run(kTapEnglish);
   EXPECT_EQ(game.font(kTitle), "regular");
   game.run(kTapClose);
