@@ -23,7 +23,7 @@ add_custom_target(mirelle_java_test_host DEPENDS "${MIRELLE_JNI_CLASSES}/.stamp"
 
 file(GLOB MIRELLE_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
 add_executable(mirelle_jni_tests ${MIRELLE_JNI_TEST_SOURCES} ${MIRELLE_TEST_SUPPORT_SOURCES})
-target_link_libraries(mirelle_jni_tests PRIVATE mirelle_game mirelle_platform mirelle_source_paths GTest::gtest
+target_link_libraries(mirelle_jni_tests PRIVATE mirelle_game mirelle_platform mirelle_source_paths PkgConfig::SDL2 GTest::gtest
                                                 GTest::gmock ${JAVA_JVM_LIBRARY})
 target_include_directories(mirelle_jni_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
 target_compile_definitions(mirelle_jni_tests PRIVATE

@@ -18,7 +18,7 @@
 #include "platform/io/PackedFolders.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/render/HeadlessDrawer.h"
 #include "platform/scene/SceneError.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/time/Clock.h"
@@ -136,9 +136,9 @@ int runGame(const Options& options) {
   platform::Engine engine(std::move(setup.services));
   engine.tree().setScreenSize(options.width, options.height);
   engine.provide(platform::openAudioDevice(options.headless));
-  std::unique_ptr<platform::SdlRenderer> renderer;
+  std::unique_ptr<platform::FrameDrawer> renderer;
   if (options.headless) {
-    renderer = platform::makeHeadlessRenderer(options.width, options.height);
+    renderer = platform::makeHeadlessDrawer(options.width, options.height);
     engine.setDrawer(renderer.get());
   }
   if (options.headless) {

@@ -11,7 +11,8 @@
 
 namespace {
 
-const platform::Registration<Input> kInput("Input");
+// First in every frame, so that whoever reads touches sees them in the frame they happen.
+const platform::Registration<Input> kInput("Input", [](auto& c) { c.updateOrder(platform::UpdateOrder::kReadsInput); });
 
 const platform::InputState& raw() { return platform::engine().input(); }
 

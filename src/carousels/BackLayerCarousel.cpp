@@ -15,6 +15,8 @@ namespace {
 
 template <class T>
 void describeBackLayer(platform::ClassBuilder<T>& c) {
+  // After the front carousels and the dispatcher have moved the front strip this frame.
+  c.updateOrder(platform::UpdateOrder::kFollows);
   c.field("frontPanel", &T::frontPanel).field("panel", &T::panel).field("scrollContent", &T::scrollContent);
   c.op("setPosition", &T::setPosition);
 }

@@ -129,9 +129,7 @@ TEST_F(CarouselScene, OnTheTapFrameTheOldItemIsHandedOverAndTheNewOneFromTheNext
   openDressUp("Shoes");
   auto& shoes = carousel(kShoes);
   game.run("touch began 400 500\ntouch ended 400 500");
-  ASSERT_FALSE(logged("Desno")) << "the input gate hands the ended touch over on the next frame";
-  game.frames(1);
-  ASSERT_TRUE(logged("Desno"));
+  ASSERT_TRUE(logged("Desno")) << "the input gate copies the touches first: the step comes in the frame of the lift";
   EXPECT_FLOAT_EQ(stripX(kShoes), -kSpacing) << "the jump is immediate and not eased back on the tap frame";
   EXPECT_EQ(shoes.minImageNum, 0);
   EXPECT_EQ(handedOver().itemName, "shoesf01");

@@ -30,9 +30,18 @@ struct OperationInfo {
   std::function<void(Component&, const Argument&)> call;
 };
 
-// A registered component class: its name, factory, fields and operations.
+// When in a frame the components of a class get their update: lower orders first, and
+// within one order the tree's order (pre-order, file order). Named steps for the game's use.
+struct UpdateOrder {
+  static constexpr int kReadsInput = -100;  // copies the frame's input for everyone after it
+  static constexpr int kDefault = 0;
+  static constexpr int kFollows = 100;  // follows what others moved earlier in the frame
+};
+
+// A registered component class: its name, factory, fields, operations and update order.
 struct ComponentClass {
   std::string name;
+  int updateOrder = UpdateOrder::kDefault;
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;

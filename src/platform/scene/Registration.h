@@ -51,12 +51,18 @@ struct ArgTraits<C*> {
 
 }  // namespace detail
 
-// Describes a component class for the registry: fields the scene may set and operations
-// that bindings may call. Members of base classes may be passed too.
+// Describes a component class for the registry: fields the scene may set, operations that
+// bindings may call, and when its updates run. Members of base classes may be passed too.
 template <class T>
 class ClassBuilder {
  public:
   explicit ClassBuilder(ComponentClass& cls) : cls_(cls) {}
+
+  // Where the class's updates run in a frame (UpdateOrder); the default is UpdateOrder::kDefault.
+  ClassBuilder& updateOrder(int order) {
+    cls_.updateOrder = order;
+    return *this;
+  }
 
   template <class M, class Owner>
   ClassBuilder& field(std::string name, M Owner::*member) {

@@ -17,6 +17,10 @@ void forEachComponent(Node& node, F&& f) {
   for (std::size_t i = 0; i < node.childCount(); ++i) forEachComponent(*node.childAt(i), f);
 }
 
+int updateOrderOf(const Component& c) {
+  return c.componentClass() ? c.componentClass()->updateOrder : UpdateOrder::kDefault;
+}
+
 Node* findByName(Node& node, std::string_view name) {
   if (!node.activeSelf() || node.destroyed()) return nullptr;
   if (node.name() == name) return &node;
@@ -111,6 +115,8 @@ const std::vector<Component*>& SceneTree::walkOrder() {
         walk_.push_back(&c);
         if (!c.componentClass() || c.componentClass()->updates) updaters_.push_back(&c);
       });
+    std::stable_sort(updaters_.begin(), updaters_.end(),
+                     [](const Component* a, const Component* b) { return updateOrderOf(*a) < updateOrderOf(*b); });
     walkDirty_ = false;
   }
   return walk_;

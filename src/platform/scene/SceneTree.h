@@ -43,7 +43,7 @@ class SceneTree {
 
   // The frame's phases, called by the engine in this order.
   void runStarts();         // start() of components that are live and not yet started
-  void runUpdates();        // update() of live components, in tree order
+  void runUpdates();        // update() of live components: by their class's update order, then tree order
   void flushDestroyed();    // removes nodes destroyed during the frame
   void pause(bool paused);  // onPause on every live component
 
@@ -57,7 +57,7 @@ class SceneTree {
 
  private:
   void destroyNow(std::unique_ptr<Node> node);
-  const std::vector<Component*>& walkOrder();
+  const std::vector<Component*>& walkOrder();  // tree order; also sorts updaters_ by update order
 
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;
@@ -67,7 +67,7 @@ class SceneTree {
   std::vector<std::unique_ptr<Node>> roots_;
   std::vector<Node*> pendingDestroy_;
   std::vector<Component*> walk_;
-  std::vector<Component*> updaters_;  // the part of walk_ whose class has an update()
+  std::vector<Component*> updaters_;  // the part of walk_ whose class has an update(), by update order
   bool walkDirty_ = true;
   bool startsPending_ = true;  // a component became live that has not started yet
   TaskScheduler tasks_;
