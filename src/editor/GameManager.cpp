@@ -239,9 +239,13 @@ void GameManager::confirmChooser(Buttons value) {
     showMainButtons();
     clearMakeUpPreview();
   } else if (const auto* category = categories::ofButton(value)) {
-    checkDataForBuy(*dataToSet);
-    showWorn(*category);
+    confirmCategory(*category, *dataToSet);
   }
+}
+
+void GameManager::confirmCategory(const categories::Category& category, MyType& record) {
+  checkDataForBuy(record);
+  showWorn(category);
 }
 
 void GameManager::showWorn(const categories::Category& category) {

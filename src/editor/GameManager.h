@@ -52,7 +52,10 @@ class GameManager : public platform::Component {
   void ExitApp();                     // "LastDesign" := 0, then the content service's exit action
 
   // Applying a selection.
-  void setData(MyType& mt);                    // a carousel hands over its record (every frame it rests)
+  void setData(MyType& mt);  // a carousel hands over its record (every frame it rests)
+  // What confirming the chooser of `category` does with `record`: checkDataForBuy, then the
+  // category's layers shown again. Opening that chooser first (setContainerFalse) makes a whole choice.
+  void confirmCategory(const categories::Category& category, MyType& record);
   void checkDataForBuy(MyType& record);        // owned: apply and run the pending navigation; else buy or cancel
   void runPendingNavigation();                 // the navigation waiting in `current`, once; clears it
   void buyData();                              // click, then checkDataForBuy of the pending record

@@ -239,6 +239,22 @@ CONTROL_ICONS = {
 }
 
 
+# The dice and keep pins of the dress-up screen and the export control of the capture screen.
+PIN = shapes(path("M50,58 L50,88", stroke=INK, stroke_width=7, stroke_linecap="round"),
+             path("M30,20 H70 L62,40 L76,58 H24 L38,40 Z", fill="#FFFFFF", stroke=INK, stroke_width=6,
+                  stroke_linejoin="round"))
+EXTRA_ICONS = {
+    "dice": shapes(el("rect", x=16, y=16, width=68, height=68, rx=14, fill="#FFFFFF", stroke=INK, stroke_width=6),
+                   *[el("circle", cx=x, cy=y, r=7, fill=PINK_DARK) for x, y in ((34, 34), (50, 50), (66, 66),
+                                                                                 (66, 34), (34, 66))]),
+    "pin": PIN,
+    "export": shapes(el("rect", x=14, y=12, width=72, height=60, rx=8, fill="#FFFFFF", stroke=INK, stroke_width=6),
+                     el("circle", cx=50, cy=34, r=10, fill=PINK, stroke=INK, stroke_width=4),
+                     path("M30,64 Q50,40 70,64", fill=LILAC, stroke=INK, stroke_width=4),
+                     glyph("M50,66 V92 M40,82 L50,92 L60,82", width=7)),
+}
+
+
 def sound_off_mark():
     svg = Svg(160, 160)
     svg.add(path("M34,34 L126,126", stroke="#FFFFFF", stroke_width=26, stroke_linecap="round"),
@@ -422,6 +438,9 @@ def catalogue():
     for name, draw in CONTROL_ICONS.items():
         add("icon", "icon_" + name, badge(draw))
     add("icon", "icon_sound_off", sound_off_mark())
+    for name, draw in EXTRA_ICONS.items():
+        add("icon", "icon_" + name, badge(draw))
+    add("icon", "icon_pin_kept", badge(PIN, top="#FFC2DA", bottom=PINK))
     add("ui", "coin", coin())
     add("ui", "lock", lock())
     add("ui", "item_bg", item_background(False))

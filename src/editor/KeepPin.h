@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Button;
+class Image;
+}  // namespace platform
+
+// The keep toggle beside a category button of the dress-up screen: while it is set, the
+// dice leaves that category as it is. Like the dice it reacts only while the editor is at rest.
+class KeepPin : public platform::Component {
+ public:
+  std::string category;             // the category name it keeps
+  platform::Image* icon = nullptr;  // shows keptSprite or freeSprite
+  platform::Sprite keptSprite;      // the pin pushed in
+  platform::Sprite freeSprite;      // the pin loose
+  bool kept = false;                // the category is kept
+
+  void toggle();  // bound to the pin's button
+
+  void awake() override;                               // checks the category name, shows the state
+  void update() override;                              // reacts only at rest
+  void dumpState(nlohmann::json& out) const override;  // "category", "kept"
+
+  static bool keeps(std::string_view category);  // some live pin keeps that category
+
+ private:
+  void show();
+  platform::Button* button_ = nullptr;
+};
