@@ -85,6 +85,9 @@ TEST_F(CarouselScene, OfTwoEquidistantItemsTheHigherIndexIsCentred) {
 }
 
 TEST_F(CarouselScene, TapsStepOneItemOnlyInTheMiddleBandAndWithoutMoving) {
+  openDressUp("Shoes");
+  auto& shoes = carousel(kShoes);
+  const int last = static_cast<int>(shoes.images.size()) - 1;
   struct Case {
     const char* what;
     int startItem;
@@ -97,7 +100,7 @@ TEST_F(CarouselScene, TapsStepOneItemOnlyInTheMiddleBandAndWithoutMoving) {
       {"left side", 2, 100, 500, 0, 1, "Levo"},
       {"exactly half the width is the left side", 2, 270, 500, 0, 1, "Levo"},
       {"left at the first item", 0, 100, 500, 0, 0, nullptr},
-      {"right at the last item", 8, 400, 500, 0, 8, nullptr},
+      {"right at the last item", last, 400, 500, 0, last, nullptr},
       {"began in the top sixth", 0, 400, 150, 0, 0, nullptr},
       {"began in the bottom sixth", 0, 400, 805, 0, 0, nullptr},  // above the category buttons
       {"just inside the band", 0, 400, 161, 0, 1, "Desno"},
@@ -105,8 +108,6 @@ TEST_F(CarouselScene, TapsStepOneItemOnlyInTheMiddleBandAndWithoutMoving) {
       {"moved 10 pixels", 0, 400, 500, 10, 0, nullptr},
       {"moved 12 pixels back", 0, 400, 500, -12, 0, nullptr},
   };
-  openDressUp("Shoes");
-  auto& shoes = carousel(kShoes);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     shoes.panel->anchoredPosition.x = -c.startItem * kSpacing;
@@ -169,7 +170,7 @@ TEST_F(CarouselScene, LocksFollowOwnershipOfTheCentredItemFromTheNextFrame) {
   EXPECT_TRUE(lock.interactable()) << "only the centred item's lock can be pressed";
   EXPECT_FALSE(
       game.node(kShoes + "/Viewport/Content/Item03/LockItem").getComponent<platform::Button>()->interactable());
-  game.store().setString("shoesf03 C9A8F0FF", "");  // bought
+  game.store().setString("shoesf03 FFFFFFFF", "");  // bought
   EXPECT_TRUE(game.node(item2 + "/LockItem").activeSelf());
   game.frames(1);
   EXPECT_FALSE(game.node(item2 + "/LockItem").activeSelf());

@@ -1,9 +1,11 @@
 // Checks the built content folder against the sources: the sprite manifest against the
 // PNG files, the naming rules the scenes rely on, the front/back pairing of shoes and veils,
+// the wardrobe the carousels offer (counts, colours per drawing, thumbnails),
 // the sounds, the fonts manifest, and the language and privacy resources.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -97,10 +99,10 @@ TEST_F(ManifestTest, NamesAreWellFormedAndMakeUpLooksCarryTheirPrefix) {
 
 TEST_F(ManifestTest, TheWardrobeHasEveryCategoryItNeeds) {
   const std::map<std::string, std::size_t> wanted = {
-      {"body", 6},     {"hands", 6},      {"makeup", 9},      {"hair", 10},      {"dress", 8},
-      {"tshirt", 8},   {"bottom", 8},     {"shoes_front", 8}, {"shoes_back", 8}, {"belt", 6},
-      {"necklace", 6}, {"glasses", 6},    {"purse", 6},       {"earrings", 6},   {"hairacc", 6},
-      {"bracelet", 6}, {"veil_front", 6}, {"veil_back", 6},   {"flag", 15},      {"particle", 4}};
+      {"body", 6},     {"hands", 6},       {"makeup", 15},      {"hair", 20},       {"dress", 12},
+      {"tshirt", 12},  {"bottom", 12},     {"shoes_front", 12}, {"shoes_back", 12}, {"belt", 8},
+      {"necklace", 8}, {"glasses", 8},     {"purse", 8},        {"earrings", 8},    {"hairacc", 8},
+      {"bracelet", 8}, {"veil_front", 12}, {"veil_back", 12},   {"flag", 15},       {"particle", 4}};
   for (const auto& [category, count] : wanted) EXPECT_GE(namesIn(category).size(), count) << category;
   ASSERT_TRUE(sprites().contains("clear_texture"));
   EXPECT_EQ(sprites()["clear_texture"]["canvas"], manifest["bodyCanvas"]);
@@ -126,6 +128,152 @@ TEST_F(ManifestTest, FrontAndBackPartsPairByCharactersSixAndSeven) {
     }
     EXPECT_EQ(frontKeys.size(), backKeys.size());
   }
+}
+
+// The carousels as the player sees them: every item of every category file, with its
+// sprite, tint, second picture and thumbnail rectangles (layout units, relative to the
+// item's slot centre, y up).
+struct Box {
+  double left, bottom, right, top;
+};
+
+struct CarouselItem {
+  std::string sprite, color, second;
+  Box thumbnail, secondBox;
+};
+
+Box placedBox(const json& size, const json& pivot) {
+  const double w = size[0], h = size[1], px = pivot[0], py = pivot[1];
+  return {-px * w, -py * h, (1 - px) * w, (1 - py) * h};
+}
+
+class WardrobeTest : public ManifestTest {
+ protected:
+  static void SetUpTestSuite() {
+    ManifestTest::SetUpTestSuite();
+    for (const auto& entry : fs::directory_iterator(kAssets / "scenes" / "GameScene" / "carousels")) {
+      if (entry.path().extension() != ".json" || entry.path().stem() == "templates" || entry.path().stem() == "makeUp")
+        continue;
+      const json doc = loadJson(entry.path());
+      const json& carousel = doc.at("nodes").at(0);
+      const std::string name = carousel.at("args").at("name");
+      for (const auto& child : carousel.at("children")) {
+        if (child.value("template", "") == "BackStrip") {
+          for (const auto& back : child.at("children").at(0).at("children"))
+            backs[name].push_back(back.at("args").at("sprite"));
+        }
+        if (child.value("template", "") != "Strip") continue;
+        for (const auto& item : child.at("children").at(0).at("children")) {
+          if (!item.contains("args")) continue;  // the BgHolder
+          const json& a = item.at("args");
+          CarouselItem it{
+              a.at("sprite"), a.at("color"), a.value("second", ""), placedBox(a.at("size"), a.at("pivot")), {}};
+          if (!it.second.empty()) {
+            const double cx = (it.thumbnail.left + it.thumbnail.right) / 2 + a.at("secondPos")[0].get<double>();
+            const double cy = (it.thumbnail.bottom + it.thumbnail.top) / 2 + a.at("secondPos")[1].get<double>();
+            const double w = a.at("secondSize")[0], h = a.at("secondSize")[1];
+            it.secondBox = {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+          }
+          items[name].push_back(it);
+        }
+      }
+    }
+  }
+  // What one drawing is: hair by its style (hair04, hair04_strawberry), pre-coloured shoes
+  // and veils by the print or jewels their colours share, everything else by its sprite.
+  static std::string shapeOf(const std::string& category, const CarouselItem& item) {
+    if (category == "HairstylePanel") return item.sprite.substr(0, 6);
+    if (category == "Shoes" || category == "HairAccessories3Front") return item.second;
+    return item.sprite;
+  }
+  static inline std::map<std::string, std::vector<CarouselItem>> items;
+  static inline std::map<std::string, std::vector<std::string>> backs;
+};
+
+TEST_F(WardrobeTest, EveryCategoryOffersManyItemsFromManyDrawings) {
+  ASSERT_EQ(items.size(), 13u) << "one carousel file per category";
+  std::size_t total = 0;
+  std::set<std::string> shapes;
+  for (const auto& [category, list] : items) {
+    SCOPED_TRACE(category);
+    EXPECT_GE(list.size(), 12u);
+    total += list.size();
+    for (const auto& item : list) {
+      EXPECT_TRUE(sprites().contains(item.sprite)) << item.sprite;
+      EXPECT_TRUE(item.second.empty() || sprites().contains(item.second)) << item.second;
+      shapes.insert(category + "/" + shapeOf(category, item));
+    }
+  }
+  EXPECT_GE(total, 220u);
+  EXPECT_GE(shapes.size(), 120u);
+  std::set<std::string> styles;
+  for (const auto& item : items["HairstylePanel"]) styles.insert(shapeOf("HairstylePanel", item));
+  EXPECT_GE(items["HairstylePanel"].size(), 20u);
+  EXPECT_GE(styles.size(), 12u);
+}
+
+TEST_F(WardrobeTest, EveryDrawingComesInAtLeastThreeColoursOrPrints) {
+  for (const auto& [category, list] : items) {
+    if (category == "HairstylePanel") continue;  // styles come in two or more colours each
+    std::map<std::string, std::set<std::string>> variants;
+    for (const auto& item : list) {
+      const bool ok =
+          variants[shapeOf(category, item)].insert(item.sprite + " " + item.color + " " + item.second).second;
+      EXPECT_TRUE(ok) << category << " lists " << item.sprite << " " << item.color << " twice";
+    }
+    for (const auto& [shape, seen] : variants) EXPECT_GE(seen.size(), 3u) << category << " " << shape;
+  }
+}
+
+// Pre-coloured items need no tint, and the hair must show its own colour under the white
+// tint the reset gives it.
+TEST_F(WardrobeTest, HairShoesAndVeilsArePreColouredAndEachFrontHasItsOwnBack) {
+  for (const char* category : {"HairstylePanel", "Shoes", "HairAccessories3Front"})
+    for (const auto& item : items[category]) EXPECT_EQ(item.color, "FFFFFFFF") << item.sprite;
+  for (const char* category : {"Shoes", "HairAccessories3Front"}) {
+    SCOPED_TRACE(category);
+    const auto& list = items[category];
+    ASSERT_EQ(backs[category].size(), list.size());
+    std::set<std::string> pairs;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      EXPECT_TRUE(pairs.insert(list[i].sprite.substr(6, 2)).second) << list[i].sprite << " shares its pair";
+      EXPECT_EQ(backs[category][i].substr(6, 2), list[i].sprite.substr(6, 2)) << "back part of item " << i;
+    }
+  }
+}
+
+TEST_F(WardrobeTest, EveryThumbnailFitsItsTile) {
+  const double half = 214 / 2.0;  // the item background tile of the carousel templates
+  auto inside = [&](const Box& b) {
+    return b.left >= -half - 0.5 && b.right <= half + 0.5 && b.bottom >= -half - 0.5 && b.top <= half + 0.5;
+  };
+  for (const auto& [category, list] : items)
+    for (const auto& item : list) {
+      EXPECT_TRUE(inside(item.thumbnail)) << category << " " << item.sprite;
+      EXPECT_TRUE(item.second.empty() || inside(item.secondBox)) << category << " " << item.second;
+    }
+}
+
+// The make-up panel: at least fifteen looks, two of them free from the first start, each
+// tile a finger's size (44 dp at 360 dp, 132 of the 1080 layout units) inside the screen.
+TEST_F(WardrobeTest, TheMakeUpPanelOffersFifteenLooksOnTilesAFingerCanHit) {
+  EXPECT_GE(namesIn("makeup").size(), 15u);
+  const json content = loadJson(kAssets / "scenes" / "GameScene" / "carousels" / "makeUp.json").at("nodes").at(0);
+  std::size_t looks = 0, free = 0;
+  for (const auto& tile : content.at("children")) {
+    if (tile.at("name") == "BgHolder") continue;
+    SCOPED_TRACE(tile.at("name").get<std::string>());
+    ++looks;
+    const double x = tile.at("rect").at("pos")[0], w = tile.at("rect").at("size")[0], h = tile.at("rect").at("size")[1];
+    EXPECT_GE(w, 132);
+    EXPECT_GE(h, 132);
+    EXPECT_LE(std::abs(x) + w / 2, 540);
+    const json& picture = tile.at("children").at(0).at("children").at(0);
+    EXPECT_TRUE(sprites().contains(picture.at("components").at(0).at("sprite").get<std::string>()));
+    for (const auto& c : picture.at("components")) free += c.at("type") == "Unlocker";
+  }
+  EXPECT_EQ(looks, namesIn("makeup").size());
+  EXPECT_GE(free, 2u);
 }
 
 TEST(ContentSoundsTest, EachSoundIsSixteenBitPcmAt44100Hertz) {

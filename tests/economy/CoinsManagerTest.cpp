@@ -144,9 +144,9 @@ TEST_F(CoinsScene, TheLockOverlayOfTheCentredItemOffersItLikeTheCategoryButton) 
       "press MainDressUp/Shoes/Viewport/Content/Item02/LockItem");
   ASSERT_TRUE(dialogOpen());
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "shoesf03");
-  EXPECT_EQ(game.color(kDialog + "ItemPicture"), "C9A8F0FF");
+  EXPECT_EQ(game.color(kDialog + "ItemPicture"), "FFFFFFFF") << "shoes carry their own colours";
   run("wait 1.2\npress PurchaseDialog/BuyButton\nframes 1");
-  EXPECT_TRUE(owned("shoesf03 C9A8F0FF"));
+  EXPECT_TRUE(owned("shoesf03 FFFFFFFF"));
   EXPECT_EQ(game.sprite(kDressUp + "shoesContainerDressUp"), "shoesf03");
   EXPECT_EQ(game.sprite(kDressUp + "shoesContainerBackDressUp"), "shoesb03");
   EXPECT_FALSE(game.active("MainDressUp/Shoes/Viewport/Content/Item02/LockItem")) << "the lock is gone the next frame";
@@ -193,16 +193,17 @@ TEST_F(CoinsScene, WithNothingWaitingADecisionNavigatesNowhere) {
   EXPECT_FALSE(owned("dress02 FFFFFFFF"));
 }
 
-TEST_F(CoinsScene, TheVeilIsSoldAtTheMakeUpPriceWithTheLastMatchingBackPart) {
+TEST_F(CoinsScene, TheVeilIsSoldAtTheMakeUpPriceWithItsOwnBackPart) {
   start(kStartingCoins);
-  // The seventh veil is a second veilfr01; both back strips' veilbk01 match, the last wins.
+  // The seventh veil is the first veil's shape in peach: a pair of its own, veilfr07 and veilbk07.
   run("press MainCustomGirl/NextButton\nwait 1.5\n" + openWith("MainDressUp/HairAccessories3FrontButton", 6) +
       "press MainDressUp/HairAccessories3FrontButton");
   ASSERT_TRUE(dialogOpen());
   EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kMakeUpPrice));
   EXPECT_EQ(coins().value, kMakeUpPrice);
-  EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "veilbk01");
-  EXPECT_EQ(game.color(kDialog + "BackPicture"), "FFCBA4FF");
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "veilfr07");
+  EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "veilbk07");
+  EXPECT_EQ(game.color(kDialog + "BackPicture"), "FFFFFFFF");
 }
 
 TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCategoriesClearIt) {
@@ -215,7 +216,7 @@ TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCateg
   MyType unmatched{&game.image("MainDressUp/Shoes/ShoesBack/Content/Back00"), "FFFFFFFF", "shoes_99", "Shoes"};
   coins().buyFromScrollEnd(unmatched);
   EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "shoesb03") << "no match keeps what the last dialog showed";
-  EXPECT_EQ(game.color(kDialog + "BackPicture"), "C9A8F0FF");
+  EXPECT_EQ(game.color(kDialog + "BackPicture"), "FFFFFFFF");
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "clear_texture") << "no second picture on the item";
   EXPECT_EQ(game.text(kDialog + "Price"), "60");
 

@@ -115,7 +115,7 @@ TEST_F(EditorScene, SettlingTheHairBeforeItsDelayedHideKeepsTheHairShown) {
   run("press MainCustomGirl/HairButton\nframes 2\npress MainCustomGirl/NextButton\nwait 1.5");
   EXPECT_TRUE(game.active(kMain + "hairContainer"));
   EXPECT_EQ(game.sprite(kMain + "hairContainer"), "hair01");
-  EXPECT_EQ(game.color(kMain + "hairContainer"), "A8744CFF") << "the free first hair was applied";
+  EXPECT_EQ(game.color(kMain + "hairContainer"), "FFFFFFFF") << "the free first hair was applied";
   EXPECT_TRUE(game.active("MainDressUp")) << "the dress-up screen opened once the owned hair was applied";
 }
 
@@ -207,7 +207,7 @@ TEST_F(EditorScene, NextOnAnOwnedHairAppliesItCopiesItAndOpensTheBlackScreenOnce
   run(openWith("MainCustomGirl/HairButton", 2) + "press MainCustomGirl/NextButton");
   EXPECT_EQ(editor().current, Buttons::closed);
   EXPECT_EQ(game.sprite(kDressUp + "hairContainerDressUp"), "hair02");
-  EXPECT_EQ(game.color(kDressUp + "hairContainerDressUp"), "F2D28AFF");
+  EXPECT_EQ(game.color(kDressUp + "hairContainerDressUp"), "FFFFFFFF") << "hair carries its own colour";
   EXPECT_TRUE(game.active("BlackScreen"));
   run("wait 1");
   EXPECT_TRUE(game.active("MainDressUp"));
@@ -270,13 +270,14 @@ TEST_F(EditorScene, TryingMakeUpShowsItOnThePreviewAndAppliesOnlyWhatIsOwned) {
 }
 
 TEST_F(EditorScene, OpeningMakeUpHidesTheLockSignsOfOwnedLooksOnly) {
-  own({"Ui_face01 FFFFFFFF", "Ui_face07 FFFFFFFF"});
+  own({"Ui_face07 FFFFFFFF"});
   start();
   run("press MainCustomGirl/MakeUpButton");
   const std::string content = "MainCustomGirl/MakeUpPanel/makeUpContent/";
-  EXPECT_FALSE(game.active(content + "MakeUp01/Image/Lock"));
+  EXPECT_FALSE(game.active(content + "MakeUp01/Image/Lock")) << "the first two looks are free from the first start";
+  EXPECT_FALSE(game.active(content + "MakeUp02/Image/Lock"));
   EXPECT_FALSE(game.active(content + "MakeUp07/Image/Lock"));
-  EXPECT_TRUE(game.active(content + "MakeUp02/Image/Lock"));
+  EXPECT_TRUE(game.active(content + "MakeUp03/Image/Lock"));
   EXPECT_TRUE(game.active(content + "BgHolder")) << "BgHolder is not a make-up choice and is left alone";
 }
 

@@ -63,6 +63,9 @@ BELTS = [
     belt(728, 770, [pat.bow(CX + 70, 750, 30)]),
     belt(738, 760, [pat.star(CX + 30 * k, 749, 8, "#F6C453") for k in range(-3, 4)]),
     belt(734, 764, [pat.heart(CX, 752, 14, "#FF4F7E")]),
+    belt(744, 754, [pat.gem(CX + 26 * k, 749, 4, "#FFFFFF") for k in range(-4, 5)], margin=8),
+    belt(724, 774, [el("rect", x=CX - 34, y=730, width=68, height=40, rx=10, fill="#F6C453", stroke="#B98A2A",
+                       stroke_width=3), pat.gem(CX, 750, 9, "#FF6F9C")]),
 ]
 
 NECK_CURVE = lambda depth: arc(CX, 500, 56, depth, 0, 180, 16)
@@ -76,6 +79,9 @@ NECKLACES = [
     Accessory([spline(symmetric([(CX, 548), (400, 534), (444, 556), (430, 600), (CX, 590)]))],
               [pat.bow(CX, 560, 16)]),
     Accessory([cord(NECK_CURVE(150), 5)], [pat.flower(CX, 656, 12, "#FFB3D0", "#F6C453")]),
+    Accessory([cord(arc(CX, 470, 36, 44, 20, 160), 10)], [pat.star(CX, 524, 12, "#F6C453")]),
+    Accessory([spline([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)]) for x, y in arc(CX, 500, 62, 150, 8, 172, 22)],
+              [pat.heart(CX, 664, 12, "#FF4F7E")]),
 ]
 
 def lens(shape, ex):
@@ -100,6 +106,11 @@ def lens(shape, ex):
             rr = 58 if i % 2 == 0 else 30
             pts.append((ex + rr * math.cos(a), EYE_Y + 4 + rr * math.sin(a), T))
         return spline(pts)
+    if shape == "oval":
+        return spline([(ex, EYE_Y - 34), (ex + 54, EYE_Y), (ex, EYE_Y + 34), (ex - 54, EYE_Y)])
+    if shape == "hex":
+        return spline([(ex - 26, EYE_Y - 42, T), (ex + 26, EYE_Y - 42, T), (ex + 52, EYE_Y, T), (ex + 26, EYE_Y + 42, T),
+                       (ex - 26, EYE_Y + 42, T), (ex - 52, EYE_Y, T)])
     return spline([(ex - 50, EYE_Y - 36), (ex + 50, EYE_Y - 36), (ex + 40, EYE_Y + 30), (ex, EYE_Y + 44),
                    (ex - 40, EYE_Y + 30)])
 
@@ -125,7 +136,8 @@ class Glasses(Accessory):
 
 
 GLASSES = [Glasses("round", "#9FD8FF"), Glasses("cat", "#FF9AC8"), Glasses("heart", "#FF6F9C"),
-           Glasses("square", "#B0A0FF"), Glasses("star", "#FFD24A"), Glasses("aviator", "#7A5A4A")]
+           Glasses("square", "#B0A0FF"), Glasses("star", "#FFD24A"), Glasses("aviator", "#7A5A4A"),
+           Glasses("oval", "#B8F0D8"), Glasses("hex", "#FFC08A")]
 
 HAND_X, HAND_Y = 526, 930  # the right hand holds the purse's handle
 
@@ -147,6 +159,10 @@ PURSES = [
           pat.buttons(526, 990, 1060, 30)),
     purse([(526, 950, T), (550, 1000, T), (604, 1006, T), (562, 1040, T), (576, 1096, T), (526, 1066, T),
            (476, 1096, T), (490, 1040, T), (448, 1006, T), (502, 1000, T)], 26, [pat.gem(526, 1030, 8, "#FF6F9C")]),
+    purse([(526, 962), (584, 990), (596, 1040), (560, 1082), (492, 1082), (456, 1040), (468, 990)], 38,
+          [pat.star(526, 1030, 14, "#F6C453")]),
+    purse([(462, 1000, T), (590, 1000, T), (590, 1050, T), (462, 1050, T)], 70,
+          [el("rect", x=462, y=1000, width=128, height=18, fill="#FFFFFF", opacity=0.7), pat.gem(526, 1016, 7, "#7FD8FF")]),
 ]
 
 LOBE = (516, 356)
@@ -166,6 +182,10 @@ EARRINGS = [
     earrings([(512, 350, T), (520, 350, T), (520, 390, T), (512, 390, T)], [pat.star(516, 402, 14, "#F6C453")]),
     earrings([(516, 350), (530, 364), (516, 378), (502, 364)],
              [el("circle", cx=516, cy=398, r=10, fill="#FFFFFF", stroke="#E0D9E6", stroke_width=2)]),
+    Accessory([ring(x, 390, 24, 34, 7) for x in (516, 204)], [pat.gem(x, 356, 5, "#FF6F9C") for x in (516, 204)],
+              box=(160, 330, 560, 480)),
+    earrings([(513, 352, T), (519, 352, T), (519, 440, T), (513, 440, T)],
+             [pat.flower(516, 446, 9, "#FFB3D0", "#F6C453"), pat.gem(516, 396, 5, "#7FD8FF")]),
 ]
 
 HAIRACC = [
@@ -187,6 +207,12 @@ HAIRACC = [
     Accessory([spline([(240, 110), (330, 56), (440, 50), (520, 90), (500, 124), (360, 110), (250, 136)])],
               [el("circle", cx=360, cy=56, r=12, fill="#FFFFFF", stroke="#E0D9E6", stroke_width=2)],
               box=(230, 40, 530, 140)),
+    Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 16),
+               spline([(CX + 118, 92), (CX + 170, 56), (CX + 178, 118)]), spline([(CX + 118, 92), (CX + 64, 50), (CX + 58, 112)])],
+              [pat.gem(CX + 118, 92, 9, "#FFFFFF")], box=(160, 40, 560, 250)),
+    Accessory([spline([(226 + 18 * k, 206 - 40 * k, T), (244 + 18 * k, 196 - 40 * k, T), (258 + 18 * k, 214 - 40 * k, T),
+                       (240 + 18 * k, 224 - 40 * k, T)]) for k in range(3)],
+              [pat.heart(240 + 18 * k, 210 - 40 * k, 7, "#FF4F7E") for k in range(3)], box=(210, 100, 280, 240)),
 ]
 
 
@@ -204,6 +230,8 @@ BRACELETS = [
                                 stroke_width=3) for x, y in WRISTS]),
     bracelet(0.9, 0.95, 5, [pat.star(x + 14, y + 6, 9, "#F6C453") for x, y in WRISTS]),
     bracelet(0.88, 0.96, 6, [pat.flower(x + 12, y, 8, "#FFB3D0", "#F6C453") for x, y in WRISTS]),
+    bracelet(0.8, 0.97, 7, [pat.gem(x + dx, y + dy, 4, "#FF6F9C") for x, y in WRISTS for dx, dy in ((6, -14), (12, 0), (16, 14))]),
+    bracelet(0.93, 0.96, 4, [pat.bow(x + 14, y, 10) for x, y in WRISTS]),
 ]
 
 
@@ -231,4 +259,8 @@ VEILS = [
          [pat.bow(CX + 130, 106, 24, "#FFFFFF", "#D8CFE0")]),
     veil(1050, 260, [spline([(290, 106), (CX, 72), (430, 106), (CX, 96)])],
          [pat.star(CX + 40 * k, 88 + abs(k) * 6, 8, "#F6C453") for k in (-1, 0, 1)]),
+    veil(760, 230, [cord(arc(CX, 300, 182, 216, 200, 340, 20), 18)],
+         [pat.heart(CX + 60 * k, 90 + abs(k) * 10, 9, "#FF4F7E") for k in (-2, -1, 0, 1, 2)]),
+    veil(1300, 280, [spline([(CX - 90, 108), (CX - 40, 64), (CX + 40, 64), (CX + 90, 108), (CX, 96)])],
+         [pat.gem(CX + 30 * k, 84, 6, "#B58CFF") for k in (-1, 0, 1)]),
 ]

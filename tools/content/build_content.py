@@ -120,6 +120,29 @@ def rasterise(name, category, svg, sprites, cache):
     return entry
 
 
+# Front and back categories whose parts pair by the characters at positions 6 and 7 of
+# their names (shoesf01 / shoesb01): the purchase dialog finds a back part that way.
+PAIRED = [("shoes_front", "shoes_back"), ("veil_front", "veil_back")]
+
+
+def check_pairs(found):
+    """Fails unless every front part has exactly one back part and no two parts of one
+    category share their pairing characters."""
+    for front, back in PAIRED:
+        keys = {}
+        for category in (front, back):
+            names = [n for n, c, _ in found if c == category]
+            pairs = [n[6:8] for n in names]
+            clash = sorted({n for n in names if len(n) < 8 or pairs.count(n[6:8]) > 1})
+            if clash:
+                fail("%s parts collide by the characters at positions 6 and 7 (or are too short): %s"
+                     % (category, ", ".join(clash)))
+            keys[category] = set(pairs)
+        if keys[front] != keys[back]:
+            fail("%s and %s do not pair one to one; unmatched: %s" % (
+                front, back, ", ".join(sorted(keys[front] ^ keys[back]))))
+
+
 def build_sprites(out, jobs):
     sprites, cache = os.path.join(out, "sprites"), os.path.join(out, ".cache")
     os.makedirs(sprites, exist_ok=True)
@@ -128,6 +151,7 @@ def build_sprites(out, jobs):
     names = [n for n, _, _ in found]
     if len(set(names)) != len(names):
         fail("two SVGs under %s share a file name: %s" % (ART, sorted({n for n in names if names.count(n) > 1})))
+    check_pairs(found)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = list(pool.map(lambda s: rasterise(*s, sprites, cache), found))
     for file in os.listdir(sprites):

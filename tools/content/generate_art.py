@@ -10,6 +10,7 @@ import sys
 
 import accessories
 import body
+from catalogue import hair_sprites, paired_sprites
 import hair
 import makeup
 import screens
@@ -28,8 +29,8 @@ def catalogue():
         items.append(("makeup", "Ui_face%02d" % i, makeup.makeup_svg(look).text()))
         if look.detail:
             items.append(("detail", "makeup%02d_%s" % (i, look.detail), makeup.detail_svg(look.detail).text()))
-    for i, style in enumerate(hair.STYLES, 1):
-        items.append(("hair", "hair%02d" % i, hair.hair_svg(style).text()))
+    for name, style, colour in hair_sprites():
+        items.append(("hair", name, hair.hair_svg(style, colour).text()))
     for category, prefix, pieces in (("dress", "dress", wardrobe.DRESSES), ("tshirt", "tshirt", wardrobe.TOPS),
                                      ("bottom", "bottom", wardrobe.BOTTOMS), ("belt", "belt", accessories.BELTS),
                                      ("necklace", "necklace", accessories.NECKLACES),
@@ -40,12 +41,16 @@ def catalogue():
         for i, piece in enumerate(pieces, 1):
             items += garment(category, "%s%02d" % (prefix, i), piece)
     # Front and back parts share the characters at positions 6 and 7 ("01" in shoesf01/shoesb01):
-    # that is how the purchase dialog finds the back picture of a front item.
-    for category, (front_name, back_name), pairs in (("shoes", ("shoesf", "shoesb"), wardrobe.SHOES),
-                                                     ("veil", ("veilfr", "veilbk"), accessories.VEILS)):
-        for i, (front, back) in enumerate(pairs, 1):
-            items += garment(category + "_front", "%s%02d" % (front_name, i), front)
-            items.append((category + "_back", "%s%02d" % (back_name, i), back.svg().text()))
+    # that is how the purchase dialog finds the back picture of a front item, so every
+    # colour is its own pre-coloured pair.
+    for category, carousel in (("shoes", "Shoes"), ("veil", "HairAccessories3Front")):
+        seconds = set()
+        for front_name, back_name, (front, back), colour, second in paired_sprites(carousel):
+            items.append((category + "_front", front_name, front.svg(colour).text()))
+            items.append((category + "_back", back_name, back.svg(colour).text()))
+            if second not in seconds:
+                seconds.add(second)
+                items.append(("detail", second, front.print_svg(second.split("_", 1)[1]).text()))
     items += screens.catalogue()
     return items
 

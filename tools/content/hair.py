@@ -6,7 +6,7 @@ cheeks, the fringe itself and optional extras (buns, tails, braids). Everything 
 """
 import math
 
-from svg import Svg, CX, spline, symmetric, mirror, path, group, el
+from svg import Svg, CX, spline, symmetric, mirror, path, group, el, multiply
 from body import LINE_W
 
 
@@ -54,9 +54,9 @@ def fringe(kind):
     return [spline(top + LOCKS[kind])]
 
 
-def strands(length):
+def strands(length, colour):
     """A few strand lines on the cap and, for long hair, down the curtains."""
-    line = dict(fill="none", stroke=LINE, stroke_width=3, stroke_linecap="round", opacity=0.5)
+    line = dict(fill="none", stroke=colour, stroke_width=3, stroke_linecap="round", opacity=0.5)
     marks = ["M300,120 q-40,30 -56,90", "M420,120 q40,30 56,90"]
     if length > 480:
         marks += ["M526,340 q12,%d 4,%d" % ((length - 400) / 2, length - 420),
@@ -73,6 +73,9 @@ def extras(kind):
         tail = [(500, 170), (560, 160), (600, 220), (606, 340), (590, 480), (610, 600), (570, 660),
                 (548, 560), (560, 420), (540, 280), (510, 220)]
         return [spline(tail), spline(mirror(tail))]
+    if kind == "sidetail":
+        return [spline([(470, 130), (540, 150), (580, 230), (590, 360), (570, 520), (590, 640), (552, 700),
+                        (530, 600), (544, 460), (536, 300), (500, 200)])]
     if kind == "bun":
         return [spline([(CX, 12), (416, 20), (440, 60), (420, 104), (CX, 114), (300, 104), (280, 60),
                         (304, 20)])]
@@ -109,20 +112,25 @@ STYLES = [
     Style(420, 0, "side", extra="braid"),      # side braid
     Style(520, 20, "blunt", extra="spacebuns"),  # space buns over shoulder-length hair
     Style(560, 60, "split", extra="curls"),    # big curls
+    Style(640, 30, "side", ends="blunt"),      # shoulder-length lob
+    Style(380, 0, "short", extra="sidetail"),  # side ponytail over the shoulder
+    Style(900, 40, "blunt", ends="blunt"),     # long and straight with a blunt fringe
 ]
 
 
-def hair_svg(style):
+def hair_svg(style, colour):
+    """One style in one colour ("RRGGBB..."): the art carries its colour, so it needs no tint."""
+    base, shade, line = (multiply(c, colour) for c in (BASE, SHADE, LINE))
     svg = Svg()
-    fill = svg.linear([(0, BASE), (0.6, BASE), (1, SHADE)], x1=0, y1=0, x2=0, y2=1)
+    fill = svg.linear([(0, base), (0.6, base), (1, shade)], x1=0, y1=0, x2=0, y2=1)
     side = curtain(style.length, style.width, style.ends)
-    behind = extras(style.extra) if style.extra in ("ponytail", "twintails", "bun", "spacebuns") else []
+    behind = extras(style.extra) if style.extra in ("ponytail", "twintails", "bun", "spacebuns", "sidetail") else []
     on_top = [e for e in extras(style.extra) if e not in behind]
-    svg.add(svg.shape(behind + [crown(), spline(side), spline(mirror(side))], fill, LINE, LINE_W))
+    svg.add(svg.shape(behind + [crown(), spline(side), spline(mirror(side))], fill, line, LINE_W))
     if on_top:
-        svg.add(svg.shape(on_top, fill, LINE, LINE_W))
-    svg.add(svg.shape(fringe(style.fringe), fill, LINE, LINE_W))
-    svg.add(*strands(style.length))
+        svg.add(svg.shape(on_top, fill, line, LINE_W))
+    svg.add(svg.shape(fringe(style.fringe), fill, line, LINE_W))
+    svg.add(*strands(style.length, line))
     shine = svg.linear([(0, "#FFFFFF", 0), (0.5, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)])
     svg.add(path("M290,128 q70,-26 150,0 l-8,14 q-66,-20 -134,0 Z", fill=shine, opacity=0.8))
     return svg

@@ -6,19 +6,23 @@ and brows follow the outlines in face.py, and its mouth must cover face.base_smi
 glitter are separate second pictures.
 """
 from svg import Svg, CX, path, group, el
+import face
 from face import EYE_Y, EYE_DX, MOUTH_Y, LASH, BROW_W, sclera as sclera_outline, lash as lash_outline, brow, \
     lower_lash, eye_centres
 
 
 class Look:
     def __init__(self, iris, shadow, lips, brow="#6B4536", blush="#FF8FA3", lash_len=1.0,
-                 shadow_alpha=0.45, smile="smile", detail=None):
+                 shadow_alpha=0.45, smile="smile", detail=None, blush_alpha=0.55):
         self.iris, self.shadow, self.lips, self.brow, self.blush = iris, shadow, lips, brow, blush
+        self.blush_alpha = blush_alpha
         self.lash_len, self.shadow_alpha, self.smile, self.detail = lash_len, shadow_alpha, smile, detail
 
 
 LOOKS = [
-    Look("#7A5236", "#F4B8C8", "#F0808F", shadow_alpha=0.25),
+    # The look a new game starts with: bare of colour (no blush, shadow or lipstick), so the
+    # girl looks the same before and after the make-up layer first shows.
+    Look("#6A4530", "#F4B8C8", "#9A5A5E", shadow_alpha=0, blush_alpha=0, smile="natural"),
     Look("#4F8A5B", "#F7C9A8", "#E7837A", detail="freckles"),
     Look("#3E6FB0", "#B9C8F5", "#F27AA0", lash_len=1.2),
     Look("#8C55B8", "#D9B3F2", "#D0609A", detail="glitter", smile="open"),
@@ -27,6 +31,12 @@ LOOKS = [
     Look("#B0612E", "#FFC37A", "#F56A6A", detail="hearts"),
     Look("#3A3A6A", "#A8A0D8", "#C24A7A", lash_len=1.3, shadow_alpha=0.55, smile="smirk"),
     Look("#C0407A", "#FFB0DA", "#FF5E9A", detail="stars", smile="open"),
+    Look("#7A5236", "#F4B8C8", "#F0808F", shadow_alpha=0.25),
+    Look("#3E78C8", "#A8D8FF", "#F27AA0", detail="stars", smile="open"),
+    Look("#6A2A7A", "#B070C0", "#8A2A5A", lash_len=1.35, shadow_alpha=0.6, detail="liner", smile="smirk"),
+    Look("#8A6A30", "#FFC8A0", "#E86A6A", detail="freckles"),
+    Look("#6A7A8A", "#C8D0E0", "#D08A8A", lash_len=1.2, blush="#FFB0B0"),
+    Look("#E05AA0", "#FF9AD0", "#FF4F8A", detail="hearts", smile="open", shadow_alpha=0.6),
 ]
 
 
@@ -60,6 +70,9 @@ def mouth(look):
         shape = "M%d,%d q22,4 44,0 q-4,24 -22,26 q-18,-2 -22,-26 Z" % (CX - 22, y - 4)
         return group([path(shape, fill=look.lips), path("M%d,%d q11,8 22,0" % (CX - 11, y + 14), fill="#FFD0D8"),
                       path(shape, **line)])
+    if look.smile == "natural":
+        # The base face's own smile, a little fuller, in a plain lip colour.
+        return path(face.base_smile(), fill="none", stroke=look.lips, stroke_width=6, stroke_linecap="round")
     if look.smile == "smirk":
         return group([path("M%d,%d q18,14 40,-6" % (CX - 20, y + 2), fill="none", stroke=look.lips,
                            stroke_width=9, stroke_linecap="round"),
@@ -71,9 +84,10 @@ def mouth(look):
 
 def makeup_svg(look):
     svg = Svg()
-    blush = svg.radial([(0, look.blush, 0.55), (1, look.blush, 0)])
-    svg.add(el("ellipse", cx=CX - 98, cy=392, rx=40, ry=22, fill=blush),
-            el("ellipse", cx=CX + 98, cy=392, rx=40, ry=22, fill=blush))
+    if look.blush_alpha:
+        blush = svg.radial([(0, look.blush, look.blush_alpha), (1, look.blush, 0)])
+        svg.add(el("ellipse", cx=CX - 98, cy=392, rx=40, ry=22, fill=blush),
+                el("ellipse", cx=CX + 98, cy=392, rx=40, ry=22, fill=blush))
     svg.add(*[eye(svg, ex, side, look) for ex, side in eye_centres()], mouth(look))
     return svg
 

@@ -31,36 +31,36 @@ LAYERS = ["veil_back", "shoes_back", "body", "makeup", "bottom", "tshirt", "dres
 # (layer, sprite, tint, second picture) per outfit; tints are RRGGBBAA colour strings.
 OUTFITS = [
     [("body", "body01", None, None), ("makeup", "Ui_face01", None, None), ("hands", "hands01", None, None),
-     ("hair", "hair01", "A8744CFF", None)],
+     ("hair", "hair01", None, None)],
     [("body", "body02", None, None), ("makeup", "Ui_face03", None, None), ("hands", "hands02", None, None),
-     ("hair", "hair02", "3B2A2AFF", None), ("dress", "dress01", "FFB3C8FF", "dress01_dots"),
-     ("shoes_front", "shoesf02", "FFFFFFFF", "shoesf02_bow"), ("shoes_back", "shoesb02", "FFFFFFFF", None),
+     ("hair", "hair02", None, None), ("dress", "dress01", "FFB3C8FF", "dress01_dots"),
+     ("shoes_front", "shoesf02", None, "shoesf02_bow"), ("shoes_back", "shoesb02", None, None),
      ("hairacc", "hairacc01", "FF7FA8FF", "hairacc01_gems"), ("purse", "purse02", "FFD6E4FF", "purse02_gems")],
     [("body", "body04", None, None), ("makeup", "Ui_face05", None, "makeup05_liner"), ("hands", "hands04", None, None),
-     ("hair", "hair03", "2A1E1EFF", None), ("tshirt", "tshirt01", "FFFFFFFF", "tshirt01_stripes"),
-     ("bottom", "bottom04", "7FA8E0FF", None), ("shoes_front", "shoesf01", "FF8FA8FF", "shoesf01_stripes"),
-     ("shoes_back", "shoesb01", "FF8FA8FF", None), ("glasses", "glasses01", "404060FF", "glasses01_gems"),
+     ("hair", "hair03", None, None), ("tshirt", "tshirt01", "FFFFFFFF", "tshirt01_stripes"),
+     ("bottom", "bottom04", "7FA8E0FF", None), ("shoes_front", "shoesf01", None, "shoesf01_stripes"),
+     ("shoes_back", "shoesb01", None, None), ("glasses", "glasses01", "404060FF", "glasses01_gems"),
      ("belt", "belt01", "6A4A3AFF", "belt01_gems")],
     [("body", "body06", None, None), ("makeup", "Ui_face09", None, "makeup09_stars"), ("hands", "hands06", None, None),
-     ("hair", "hair10", "5A3A2AFF", None), ("tshirt", "tshirt02", "FFE08AFF", "tshirt02_dots"),
-     ("bottom", "bottom07", "C8B3F0FF", "bottom07_stars"), ("shoes_front", "shoesf04", "F0F0F0FF", "shoesf04_buttons"),
-     ("shoes_back", "shoesb04", "F0F0F0FF", None), ("earrings", "earrings05", "F6C453FF", "earrings05_gems"),
+     ("hair", "hair10", None, None), ("tshirt", "tshirt02", "FFE08AFF", "tshirt02_dots"),
+     ("bottom", "bottom07", "C8B3F0FF", "bottom07_stars"), ("shoes_front", "shoesf04", None, "shoesf04_buttons"),
+     ("shoes_back", "shoesb04", None, None), ("earrings", "earrings05", "F6C453FF", "earrings05_gems"),
      ("bracelet", "bracelet02", "FF9AC8FF", "bracelet02_gems")],
     [("body", "body03", None, None), ("makeup", "Ui_face04", None, "makeup04_glitter"), ("hands", "hands03", None, None),
-     ("hair", "hair06", "F2D28AFF", None), ("dress", "dress03", "FFFFFFFF", "dress03_lace"),
-     ("veil_front", "veilfr01", "FFFFFFFF", "veilfr01_gems"), ("veil_back", "veilbk01", "FFFFFFFF", None),
-     ("shoes_front", "shoesf03", "FFFFFFFF", "shoesf03_stars"), ("shoes_back", "shoesb03", "FFFFFFFF", None),
+     ("hair", "hair06", None, None), ("dress", "dress03", "FFFFFFFF", "dress03_lace"),
+     ("veil_front", "veilfr01", None, "veilfr01_gems"), ("veil_back", "veilbk01", None, None),
+     ("shoes_front", "shoesf03", None, "shoesf03_stars"), ("shoes_back", "shoesb03", None, None),
      ("necklace", "necklace04", "FFFFFFFF", "necklace04_gems")],
     [("body", "body05", None, None), ("makeup", "Ui_face07", None, "makeup07_hearts"), ("hands", "hands05", None, None),
-     ("hair", "hair04", "E86A8AFF", None), ("dress", "dress05", "A8E0C8FF", "dress05_plaid"),
-     ("shoes_front", "shoesf05", "6A4A3AFF", "shoesf05_hearts"), ("shoes_back", "shoesb05", "6A4A3AFF", None),
+     ("hair", "hair04", None, None), ("dress", "dress05", "A8E0C8FF", "dress05_plaid"),
+     ("shoes_front", "shoesf05", None, "shoesf05_hearts"), ("shoes_back", "shoesb05", None, None),
      ("hairacc", "hairacc04", "F6C453FF", "hairacc04_gems"), ("necklace", "necklace01", "FF7FA8FF", "necklace01_gems")],
 ]
 
 
 # A new game starts with the make-up layer hidden: body, hands and hair only.
-FRESH_HAIR = [("hair01", "A8744CFF"), ("hair02", "3B2A2AFF"), ("hair03", "F2D28AFF"), ("hair06", "D9774AFF"),
-              ("hair10", "2A1E1EFF"), ("hair04", "E86A8AFF")]
+FRESH_HAIR = [("hair01", None), ("hair02", None), ("hair03", None), ("hair06", None), ("hair10", None),
+              ("hair04_strawberry", None)]
 FACE_BOX = (220, 215, 280, 240)  # x, y, width, height on the body canvas: brows, eyes, cheeks and mouth
 
 

@@ -14,6 +14,16 @@ def fmt(v):
     return ("%.1f" % v).rstrip("0").rstrip(".")
 
 
+def multiply(tone, colour):
+    """tone ("#RRGGBB") multiplied channel by channel by colour ("RRGGBB..."); tone itself
+    when colour is None."""
+    if colour is None:
+        return tone
+    a = [int(tone[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
+    return "#%02X%02X%02X" % tuple(round(x * y / 255) for x, y in zip(a, b))
+
+
 def spline(points, closed=True, tension=1.0):
     """Path data of a smooth curve through points (Catmull-Rom turned into cubic Beziers)."""
     pts = [(p[0], p[1], len(p) > 2 and p[2]) for p in points]

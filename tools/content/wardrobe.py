@@ -5,7 +5,7 @@ A garment is a list of closed outlines built from the body's measurements plus a
 margin, so it always covers the skin under it. Its prints are clipped to the same
 outlines, which keeps them inside the garment whatever the pattern.
 """
-from svg import Svg, CX, spline, symmetric, mirror, path, group, el
+from svg import Svg, CX, spline, symmetric, mirror, path, group, el, multiply
 from body import LINE_W, arm_outline, both, LEG
 import patterns as pat
 
@@ -20,12 +20,15 @@ class Piece:
         self.parts, self.folds, self.prints, self.box, self.hem = list(parts), list(folds), list(prints), box, hem
         self.opacity = opacity  # sheer fabrics such as veils
 
-    def svg(self):
+    def svg(self, colour=None):
+        """The piece in light neutral fabric for the game's tint, or pre-coloured: every
+        tone multiplied by colour ("RRGGBB..."), as the tint would show it."""
+        base, shade, line = (multiply(c, colour) for c in (BASE, SHADE, LINE))
         svg = Svg()
-        fill = svg.linear([(0, SHADE), (0.22, BASE), (0.78, BASE), (1, SHADE)], x1=self.box[0], x2=self.box[2],
+        fill = svg.linear([(0, shade), (0.22, base), (0.78, base), (1, shade)], x1=self.box[0], x2=self.box[2],
                           units="userSpaceOnUse")
-        fold = dict(fill="none", stroke=LINE, stroke_width=3, stroke_linecap="round", opacity=0.55)
-        svg.add(group([svg.shape(self.parts, fill, LINE, LINE_W)] + [path(d, **fold) for d in self.folds],
+        fold = dict(fill="none", stroke=line, stroke_width=3, stroke_linecap="round", opacity=0.55)
+        svg.add(group([svg.shape(self.parts, fill, line, LINE_W)] + [path(d, **fold) for d in self.folds],
                       opacity=self.opacity))
         return svg
 
@@ -131,6 +134,10 @@ DRESSES = [
     dress("v", "long", 1180, 185, ["flowers", "dots", "buttons"]),
     dress("off", "offpuff", 1150, 205, ["stripes", "lace", "stars"]),
     dress("square", "cap", 1366, 300, ["stars", "flowers", "lace", "bow"]),
+    dress("v", "puff", 1040, 175, ["dots", "flowers", "stars"]),
+    dress("high", "long", 1372, 235, ["lace", "stars", "flowers"]),
+    dress("strap", "none", 962, 245, ["hearts", "stripes", "dots"]),
+    dress("square", "short", 1200, 165, ["plaid", "buttons", "flowers"]),
 ]
 TOPS = [
     top("round", "short", 856, ["stripes", "hearts", "stars"]),
@@ -141,6 +148,10 @@ TOPS = [
     top("halter", "none", 690, ["hearts", "stars"]),
     top("high", "long", 890, ["stripes", "hearts", "buttons"], loose=10),
     top("v", "cap", 846, ["flowers", "buttons", "dots"]),
+    top("v", "long", 880, ["stripes", "dots", "stars"], loose=8),
+    top("strapless", "none", 800, ["hearts", "flowers", "dots"]),
+    top("square", "puff", 830, ["plaid", "lace", "buttons"]),
+    top("halter", "none", 860, ["stripes", "stars", "flowers"]),
 ]
 BOTTOMS = [
     skirt(960, 185, ["dots", "hearts"]),
@@ -151,6 +162,10 @@ BOTTOMS = [
     trousers(1310, 482, 372, ["plaid", "hearts"], loose=8),
     skirt(960, 230, ["stars", "dots"], scallop=True),
     trousers(1150, 474, 368, ["stripes", "flowers"], loose=14),
+    skirt(1180, 200, ["dots", "flowers", "stripes"]),
+    skirt(1000, 165, ["plaid", "hearts", "stars"], pleats=3),
+    trousers(1240, 452, 384, ["stripes", "stars", "dots"], loose=4),
+    trousers(1300, 500, 360, ["plaid", "flowers", "dots"], loose=20),
 ]
 
 
@@ -179,4 +194,9 @@ SHOES = [
          extra_front=[[(380, 1302, T), (440, 1306, T), (442, 1322, T), (378, 1320, T)]]),
     shoe([(382, 1270), (430, 1270), (450, 1312), (462, 1346), (458, 1408, T), (378, 1408, T), (370, 1346),
           (376, 1300)], COLLAR, ["stars"]),
+    shoe([(376, 1240, T), (440, 1240, T), (444, 1300), (460, 1352), (452, 1384, T), (380, 1386, T), (372, 1340),
+          (374, 1280)], [(376, 1232), (442, 1232), (442, 1262), (378, 1262)], ["dots"]),
+    shoe([(384, 1344), (444, 1342), (456, 1364), (448, 1384, T), (388, 1386, T), (378, 1364)], HEEL, ["flowers"],
+         extra_front=[[(382, 1300, T), (432, 1300, T), (434, 1314, T), (380, 1314, T)],
+                      [(396, 1314, T), (410, 1314, T), (424, 1344, T), (408, 1344, T)]]),
 ]

@@ -8,14 +8,12 @@ import os
 
 import build_content
 import generate_art
-import hair
+import catalogue
 
 REPO = build_content.REPO
-HAIR_TINTS = {"chestnut": "A8744CFF", "espresso": "3B2A2AFF", "black": "2A1E1EFF", "honey blonde": "F2D28AFF",
-              "platinum": "FFF6E8FF", "copper": "D9774AFF", "strawberry": "E86A8AFF", "lilac": "C9A8F0FF",
-              "mint": "9FE3CFFF", "sky": "8FC8F0FF", "auburn": "8E3B2EFF", "ash brown": "7A6A5EFF"}
 HAIR_NAMES = ["long straight, side-swept fringe", "chin-length bob", "high ponytail", "twin tails", "top bun",
-              "long waves", "pixie cut", "side braid", "space buns", "big curls"]
+              "long waves", "pixie cut", "side braid", "space buns", "big curls", "shoulder-length lob",
+              "side ponytail", "long straight, blunt fringe"]
 CATEGORY_TITLES = [
     ("body", "Bodies (skin tones)"), ("hands", "Hands (skin tones)"), ("makeup", "Make-up looks"),
     ("hair", "Hair"), ("dress", "Dresses (\"Dresses\")"), ("tshirt", "T-shirts and tops (\"TShirt\")"),
@@ -76,13 +74,21 @@ A new garment must keep that: a neckline or hem that would show the underwear is
 by `preview.py` (body with and without the underwear under each garment), which then exits
 with status 1.
 
-Tintable pieces (hair and every garment and accessory) are drawn in white and light grey;
-the tint multiplies them. Second pictures (prints, trims, jewels, make-up extras) keep
-their own colours and are not meant to be tinted. Make-up looks carry their own colours.
+Tintable pieces (every garment and accessory but shoes and veils) are drawn in white and
+light grey; the tint multiplies them. Second pictures (prints, trims, jewels, make-up
+extras) keep their own colours and are not meant to be tinted. Make-up looks carry their
+own colours. Hair, shoes and veils are pre-coloured, one sprite per colour, shown with a
+white tint: a hair sprite shows a natural colour under the reset's white tint, and each
+shoe and veil colour is a front and back pair of its own.
 
 Shoes and veils pair front and back by the characters at positions 6 and 7 of the names:
-`shoesf01` / `shoesb01`, `veilfr01` / `veilbk01`. Lay out each back-layer carousel in the
+`shoesf01` / `shoesb01`, `veilfr01` / `veilbk01`; the content build fails when two parts of
+one category share them or a front has no back. Lay out each back-layer carousel in the
 same order as its front carousel.
+
+The carousels' items (sprite, tint, second picture, in order) are listed in
+`tools/content/catalogue.py`; `make_carousels.py` writes the carousel files and the
+make-up panel (`carousels/makeUp.json`, one tile per look) from it and the manifest.
 
 ## Defaults for a fresh design
 
@@ -124,10 +130,10 @@ def main():
     items = generate_art.catalogue()
     tones = ["porcelain", "peach", "honey", "tan", "cocoa", "ebony"]
     text = HEAD + "\n".join("| %s | `body%02d` | `hands%02d` |" % (t, i, i) for i, t in enumerate(tones, 1))
-    text += "\n\n## Hair styles and suggested tints\n\n"
-    text += "\n".join("- `hair%02d`: %s" % (i, n) for i, n in enumerate(HAIR_NAMES, 1))
-    text += ("\n\nEach style is one light sprite; offer it in several tints (colour strings, RRGGBBAA):\n\n" +
-             "\n".join("- %s `%s`" % (k, v) for k, v in HAIR_TINTS.items()))
+    text += "\n\n## Hair styles and colours\n\n"
+    text += "\n".join("- `hair%02d`: %s, in %s" % (i, n, catalogue.HAIR_BASE[i - 1]) for i, n in enumerate(HAIR_NAMES, 1))
+    text += ("\n\nEach style's plain name is drawn in its own natural colour; `hairNN_<colour>` is the "
+             "style in another colour: " + ", ".join("%s `%s`" % kv for kv in catalogue.HAIR_COLOURS.items()) + ".")
     text += "\n\n## Sprite names by category\n" + "\n".join(sprite_table(items))
     text += """
 

@@ -19,49 +19,14 @@ ROOT = HERE.parents[3]
 SPACING = 230      # layout units between item centres; item 0 rests on the centre marker
 BOX = 190          # the largest side of a thumbnail
 
-PINK, WHITE, LILAC, MINT, SKY, PEACH, BLACK, GOLD = (
-    "FFB3C8FF", "FFFFFFFF", "C9A8F0FF", "9FE3CFFF", "8FC8F0FF", "FFCBA4FF", "4A3A4AFF", "F2D28AFF")
+sys.path.insert(0, str(ROOT / "tools/content"))
+from catalogue import CAROUSELS  # noqa: E402  (the item lists live beside the art they name)
 
-# Category name, items as (sprite, tint, print), the back-part sprite prefix, how many of
-# the first items a new player owns.
-CATEGORIES = {
-    "HairstylePanel": ([("hair01", "A8744CFF", None), ("hair01", "3B2A2AFF", None), ("hair02", "F2D28AFF", None),
-                        ("hair03", "2A1E1EFF", None), ("hair04", "E86A8AFF", None), ("hair05", "FFF6E8FF", None),
-                        ("hair06", "D9774AFF", None), ("hair06", "C9A8F0FF", None), ("hair07", "9FE3CFFF", None),
-                        ("hair08", "8E3B2EFF", None), ("hair09", "8FC8F0FF", None), ("hair10", "7A6A5EFF", None)], None, 3),
-    "Dresses": ([("dress01", PINK, "dress01_dots"), ("dress01", SKY, "dress01_flowers"), ("dress02", WHITE, "dress02_hearts"),
-                 ("dress03", LILAC, "dress03_stars"), ("dress04", MINT, "dress04_stripes"), ("dress05", PEACH, "dress05_plaid"),
-                 ("dress06", PINK, "dress06_flowers"), ("dress07", SKY, "dress07_lace"), ("dress08", WHITE, "dress08_bow"),
-                 ("dress08", LILAC, "dress08_stars")], None, 2),
-    "TShirt": ([("tshirt01", WHITE, "tshirt01_stripes"), ("tshirt02", PINK, "tshirt02_dots"), ("tshirt03", MINT, "tshirt03_bow"),
-                ("tshirt04", SKY, "tshirt04_plaid"), ("tshirt05", LILAC, "tshirt05_flowers"), ("tshirt06", PEACH, "tshirt06_hearts"),
-                ("tshirt07", WHITE, "tshirt07_stripes"), ("tshirt08", PINK, "tshirt08_buttons"), ("tshirt08", BLACK, "tshirt08_dots")], None, 2),
-    "BottomParts": ([("bottom01", SKY, "bottom01_dots"), ("bottom02", PINK, "bottom02_plaid"), ("bottom03", WHITE, "bottom03_flowers"),
-                     ("bottom04", BLACK, "bottom04_stripes"), ("bottom05", LILAC, "bottom05_dots"), ("bottom06", MINT, "bottom06_plaid"),
-                     ("bottom07", PEACH, "bottom07_stars"), ("bottom08", SKY, "bottom08_flowers"), ("bottom08", PINK, "bottom08_stripes")], None, 2),
-    "Shoes": ([("shoesf01", PINK, "shoesf01_stripes"), ("shoesf02", WHITE, "shoesf02_bow"), ("shoesf03", LILAC, "shoesf03_stars"),
-               ("shoesf04", BLACK, "shoesf04_buttons"), ("shoesf05", SKY, "shoesf05_hearts"), ("shoesf06", MINT, "shoesf06_flowers"),
-               ("shoesf07", PEACH, "shoesf07_dots"), ("shoesf08", GOLD, "shoesf08_stars"), ("shoesf08", PINK, "shoesf08_stars")], "shoesb", 2),
-    "Belts": ([("belt0%d" % i, tint, "belt0%d_gems" % i) for i, tint in
-               [(1, BLACK), (2, PINK), (3, GOLD), (4, WHITE), (5, LILAC), (6, SKY), (1, PEACH)]], None, 2),
-    "Necklace": ([("necklace0%d" % i, tint, "necklace0%d_gems" % i) for i, tint in
-                  [(1, GOLD), (2, WHITE), (3, PINK), (4, LILAC), (5, SKY), (6, GOLD), (3, MINT)]], None, 2),
-    "Glasses": ([("glasses0%d" % i, tint, "glasses0%d_gems" % i) for i, tint in
-                 [(1, BLACK), (2, PINK), (3, SKY), (4, GOLD), (5, LILAC), (6, WHITE), (2, MINT)]], None, 2),
-    "Purses": ([("purse0%d" % i, tint, "purse0%d_gems" % i) for i, tint in
-                [(1, PINK), (2, WHITE), (3, LILAC), (4, BLACK), (5, SKY), (6, PEACH), (1, MINT)]], None, 2),
-    "Earings": ([("earrings0%d" % i, tint, "earrings0%d_gems" % i) for i, tint in
-                 [(1, GOLD), (2, WHITE), (3, PINK), (4, SKY), (5, LILAC), (6, GOLD), (4, MINT)]], None, 2),
-    "HairAccessories": ([("hairacc0%d" % i, tint, "hairacc0%d_gems" % i) for i, tint in
-                         [(1, PINK), (2, WHITE), (3, LILAC), (4, GOLD), (5, SKY), (6, MINT), (1, PEACH)]], None, 2),
-    "Bracelets": ([("bracelet0%d" % i, tint, "bracelet0%d_gems" % i) for i, tint in
-                   [(1, GOLD), (2, PINK), (3, WHITE), (4, SKY), (5, LILAC), (6, MINT), (2, BLACK)]], None, 2),
-    "HairAccessories3Front": ([("veilfr0%d" % i, tint, "veilfr0%d_gems" % i) for i, tint in
-                               [(1, WHITE), (2, PINK), (3, WHITE), (4, LILAC), (5, SKY), (6, WHITE), (1, PEACH)]], "veilbk", 2),
-}
+# Category name: the back-part sprite prefix of the paired categories.
+BACK_PREFIX = {"Shoes": "shoesb", "HairAccessories3Front": "veilbk"}
 
 # The file of each category and the back-layer class of the paired ones.
-FILES = {name: name[0].lower() + name[1:] for name in CATEGORIES}
+FILES = {name: name[0].lower() + name[1:] for name in CAROUSELS}
 BACK_CLASS = {"shoesb": ("ShoesBackground", "shoes", "ShoesBack"), "veilbk": ("ClothesBackground", "veil", "VeilBack")}
 
 
@@ -86,6 +51,15 @@ def placed(part, whole, scale):
 def pivot_for(size, offset):
     """A pivot that keeps the node's anchored position on the slot centre while its rectangle sits at `offset`."""
     return [round(0.5 - offset[0] / size[0], 4), round(0.5 - offset[1] / size[1], 4)]
+
+
+def check_pairs(name, items):
+    """The purchase dialog finds a front item's back part by characters 6 and 7 of its name,
+    so no two items of a paired carousel may share them."""
+    keys = [sprite[6:8] for sprite, _, _ in items]
+    clash = sorted({k for k in keys if keys.count(k) > 1})
+    if clash:
+        sys.exit("make_carousels: %s lists several items paired by %s" % (name, ", ".join(clash)))
 
 
 def back_sprite(prefix, front):
@@ -190,6 +164,53 @@ def write_compact(path, doc):
     json.loads(path.read_text())
 
 
+# The make-up panel: a grid of square tiles, each showing the face under one look.
+MAKEUP_TILE = 132      # 44 dp at a 360 dp-wide phone, in layout units of the 1080-wide screen
+MAKEUP_PITCH = (134, 138)
+MAKEUP_COLUMNS = 8
+MAKEUP_FREE = 2        # looks owned from the first start
+MAKEUP_MARGIN = 8      # layout units between a tile's edge and the widest look
+
+
+def makeup_tile(n, look, second, rows, face):
+    name = "MakeUp%02d" % n
+    col, row = (n - 1) % MAKEUP_COLUMNS, (n - 1) // MAKEUP_COLUMNS
+    x = (col - (MAKEUP_COLUMNS - 1) / 2) * MAKEUP_PITCH[0]
+    y = ((rows - 1) / 2 - row) * MAKEUP_PITCH[1]
+    (x0, y0, x1, y1), (width, height) = face
+    scale = (MAKEUP_TILE - 2 * MAKEUP_MARGIN) / max(x1 - x0, y1 - y0)
+    # The picture is the whole body canvas, placed so that the faces' box sits on the tile centre.
+    picture = {"name": "Image", "rect": {"anchor": [0.5, 0.5], "size": [round(width * scale, 1), round(height * scale, 1)],
+                                         "pos": [round((width / 2 - (x0 + x1) / 2) * scale, 1),
+                                                 round(((y0 + y1) / 2 - height / 2) * scale, 1)]},
+               "components": [{"type": "Image", "sprite": look, "raycastTarget": False}], "children": []}
+    if second:
+        picture["children"].append({"name": "Image", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                    "components": [{"type": "Image", "sprite": second, "raycastTarget": False}]})
+    if n <= MAKEUP_FREE:
+        picture["components"].append({"type": "Unlocker"})
+    lock = {"name": "Lock", "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [48, 48]},
+            "components": [{"type": "Image", "sprite": "lock", "fitToContent": True, "preserveAspect": True,
+                            "raycastTarget": False}]}
+    return {"name": name, "rect": {"anchor": [0.5, 0.5], "pos": [round(x, 1), round(y, 1)], "size": [MAKEUP_TILE] * 2},
+            "components": [{"type": "Image", "sprite": "item_bg", "fitToContent": True},
+                           {"type": "Button", "onClick": [{"target": "Managers", "call": "GameManager.setMakeUp",
+                                                           "arg": "MainCustomGirl/MakeUpPanel/makeUpContent/%s/Image/Image" % name}]}],
+            "children": [{"name": "Image", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "children": [picture, lock]}]}
+
+
+def makeup_panel(sprites):
+    """The makeUpContent node: one tile per make-up look of the manifest, in name order."""
+    looks = sorted(n for n, e in sprites.items() if e["category"] == "makeup")
+    rows = -(-len(looks) // MAKEUP_COLUMNS)
+    seconds = {look: [s for s in sprites if s.startswith("makeup%s_" % look[len("Ui_face"):])] for look in looks}
+    face = (union([box(sprites[s]) for look in looks for s in [look] + seconds[look]]), sprites[looks[0]]["canvas"])
+    tiles = [makeup_tile(n, look, (seconds[look] or [None])[0], rows, face) for n, look in enumerate(looks, 1)]
+    content = {"name": "makeUpContent", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+               "children": [{"name": "BgHolder", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}}] + tiles}
+    return {"nodes": [content]}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("manifest", nargs="?", default=str(ROOT / "build/content/sprites/manifest.json"))
@@ -201,8 +222,12 @@ def main():
     sprites = json.loads(pathlib.Path(options.manifest).read_text())["sprites"]
     out = pathlib.Path(options.out)
     out.mkdir(parents=True, exist_ok=True)
-    for name, (items, back_prefix, owned) in CATEGORIES.items():
+    for name, (items, owned) in CAROUSELS.items():
+        back_prefix = BACK_PREFIX.get(name)
+        if back_prefix:
+            check_pairs(name, items)
         write_compact(out / (FILES[name] + ".json"), carousel(name, items * options.factor, back_prefix, owned, sprites))
+    (out / "makeUp.json").write_text("\n".join(json.dumps(node) for node in [makeup_panel(sprites)]) + "\n")
 
 
 if __name__ == "__main__":
