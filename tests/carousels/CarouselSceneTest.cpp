@@ -102,7 +102,7 @@ TEST_F(CarouselScene, TapsStepOneItemOnlyInTheMiddleBandAndWithoutMoving) {
       {"left at the first item", 0, 100, 500, 0, 0, nullptr},
       {"right at the last item", last, 400, 500, 0, last, nullptr},
       {"began in the top sixth", 0, 400, 150, 0, 0, nullptr},
-      {"began in the bottom sixth", 0, 400, 805, 0, 0, nullptr},  // above the category buttons
+      {"began in the bottom sixth", 0, 270, 805, 0, 0, nullptr},  // between two category buttons
       {"just inside the band", 0, 400, 161, 0, 1, "Desno"},
       {"moved 9 pixels", 0, 400, 500, 9, 1, "Desno"},
       {"moved 10 pixels", 0, 400, 500, 10, 0, nullptr},
