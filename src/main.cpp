@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <stdexcept>
 
@@ -5,6 +6,9 @@
 #include "app/Game.h"
 
 int main(int argc, char** argv) {
+  // A file that may not grow (ulimit -f) must fail the write, not kill the game: the store
+  // then keeps its changes in memory and tells the player.
+  std::signal(SIGXFSZ, SIG_IGN);
   app::Options options;
   try {
     options = app::parseCommandLine({argv + 1, argv + argc});

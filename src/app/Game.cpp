@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/Error.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -21,6 +22,7 @@
 #include "platform/render/HeadlessDrawer.h"
 #include "platform/scene/SceneError.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/UnavailableStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/ProcessClock.h"
@@ -49,8 +51,15 @@ Setup makeServices(const Options& options) {
   auto& s = setup.services;
   fs::path data = platform::resolveDataFolder(options.dataFolder);
   // The store lives in a folder of its own so that the data folder holds only the game's files.
-  fs::create_directories(data / "prefs");
-  s.store = std::make_unique<platform::SqliteStore>(data / "prefs" / platform::kStoreFileName);
+  std::error_code folderError;  // a folder that cannot be made shows up as a store that cannot be opened
+  fs::create_directories(data / "prefs", folderError);
+  try {
+    s.store = std::make_unique<platform::SqliteStore>(data / "prefs" / platform::kStoreFileName);
+  } catch (const platform::PlatformError& e) {
+    // The game is still playable; the player is told that progress cannot be saved.
+    platform::debugLog(std::string("The key-value store cannot be opened; playing without saving: ") + e.what());
+    s.store = std::make_unique<platform::UnavailableStore>(e.what());
+  }
   s.files = std::make_unique<platform::DataFolder>(data);
   fs::path assets = platform::assetsFolder();
   s.resources = std::make_unique<platform::Resources>(std::vector<fs::path>{platform::contentFolder(), assets});
@@ -125,6 +134,9 @@ platform::FrameObserver startReporter() {
 
 int runGame(const Options& options) {
   platform::log().setEcho(options.echoLog);
+  // Headless runs keep the log for the dump from the very start, so what opening the store
+  // reports (a file set aside, say) is there too.
+  if (options.headless) platform::log().setCapture(true);
   Setup setup = makeServices(options);
   platform::ManualClock* clock = setup.virtualClock;
   if (options.headless && !clock) {

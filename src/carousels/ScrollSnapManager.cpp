@@ -28,7 +28,7 @@ namespace {
 
 const platform::Registration<ScrollSnapManager> kScrollSnap("ScrollSnapManager", [](auto& c) {
   c.field("speed", &ScrollSnapManager::speed)
-      .field("scrollContent", &ScrollSnapManager::scrollContent)
+      .required("scrollContent", &ScrollSnapManager::scrollContent)
       .field("center", &ScrollSnapManager::center)
       .field("hairPreview", &ScrollSnapManager::hairPreview)
       .op("StartDrag", &ScrollSnapManager::StartDrag)

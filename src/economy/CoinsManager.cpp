@@ -1,5 +1,6 @@
 #include "economy/CoinsManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -125,7 +126,7 @@ void CoinsManager::showItem(const MyType& data) {
   placeOnItemCanvas(dialogSecond->node(), *buyDressUp);
 }
 
-void CoinsManager::showPrice(int price) {
+void CoinsManager::showPrice(Coins price) {
   value = price;
   if (buyValue) buyValue->setText(std::to_string(price));
 }
@@ -158,7 +159,7 @@ void CoinsManager::buyItem() {
     const std::string key = itemName + " " + color;
     store.setString(key, "");
     platform::debugLog(key);
-    curCoins -= value;
+    curCoins = addCoins(curCoins, -value);
     store.setInt(kCoinsKey, curCoins);
     store.save();
     settleMakeUp(Decision::bought);
@@ -197,22 +198,21 @@ void CoinsManager::runWaitingNavigation() {
   if (GameManager::instance) GameManager::instance->runPendingNavigation();
 }
 
-void CoinsManager::showCount(int count) {
+void CoinsManager::showCount(Coins count) {
   if (text) text->setText(std::to_string(count));
 }
 
 void CoinsManager::update() {
   if (!text) return;
-  auto shown = [this]() {
-    int s = 0;
-    const std::string& t = text->text();
-    // A counter that shows no number is left as it is.
-    if (std::from_chars(t.data(), t.data() + t.size(), s).ec != std::errc{}) s = curCoins;
-    return s;
-  };
-  const float dt = static_cast<float>(platform::frameTime().deltaTime);
-  if (int s = shown(); s < curCoins) showCount(static_cast<int>(static_cast<float>(s) + dt + 1));
-  if (int s = shown(); s > curCoins) showCount(static_cast<int>(static_cast<float>(s) - dt));
+  Coins shown = curCoins;
+  const std::string& t = text->text();
+  // A counter that shows no number is left as it is.
+  if (std::from_chars(t.data(), t.data() + t.size(), shown).ec != std::errc{} || shown == curCoins) return;
+  // One coin a frame, and a whole coin more for every whole second a long frame took,
+  // counted in integers so that every balance up to the ceiling moves alike.
+  const double dt = std::clamp(platform::frameTime().deltaTime, 0.0, static_cast<double>(kMaxCoins));
+  const Coins step = 1 + static_cast<Coins>(dt);
+  showCount(shown < curCoins ? std::min(shown + step, curCoins) : std::max(shown - step, curCoins));
 }
 
 void CoinsManager::awake() { instance = this; }
@@ -220,8 +220,8 @@ void CoinsManager::awake() { instance = this; }
 void CoinsManager::start() {
   dataToBuy = MyType{};
   mm = MenuManager::instance;
-  const int startingCoins = CenaManager::instance ? CenaManager::instance->startingCoins : 0;
-  curCoins = platform::engine().store().getInt(kCoinsKey, startingCoins);
+  const Coins startingCoins = CenaManager::instance ? CenaManager::instance->startingCoins : 0;
+  curCoins = std::clamp(platform::engine().store().getInt(kCoinsKey, startingCoins), Coins{0}, kMaxCoins);
   showCount(curCoins);
   value = 0;
   reward = 0;

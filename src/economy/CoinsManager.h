@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/Coins.h"
 #include "editor/MyType.h"
 #include "platform/scene/Component.h"
 
@@ -24,7 +25,7 @@ class CoinsManager : public platform::Component {
   static CoinsManager* instance;  // the live manager; set when it is created
 
   platform::Text* text = nullptr;                    // the counter; the number it shows is its state
-  int reward = 0;                                    // coins of the pending daily reward
+  Coins reward = 0;                                  // coins of the pending daily reward
   platform::Animator* animator = nullptr;            // the daily reward popup
   platform::Text* rewardText = nullptr;              // the popup's amount
   platform::Animator* animatorBuyDressUp = nullptr;  // the purchase dialog
@@ -36,8 +37,8 @@ class CoinsManager : public platform::Component {
   platform::Node* Day3 = nullptr;                    // day mark of step 3
   platform::Node* Day4 = nullptr;                    // day mark of step 4
   platform::Node* Day5 = nullptr;                    // day mark of step 5
-  int curCoins = 0;                                  // the balance
-  int value = 0;                                     // price of the item in the dialog
+  Coins curCoins = 0;                                // the balance, 0..kMaxCoins
+  Coins value = 0;                                   // price of the item in the dialog
   MenuManager* mm = nullptr;                         // MenuManager::instance, taken at start
   std::string itemName;                              // sprite name of the item in the dialog
   std::string color;                                 // colour string of the item in the dialog
@@ -59,20 +60,20 @@ class CoinsManager : public platform::Component {
 
   void awake() override;      // instance := this
   void start() override;      // reads the balance ("Coins", default startingCoins) and shows it
-  void update() override;     // the counter moves one coin toward the balance
+  void update() override;     // the counter moves one coin a frame toward the balance
   void onDestroy() override;  // forgets the instance if it is this one
   void dumpState(nlohmann::json& out) const override;  // the balance, the dialog's item, the daily grant
 
  private:
   void showBackPart(const MyType& data);  // back-part picture paired by name, or cleared
   void showItem(const MyType& data);      // item picture and its second picture
-  void showPrice(int price);              // value and buyValue
+  void showPrice(Coins price);            // value and buyValue
   enum class Decision { bought, refused, cancelled };
   void settleMakeUp(Decision decision);  // the previewed make-up after the player's decision
   void runWaitingNavigation();           // the navigation step that waited for the dialog
-  void showCount(int count);             // the counter shows `count`
+  void showCount(Coins count);           // the counter shows `count`
 
-  void payReward(int coins);                // the add-money sound, the new balance, one save
+  void payReward(Coins coins);              // the add-money sound, the new balance, one save
   void grantDaily(const LadderStep& step);  // the step waits in the popup for collect
   bool dailyRewardPending_ = false;         // this start's grant is not collected yet
 };

@@ -37,7 +37,7 @@ std::optional<platform::DateTime> lastGrantTime(const platform::KeyValueStore& s
   return time;
 }
 
-int outsideReward(int CenaManager::*amount) { return CenaManager::instance ? CenaManager::instance->*amount : 0; }
+Coins outsideReward(Coins CenaManager::*amount) { return CenaManager::instance ? CenaManager::instance->*amount : 0; }
 
 // The start's other offer: the last design, when one is waiting.
 void offerLastDesign() {
@@ -95,9 +95,9 @@ void CoinsManager::downloadInstallReward() { payReward(outsideReward(&CenaManage
 
 void CoinsManager::fbLoginReward() { payReward(outsideReward(&CenaManager::rewardFacebook)); }
 
-void CoinsManager::payReward(int coins) {
+void CoinsManager::payReward(Coins coins) {
   AudioManager::PlayAddMoney();
-  curCoins += coins;
+  curCoins = addCoins(curCoins, coins);
   platform::KeyValueStore& store = platform::engine().store();
   store.setInt(kCoinsKey, curCoins);
   store.save();

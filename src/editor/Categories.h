@@ -42,7 +42,7 @@ struct Category {
   BackCarousel backCarousel;      // where the back part is found
   bool secondPicture;             // items carry a second picture onto the layer's child "Image"
   bool tint;                      // stage copies carry the layer's tint
-  int CenaManager::*price;        // the price field; null: sold at the make-up price
+  Coins CenaManager::*price;      // the price field; null: sold at the make-up price
   std::array<Layer, 2> excludes;  // dress-up layers emptied when an item is put on (a dress and a top)
   bool showsBeforeConfirming;     // leaving for another chooser shows the layers before confirming
   CarouselRole carousel;

@@ -8,7 +8,6 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
-#include "platform/scene/SceneError.h"
 #include "platform/scene/SendMessage.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/task/BackgroundWork.h"
@@ -56,7 +55,7 @@ void Engine::loadScene(const std::string& name) {
   if (time_.frameCount == 0 && tree_.roots().empty()) {
     try {
       loadSceneNow(name);
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
       debugLog(std::string("Can't build scene: ") + e.what());
     }
     return;
@@ -116,7 +115,7 @@ void Engine::step(double deltaSeconds) {
     std::string name = *std::exchange(pendingScene_, std::nullopt);
     try {
       loadSceneNow(name);
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
       debugLog(std::string("Can't build scene: ") + e.what());
     }
   }
@@ -132,11 +131,7 @@ void Engine::setPaused(bool paused) {
 
 void Engine::shutdown() {
   setPaused(true);
-  try {
-    services_.store->save();
-  } catch (const std::exception& e) {
-    debugLog(std::string("Saving the store at exit failed: ") + e.what());
-  }
+  services_.store->save();
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@ namespace {
 
 struct PriceRow {
   const char* name;
-  int CenaManager::*field;
+  Coins CenaManager::*field;
 };
 
 // Every name a price can be asked for, with the field that must answer it.

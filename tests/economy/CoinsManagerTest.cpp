@@ -106,7 +106,7 @@ TEST_P(PurchaseByBalance, ExactlyThePriceBuysAndOneCoinShortBuysNothing) {
     EXPECT_FALSE(game.store().hasPendingWrites());
     const auto& saved = game.store().savedEntries();
     EXPECT_TRUE(saved.contains("dress02 FFFFFFFF"));
-    EXPECT_EQ(std::get<int>(saved.at("Coins")), 0);
+    EXPECT_EQ(std::get<std::int64_t>(saved.at("Coins")), 0);
     EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "dress02");
     EXPECT_EQ(offered, "") << "the carousel's record is released after the purchase";
   } else {

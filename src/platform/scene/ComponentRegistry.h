@@ -20,6 +20,7 @@ class LoadContext;
 struct FieldInfo {
   std::string name;
   std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+  bool required = false;  // a component without it fails the scene load
 };
 
 // One operation that scene bindings, scheduled calls and host callbacks may call by name.

@@ -1,5 +1,8 @@
 #include "platform/scene/FieldCodec.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
@@ -10,9 +13,25 @@ void expect(bool ok, const nlohmann::json& j, const char* wanted, const LoadCont
   if (!ok) ctx.fail(std::string("expected ") + wanted + ", got " + j.type_name() + " " + j.dump());
 }
 
-float number(const nlohmann::json& j, const LoadContext& ctx) {
+double finiteNumber(const nlohmann::json& j, double limit, const LoadContext& ctx) {
   expect(j.is_number(), j, "a number", ctx);
-  return j.get<float>();
+  const double value = j.get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > limit) ctx.fail("the number " + j.dump() + " is out of range");
+  return value;
+}
+
+float number(const nlohmann::json& j, const LoadContext& ctx) {
+  return static_cast<float>(finiteNumber(j, std::numeric_limits<float>::max(), ctx));
+}
+
+std::int64_t wholeNumber(const nlohmann::json& j, std::int64_t min, std::int64_t max, const LoadContext& ctx) {
+  expect(j.is_number_integer(), j, "a whole number", ctx);
+  const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+                                           : j.get<std::int64_t>() >= min && j.get<std::int64_t>() <= max;
+  if (!fits)
+    ctx.fail("the number " + j.dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) +
+             ")");
+  return j.get<std::int64_t>();
 }
 
 std::vector<float> numbers(const nlohmann::json& j, std::size_t count, const LoadContext& ctx) {
@@ -30,15 +49,22 @@ void FieldCodec<bool>::read(const nlohmann::json& j, bool& out, const LoadContex
 }
 
 void FieldCodec<int>::read(const nlohmann::json& j, int& out, const LoadContext& ctx) {
-  expect(j.is_number_integer(), j, "a whole number", ctx);
-  out = j.get<int>();
+  out = static_cast<int>(wholeNumber(j, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), ctx));
+}
+
+void FieldCodec<std::int64_t>::read(const nlohmann::json& j, std::int64_t& out, const LoadContext& ctx) {
+  out = wholeNumber(j, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), ctx);
+}
+
+void readWholeNumberIn(const nlohmann::json& j, std::int64_t min, std::int64_t max, std::int64_t& out,
+                       const LoadContext& ctx) {
+  out = wholeNumber(j, min, max, ctx);
 }
 
 void FieldCodec<float>::read(const nlohmann::json& j, float& out, const LoadContext& ctx) { out = number(j, ctx); }
 
 void FieldCodec<double>::read(const nlohmann::json& j, double& out, const LoadContext& ctx) {
-  expect(j.is_number(), j, "a number", ctx);
-  out = j.get<double>();
+  out = finiteNumber(j, std::numeric_limits<double>::max(), ctx);
 }
 
 void FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, const LoadContext& ctx) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -29,6 +30,13 @@ template <>
 struct FieldCodec<int> {
   static void read(const nlohmann::json& j, int& out, const LoadContext& ctx);
 };
+template <>
+struct FieldCodec<std::int64_t> {
+  static void read(const nlohmann::json& j, std::int64_t& out, const LoadContext& ctx);
+};
+// A whole number from min to max; anything else fails the load.
+void readWholeNumberIn(const nlohmann::json& j, std::int64_t min, std::int64_t max, std::int64_t& out,
+                       const LoadContext& ctx);
 template <>
 struct FieldCodec<float> {
   static void read(const nlohmann::json& j, float& out, const LoadContext& ctx);

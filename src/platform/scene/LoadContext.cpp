@@ -13,7 +13,8 @@ LoadContext LoadContext::element(std::size_t index) const {
 }
 
 void LoadContext::fail(const std::string& message) const {
-  throw SceneError(build_->file, owner_->path(), field_, message);
+  auto origin = build_->origins.find(owner_);
+  throw SceneError(origin == build_->origins.end() ? build_->file : origin->second, owner_->path(), field_, message);
 }
 
 void LoadContext::resolveNode(std::string path, std::function<void(Node*)> apply) const {

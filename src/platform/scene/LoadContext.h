@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct SceneBuild {
   std::vector<std::unique_ptr<Node>>* roots = nullptr;  // the scene's root nodes, for path lookups
   std::vector<std::function<void()>> fixups;            // reference resolution, in file order
   std::vector<std::function<void()>> preloads;          // heavy loading, done in the background load
+  std::map<const Node*, std::string> origins;           // the file each node is written in
 };
 
 // Where a field is being read: the file, the node and the field, for error messages, and

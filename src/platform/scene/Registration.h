@@ -73,6 +73,32 @@ class ClassBuilder {
     return *this;
   }
 
+  // A field the scene must set: a component without it fails the scene load.
+  template <class M, class Owner>
+  ClassBuilder& required(std::string name, M Owner::*member) {
+    field(std::move(name), member);
+    cls_.fields.back().required = true;
+    return *this;
+  }
+
+  // A whole number that must lie from min to max (amounts, prices); the scene may leave it out.
+  template <class Owner>
+  ClassBuilder& field(std::string name, std::int64_t Owner::*member, std::int64_t min, std::int64_t max) {
+    std::int64_t T::*typed = member;
+    cls_.fields.push_back({std::move(name), [typed, min, max](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                             readWholeNumberIn(j, min, max, static_cast<T&>(c).*typed, ctx);
+                           }});
+    return *this;
+  }
+
+  // The same, and the scene must set it.
+  template <class Owner>
+  ClassBuilder& required(std::string name, std::int64_t Owner::*member, std::int64_t min, std::int64_t max) {
+    field(std::move(name), member, min, max);
+    cls_.fields.back().required = true;
+    return *this;
+  }
+
   template <class Owner>
   ClassBuilder& op(std::string name, void (Owner::*fn)()) {
     void (T::*typed)() = fn;

@@ -1,12 +1,13 @@
 #include "platform/scene/SceneLoader.h"
 
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FieldCodec.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/SceneError.h"
+#include "platform/scene/SceneExpansion.h"
 
 namespace platform {
 
@@ -15,128 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-json parseFile(const fs::path& file) {
-  std::ifstream in(file);
-  if (!in) throw SceneError(file.string(), "", "", "cannot open the file");
-  try {
-    return json::parse(in, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    throw SceneError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
-  }
-}
-
-std::string scalarText(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
-
-}  // namespace
-
-// Expands templates and includes of one document into plain node descriptions.
-struct SceneLoader::Expansion {
-  struct Template {
-    json defaults;
-    json node;
-  };
-  std::map<std::string, Template> templates;
-  fs::path file;
-
-  void addTemplates(const json& doc, const fs::path& from) {
-    for (const auto& name : doc.value("imports", json::array())) {
-      fs::path imported = from.parent_path() / name.get<std::string>();
-      addTemplates(parseFile(imported), imported);
-    }
-    const json declared = doc.value("templates", json::object());
-    for (const auto& [name, def] : declared.items()) {
-      if (!def.is_object() || !def.contains("node"))
-        throw SceneError(from.string(), "", "templates." + name,
-                         "a template is {\"defaults\": {...}, \"node\": {...}}");
-      templates[name] = {def.value("defaults", json::object()), def["node"]};
-    }
-  }
-
-  json substitute(const json& value, const json& args, const std::string& where) const {
-    if (value.is_object()) {
-      json out = json::object();
-      for (const auto& [k, v] : value.items()) out[k] = substitute(v, args, where);
-      return out;
-    }
-    if (value.is_array()) {
-      json out = json::array();
-      for (const auto& v : value) out.push_back(substitute(v, args, where));
-      return out;
-    }
-    if (!value.is_string()) return value;
-    std::string text = value.get<std::string>();
-    if (text.starts_with("${") && text.ends_with("}") && text.find("${", 2) == std::string::npos) {
-      std::string key = text.substr(2, text.size() - 3);
-      if (!args.contains(key))
-        throw SceneError(file.string(), where, key, "template argument '" + key + "' is not given");
-      return args[key];
-    }
-    for (std::size_t at = text.find("${"); at != std::string::npos; at = text.find("${", at)) {
-      std::size_t end = text.find('}', at);
-      if (end == std::string::npos) break;
-      std::string key = text.substr(at + 2, end - at - 2);
-      if (!args.contains(key))
-        throw SceneError(file.string(), where, key, "template argument '" + key + "' is not given");
-      std::string replacement = scalarText(args[key]);
-      text.replace(at, end - at + 1, replacement);
-      at += replacement.size();
-    }
-    return text;
-  }
-
-  // One entry of a "nodes" or "children" list becomes zero or more plain nodes.
-  void expand(const json& entry, const std::string& parentPath, json& out) const {
-    if (!entry.is_object()) throw SceneError(file.string(), parentPath, "", "a node must be a JSON object");
-    if (entry.contains("include")) {
-      fs::path included = file.parent_path() / entry["include"].get<std::string>();
-      json doc = parseFile(included);
-      Expansion inner{templates, included};
-      inner.addTemplates(doc, included);
-      for (const auto& n : doc.value("nodes", json::array())) inner.expand(n, parentPath, out);
-      return;
-    }
-    json node = entry;
-    if (entry.contains("template")) node = instantiate(entry, parentPath);
-    std::string path = (parentPath.empty() ? "" : parentPath + "/") + node.value("name", std::string("?"));
-    json children = json::array();
-    for (const auto& child : node.value("children", json::array())) expand(child, path, children);
-    node["children"] = std::move(children);
-    out.push_back(std::move(node));
-  }
-
-  json instantiate(const json& entry, const std::string& parentPath) const {
-    std::string name = entry["template"].get<std::string>();
-    auto it = templates.find(name);
-    if (it == templates.end())
-      throw SceneError(file.string(), parentPath, "template", "unknown template '" + name + "'");
-    json args = it->second.defaults;
-    const json given = entry.value("args", json::object());
-    for (const auto& [k, v] : given.items()) args[k] = v;
-    json node = substitute(it->second.node, args, parentPath + "/<" + name + ">");
-    if (node.contains("template")) node = instantiate(node, parentPath);
-    for (const auto& [key, value] : entry.items()) {
-      if (key == "template" || key == "args") continue;
-      if (key == "rect" && node.contains("rect"))
-        node["rect"].update(value);
-      else if ((key == "children" || key == "components") && node.contains(key))
-        for (const auto& v : value) node[key].push_back(v);
-      else
-        node[key] = value;
-    }
-    return node;
-  }
-};
-
-namespace {
-
 void readRect(const json& r, RectTransform& rect, SceneBuild& build, Node& node) {
   LoadContext ctx(build, node, "rect");
+  if (!r.is_object()) ctx.fail("expected an object of rect keys, got " + r.dump());
   auto vec = [&](const char* key, Vec2& out) {
-    if (!r.contains(key)) return;
-    const json& v = r[key];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-      LoadContext(build, node, std::string("rect.") + key).fail("expected [x, y], got " + v.dump());
-    out = {v[0].get<float>(), v[1].get<float>()};
+    if (r.contains(key)) FieldCodec<Vec2>::read(r[key], out, LoadContext(build, node, std::string("rect.") + key));
   };
   for (const auto& [key, value] : r.items())
     if (key != "anchorMin" && key != "anchorMax" && key != "anchor" && key != "pivot" && key != "pos" &&
@@ -150,6 +34,16 @@ void readRect(const json& r, RectTransform& rect, SceneBuild& build, Node& node)
   vec("pos", rect.anchoredPosition);
   vec("size", rect.sizeDelta);
   vec("scale", rect.scale);
+}
+
+void readField(const FieldInfo& field, Component& component, const json& value, LoadContext& ctx) {
+  try {
+    field.read(component, value, ctx);
+  } catch (const SceneError&) {
+    throw;
+  } catch (const std::exception& e) {
+    ctx.fail(std::string("bad value: ") + e.what());
+  }
 }
 
 void readComponent(const json& desc, std::size_t index, SceneBuild& build, Node& node) {
@@ -171,23 +65,24 @@ void readComponent(const json& desc, std::size_t index, SceneBuild& build, Node&
       for (const auto& f : cls->fields) known += (known.empty() ? "" : ", ") + f.name;
       ctx.fail("unknown field of '" + type + "' (known: " + (known.empty() ? "none" : known) + ")");
     }
-    try {
-      field->read(ref, value, ctx);
-    } catch (const json::exception& e) {
-      ctx.fail(std::string("bad value: ") + e.what());
-    }
+    readField(*field, ref, value, ctx);
   }
+  for (const auto& field : cls->fields)
+    if (field.required && !desc.contains(field.name))
+      LoadContext(build, node, type + "." + field.name).fail("required field is missing");
 }
 
 // Builds one node under `parent` (or as a root): attached first, so that error messages
 // and relative references see its full path.
 void buildNode(const json& desc, SceneBuild& build, Node* parent) {
-  static const char* kKeys[] = {"name", "active", "keepAlive", "rect", "components", "children"};
+  static const char* kKeys[] = {"name", "active", "keepAlive", "rect", "components", "children", kOriginKey};
+  const std::string origin = desc.value(kOriginKey, build.file);
   std::string parentPath = parent ? parent->path() : "";
-  if (!desc.contains("name") || !desc["name"].is_string())
-    throw SceneError(build.file, parentPath, "name", "every node needs a name");
+  if (!desc.contains("name") || !desc["name"].is_string() || desc["name"].get<std::string>().empty())
+    throw SceneError(origin, parentPath, "name", "every node needs a name");
   auto owned = std::make_unique<Node>(desc["name"].get<std::string>());
   Node* node = owned.get();
+  build.origins[node] = origin;
   if (parent)
     parent->addChild(std::move(owned));
   else
@@ -195,16 +90,26 @@ void buildNode(const json& desc, SceneBuild& build, Node* parent) {
   std::string path = node->path();
   for (const auto& [key, value] : desc.items())
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
-      throw SceneError(build.file, path, key, "unknown node key (name, active, keepAlive, rect, components, children)");
-  if (desc.contains("active")) {
-    if (!desc["active"].is_boolean()) throw SceneError(build.file, path, "active", "expected true or false");
-    node->setActive(desc["active"].get<bool>());
-  }
+      throw SceneError(origin, path, key, "unknown node key (name, active, keepAlive, rect, components, children)");
+  for (const char* flag : {"active", "keepAlive"})
+    if (desc.contains(flag) && !desc[flag].is_boolean()) throw SceneError(origin, path, flag, "expected true or false");
+  if (desc.contains("active")) node->setActive(desc["active"].get<bool>());
   if (desc.contains("keepAlive")) node->setKeepAlive(desc["keepAlive"].get<bool>());
   if (desc.contains("rect")) readRect(desc["rect"], node->rect(), build, *node);
+  if (desc.contains("components") && !desc["components"].is_array())
+    throw SceneError(origin, path, "components", "expected a list of components");
   const json& components = desc.value("components", json::array());
   for (std::size_t i = 0; i < components.size(); ++i) readComponent(components[i], i, build, *node);
   for (const auto& child : desc["children"]) buildNode(child, build, node);
+}
+
+// A scene name from a command line, a script or a scene binding: a plain name, so that it
+// can only name a file directly inside a scene folder.
+bool isPlainName(const std::string& name) {
+  return !name.empty() && name.size() <= 128 && name.front() != '.' &&
+         std::all_of(name.begin(), name.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+         });
 }
 
 }  // namespace
@@ -212,9 +117,12 @@ void buildNode(const json& desc, SceneBuild& build, Node* parent) {
 SceneLoader::SceneLoader(std::vector<fs::path> sceneFolders) : folders_(std::move(sceneFolders)) {}
 
 fs::path SceneLoader::locate(const std::string& sceneName) const {
+  if (!isPlainName(sceneName))
+    throw SceneError(sceneName, "", "",
+                     "a scene is named by its plain name (letters, digits, '_', '-', '.'), without folders");
   for (const auto& folder : folders_) {
     fs::path candidate = folder / (sceneName + ".json");
-    if (fs::exists(candidate)) return candidate;
+    if (fs::is_regular_file(candidate)) return candidate;
   }
   throw SceneError(sceneName + ".json", "", "", "no scene by that name in the scene folders");
 }
@@ -222,37 +130,32 @@ fs::path SceneLoader::locate(const std::string& sceneName) const {
 std::vector<std::unique_ptr<Node>> SceneLoader::build(const std::string& sceneName,
                                                       const std::function<void(float)>& progress) const {
   fs::path file = locate(sceneName);
-  json doc = parseFile(file);
+  json doc = parseSceneFile(file);
   if (progress) progress(0.2f);
   return buildDocument(doc, file, progress);
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::buildFromText(const std::string& text,
                                                               const std::string& fileLabel) const {
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    throw SceneError(fileLabel, "", "", std::string("not valid JSON: ") + e.what());
-  }
-  return buildDocument(doc, fileLabel, {});
+  return buildDocument(parseSceneText(text, fileLabel), fileLabel, {});
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const json& doc, const fs::path& file,
                                                               const std::function<void(float)>& progress) const {
-  if (!doc.is_object() || !doc.contains("nodes"))
-    throw SceneError(file.string(), "", "",
-                     "a scene file is {\"nodes\": [...]}, optionally with templates and imports");
-  for (const auto& [key, value] : doc.items())
-    if (key != "nodes" && key != "templates" && key != "imports")
-      throw SceneError(file.string(), "", key, "unknown top-level key (nodes, templates, imports)");
-  Expansion expansion{{}, file};
-  expansion.addTemplates(doc, file);
-  json plain = json::array();
-  for (const auto& entry : doc["nodes"]) expansion.expand(entry, "", plain);
+  try {
+    return buildPlain(SceneExpansion(file).expand(doc), file, progress);
+  } catch (const SceneError&) {
+    throw;
+  } catch (const json::exception& e) {
+    // Every shape the readers check is reported where it is found; this is the backstop.
+    throw SceneError(file.string(), "", "", std::string("bad scene data: ") + e.what());
+  }
+}
 
+std::vector<std::unique_ptr<Node>> SceneLoader::buildPlain(const json& plain, const fs::path& file,
+                                                           const std::function<void(float)>& progress) const {
   std::vector<std::unique_ptr<Node>> roots;
-  SceneBuild build{file.string(), &roots, {}, {}};
+  SceneBuild build{file.string(), &roots, {}, {}, {}};
   for (const auto& desc : plain) buildNode(desc, build, nullptr);
   if (progress) progress(0.4f);
   for (auto& fix : build.fixups) fix();

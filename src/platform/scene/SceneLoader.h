@@ -20,7 +20,9 @@ namespace platform {
 //    "components": [{"type": "Class", field: value, ...}], "children": [node, ...]}
 // or {"template": "Name", "args": {...}, ...overrides} or {"include": "file.json"}.
 // Templates are nodes with "${arg}" placeholders: {"defaults": {...}, "node": {...}}.
-// A file that cannot be built throws SceneError naming the file, node path and field.
+// A file that cannot be built throws SceneError naming the file to edit (the included file
+// or the template a node came from), the node path and the field. Scene names are plain
+// names of files directly inside the scene folders.
 class SceneLoader {
  public:
   explicit SceneLoader(std::vector<std::filesystem::path> sceneFolders);
@@ -32,9 +34,10 @@ class SceneLoader {
   std::vector<std::unique_ptr<Node>> buildFromText(const std::string& text, const std::string& fileLabel) const;
 
  private:
-  struct Expansion;
   std::vector<std::unique_ptr<Node>> buildDocument(const nlohmann::json& doc, const std::filesystem::path& file,
                                                    const std::function<void(float)>& progress) const;
+  std::vector<std::unique_ptr<Node>> buildPlain(const nlohmann::json& plain, const std::filesystem::path& file,
+                                                const std::function<void(float)>& progress) const;
   std::vector<std::filesystem::path> folders_;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/store/KeyValueStore.h"
 
+#include "platform/Error.h"
+#include "platform/log/Log.h"
+
 namespace platform {
 
 const StoreValue* BufferedStore::find(const std::string& key) const {
@@ -10,19 +13,23 @@ const StoreValue* BufferedStore::find(const std::string& key) const {
 
 bool BufferedStore::hasKey(const std::string& key) const { return find(key) != nullptr; }
 
-int BufferedStore::getInt(const std::string& key, int def) const {
+std::int64_t BufferedStore::getInt(const std::string& key, std::int64_t def) const {
   const StoreValue* value = find(key);
-  const int* number = value ? std::get_if<int>(value) : nullptr;
-  return number ? *number : def;
+  if (!value) return def;
+  if (const std::int64_t* number = std::get_if<std::int64_t>(value)) return *number;
+  debugLog("Key-value store: \"" + key + "\" holds text where a whole number belongs; using " + std::to_string(def));
+  return def;
 }
 
 std::string BufferedStore::getString(const std::string& key, std::string def) const {
   const StoreValue* value = find(key);
-  const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
-  return text ? *text : def;
+  if (!value) return def;
+  if (const std::string* text = std::get_if<std::string>(value)) return *text;
+  debugLog("Key-value store: \"" + key + "\" holds a number where text belongs; using \"" + def + "\"");
+  return def;
 }
 
-void BufferedStore::setInt(const std::string& key, int value) { pending_[key] = StoreValue(value); }
+void BufferedStore::setInt(const std::string& key, std::int64_t value) { pending_[key] = StoreValue(value); }
 
 void BufferedStore::setString(const std::string& key, std::string value) {
   pending_[key] = StoreValue(std::move(value));
@@ -30,8 +37,15 @@ void BufferedStore::setString(const std::string& key, std::string value) {
 
 void BufferedStore::deleteKey(const std::string& key) { pending_[key] = std::nullopt; }
 
-void BufferedStore::save() {
-  commit(pending_);
+bool BufferedStore::save() {
+  try {
+    commit(pending_);
+  } catch (const PlatformError& e) {
+    debugLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
+    saveFailing_ = true;
+    return false;
+  }
+  saveFailing_ = false;
   for (auto& [key, value] : pending_) {
     if (value) {
       saved_.insert_or_assign(key, std::move(*value));
@@ -40,6 +54,7 @@ void BufferedStore::save() {
     }
   }
   pending_.clear();
+  return true;
 }
 
 StoreEntries BufferedStore::entries() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -7,23 +8,27 @@
 
 namespace platform {
 
-// A stored value: the store keeps integers and strings apart.
-using StoreValue = std::variant<int, std::string>;
+// A stored value: the store keeps 64-bit integers and strings apart.
+using StoreValue = std::variant<std::int64_t, std::string>;
 using StoreEntries = std::map<std::string, StoreValue>;
 
 // The persistent key-value store. Writes wait in memory until save(), which commits them
-// all at once: a crash loses the writes since the last save and nothing else.
+// all at once: a crash loses the writes since the last save and nothing else. A save
+// that cannot be written (locked, read-only, disk full) is logged and its writes stay
+// in memory, so reads still see them and the next save tries them again.
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
-  virtual bool hasKey(const std::string& key) const = 0;                             // any value, int or string
-  virtual int getInt(const std::string& key, int def) const = 0;                     // def when absent or a string
-  virtual std::string getString(const std::string& key, std::string def) const = 0;  // def when absent or an int
-  virtual void setInt(const std::string& key, int value) = 0;                        // pending until save()
-  virtual void setString(const std::string& key, std::string value) = 0;             // pending until save()
-  virtual void deleteKey(const std::string& key) = 0;                                // pending until save()
-  virtual void save() = 0;                                                           // commits every pending write
-  virtual StoreEntries entries() const = 0;                                          // every key as reads see it
+  virtual bool hasKey(const std::string& key) const = 0;  // any value, int or string
+  // def when absent; a string where a number is asked for (or the reverse) is logged and counts as absent
+  virtual std::int64_t getInt(const std::string& key, std::int64_t def) const = 0;
+  virtual std::string getString(const std::string& key, std::string def) const = 0;
+  virtual void setInt(const std::string& key, std::int64_t value) = 0;    // pending until save()
+  virtual void setString(const std::string& key, std::string value) = 0;  // pending until save()
+  virtual void deleteKey(const std::string& key) = 0;                     // pending until save()
+  virtual bool save() = 0;                   // commits every pending write; false when it could not
+  virtual bool saveFailing() const = 0;      // the last save could not be written
+  virtual StoreEntries entries() const = 0;  // every key as reads see it
 };
 
 // The shared part of the stores: reads see the saved entries overlaid with the pending
@@ -34,12 +39,13 @@ class BufferedStore : public KeyValueStore {
   using Changes = std::map<std::string, std::optional<StoreValue>>;
 
   bool hasKey(const std::string& key) const override;
-  int getInt(const std::string& key, int def) const override;
+  std::int64_t getInt(const std::string& key, std::int64_t def) const override;
   std::string getString(const std::string& key, std::string def) const override;
-  void setInt(const std::string& key, int value) override;
+  void setInt(const std::string& key, std::int64_t value) override;
   void setString(const std::string& key, std::string value) override;
   void deleteKey(const std::string& key) override;
-  void save() override;
+  bool save() override;
+  bool saveFailing() const override { return saveFailing_; }
   StoreEntries entries() const override;
 
   const StoreEntries& savedEntries() const { return saved_; }  // what a crash now would keep
@@ -56,6 +62,7 @@ class BufferedStore : public KeyValueStore {
 
   StoreEntries saved_;
   Changes pending_;
+  bool saveFailing_ = false;
 };
 
 }  // namespace platform

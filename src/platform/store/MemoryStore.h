@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/store/KeyValueStore.h"
 
 namespace platform {
@@ -10,12 +12,15 @@ class MemoryStore : public BufferedStore {
  public:
   explicit MemoryStore(StoreEntries saved = {}) : BufferedStore(std::move(saved)) {}  // starts with these saved
   int savedCount() const { return savedCount_; }  // save() calls so far, empty ones included
+  // From now on every save fails with this reason (as a locked or full disk would); empty: saves work again.
+  void failSavesWith(std::string reason) { failure_ = std::move(reason); }
 
  protected:
   void commit(const Changes& changes) override;
 
  private:
   int savedCount_ = 0;
+  std::string failure_;
 };
 
 }  // namespace platform

@@ -25,11 +25,34 @@ bool isCorruption(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// What the player or a tester can do about a failure, by SQLite's primary result code.
+std::string advice(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "another program holds the store locked; is a second copy of the game running?";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "the store or its folder is read-only; let the game write there";
+    case SQLITE_FULL:
+      return "the disk is full or the file may not grow any more; free some space";
+    case SQLITE_CANTOPEN:
+      return "the file cannot be opened; check that the data folder exists and may be written";
+    case SQLITE_IOERR:
+      return "the disk could not read or write the file";
+    case SQLITE_NOMEM:
+      return "out of memory";
+    default:
+      return "SQLite result " + std::to_string(code);
+  }
+}
+
 [[noreturn]] void fail(sqlite3* db, int code, const std::filesystem::path& file, const std::string& doing) {
   const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
   if (isCorruption(code)) throw CorruptStore{message};
-  throw PlatformError("key-value store " + file.string() + ": " + doing + " failed: " + message +
-                      " (check that the data folder exists and is writable)");
+  throw PlatformError("key-value store " + file.string() + ": " + doing + " failed: " + message + " (" + advice(code) +
+                      ")");
 }
 
 void check(sqlite3* db, int code, const std::filesystem::path& file, const std::string& doing) {
@@ -57,18 +80,46 @@ void requireIntact(sqlite3* db, const std::filesystem::path& file) {
   }
 }
 
-// The value column has no declared type, so SQLite keeps integers and text apart.
+// Our table is exactly (key TEXT, value) with no declared type on value, so that SQLite
+// keeps integers and text apart; a table of any other shape is not ours to read.
+void requireOurTable(sqlite3* db, const std::filesystem::path& file) {
+  Statement columns = prepare(db, "PRAGMA table_info(entries)", file);
+  std::string shape;
+  int code;
+  while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1));
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 2));
+    shape +=
+        std::string(shape.empty() ? "" : ", ") + (name ? name : "?") + (type && *type ? std::string(" ") + type : "");
+  }
+  check(db, code, file, "reading the table's columns");
+  if (shape.empty()) {
+    execute(db, "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", file);
+  } else if (shape != "key TEXT, value") {
+    throw CorruptStore{"its table has the columns (" + shape + "), not (key TEXT, value)"};
+  }
+}
+
 StoreEntries readEntries(sqlite3* db, const std::filesystem::path& file) {
   Statement statement = prepare(db, "SELECT key, value FROM entries", file);
   StoreEntries entries;
   int code;
   while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
-    if (sqlite3_column_type(statement.get(), 1) == SQLITE_INTEGER) {
-      entries.emplace(std::move(key), sqlite3_column_int(statement.get(), 1));
-    } else {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
-      entries.emplace(std::move(key), std::string(text ? text : ""));
+    const auto* rawKey = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    if (!rawKey) throw CorruptStore{"an entry has no key"};
+    std::string key(rawKey);
+    switch (sqlite3_column_type(statement.get(), 1)) {
+      case SQLITE_INTEGER:
+        entries.emplace(std::move(key), static_cast<std::int64_t>(sqlite3_column_int64(statement.get(), 1)));
+        break;
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
+        entries.emplace(std::move(key), std::string(text ? text : ""));
+        break;
+      }
+      default:
+        debugLog("Key-value store " + file.string() + ": \"" + key +
+                 "\" holds neither a whole number nor text; it is treated as absent");
     }
   }
   check(db, code, file, "reading entries");
@@ -99,10 +150,12 @@ DbHandle openIntact(const std::filesystem::path& file, StoreEntries& entries) {
   const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   DbHandle db(raw, &sqlite3_close);
   check(db.get(), code, file, "opening");
+  // Another process writing (a second copy of the game) gets a moment before a save gives up.
+  sqlite3_busy_timeout(db.get(), 2000);
   execute(db.get(), "PRAGMA journal_mode=WAL", file);
   execute(db.get(), "PRAGMA synchronous=FULL", file);
   requireIntact(db.get(), file);
-  execute(db.get(), "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", file);
+  requireOurTable(db.get(), file);
   entries = readEntries(db.get(), file);
   return db;
 }
@@ -126,8 +179,8 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
     // A store that cannot be read must not keep the game from starting: keep the file
     // for inspection and begin again with defaults.
     const std::filesystem::path aside = moveAside(file);
-    debugLog("Key-value store " + file.string() + " is unreadable (" + corrupt.reason + "); moved it to " +
-             aside.string() + " and started empty");
+    debugLog("Key-value store " + file.string() + " cannot be read as the game's store (" + corrupt.reason +
+             "); moved it aside to " + aside.string() + " and started empty");
   }
   try {
     return attempt();
@@ -154,8 +207,8 @@ void SqliteStore::commit(const Changes& changes) {
       sqlite3_stmt* statement = value ? upsert.get() : erase.get();
       sqlite3_reset(statement);
       sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-      if (const int* number = value ? std::get_if<int>(&*value) : nullptr) {
-        sqlite3_bind_int(statement, 2, *number);
+      if (const std::int64_t* number = value ? std::get_if<std::int64_t>(&*value) : nullptr) {
+        sqlite3_bind_int64(statement, 2, *number);
       } else if (const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr) {
         sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
       }

@@ -46,6 +46,13 @@ struct BadScene {
   const char* message;  // the error must contain this
 };
 
+std::string caseName(const ::testing::TestParamInfo<BadScene>& info) {
+  std::string name = info.param.what;
+  for (auto& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
 class SceneErrorTest : public ::testing::TestWithParam<BadScene> {};
 
 TEST_P(SceneErrorTest, RefusesTheFileNamingNodeAndField) {
@@ -89,12 +96,138 @@ INSTANTIATE_TEST_SUITE_P(
                  "template argument 'name' is not given"},
         BadScene{"unknown node key", R"({"nodes": [{"name": "A", "activ": false}]})",
                  "node 'A': field 'activ': unknown node key"},
-        BadScene{"not JSON", R"({"nodes": [)", "bad.json: not valid JSON"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (auto& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+        BadScene{"not JSON", R"({"nodes": [)", "bad.json: not valid JSON"},
+        BadScene{
+            "template using itself",
+            R"({"templates": {"T": {"node": {"name": "a", "children": [{"template": "T"}]}}}, "nodes": [{"template": "T"}]})",
+            "node 'a': field 'template': templates form a cycle: T -> T"},
+        BadScene{
+            "templates using each other",
+            R"({"templates": {"A": {"node": {"template": "B"}}, "B": {"node": {"template": "A"}}}, "nodes": [{"template": "A"}]})",
+            "templates form a cycle: A -> B -> A"},
+        BadScene{"include leaving the folder", R"({"nodes": [{"include": "../../etc/x.json"}]})",
+                 "field 'include': '../../etc/x.json' leaves the scene's folder"},
+        BadScene{"absolute include", R"({"nodes": [{"include": "/etc/x.json"}]})",
+                 "'/etc/x.json' leaves the scene's folder"},
+        BadScene{"include that is no name", R"({"nodes": [{"include": 5}]})",
+                 "field 'include': expected the file name"},
+        BadScene{"template that is no name", R"({"nodes": [{"template": []}]})", "field 'template': expected the name"},
+        BadScene{"args that are no object",
+                 R"({"templates": {"T": {"node": {"name": "a"}}}, "nodes": [{"template": "T", "args": 1}]})",
+                 "field 'args': expected an object"},
+        BadScene{"children that are no list", R"({"nodes": [{"name": "A", "children": {"name": "B"}}]})",
+                 "node 'A': field 'children': expected a list of nodes"},
+        BadScene{"components that are no list", R"({"nodes": [{"name": "A", "components": {"type": "Probe"}}]})",
+                 "node 'A': field 'components': expected a list"},
+        BadScene{"keepAlive that is no flag", R"({"nodes": [{"name": "A", "keepAlive": 1}]})",
+                 "node 'A': field 'keepAlive': expected true or false"},
+        BadScene{"rect that is no object", R"({"nodes": [{"name": "A", "rect": [1, 2]}]})",
+                 "node 'A': field 'rect': expected an object"},
+        BadScene{"float out of range", R"({"nodes": [{"name": "A", "rect": {"pos": [1e39, 0]}}]})",
+                 "field 'rect.pos': the number 1e+39 is out of range"},
+        BadScene{"int out of range",
+                 R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "numbers": [3000000000]}]}]})",
+                 "field 'Probe.numbers[0]': the number 3000000000 is out of range"},
+        BadScene{"imports that are no list", R"({"imports": "x.json", "nodes": []})",
+                 "field 'imports': expected a list"},
+        BadScene{"nodes that are no list", R"({"nodes": {}})", "field 'nodes': expected a list of nodes"},
+        BadScene{"an empty name", R"({"nodes": [{"name": ""}]})", "field 'name': every node needs a name"}),
+    caseName);
+
+TEST(SceneLoaderTest, DeepNestingIsRefusedBeforeItCanOverflowTheStack) {
+  TestEngine game;
+  std::string deepJson(100000, '[');
+  std::string deepNodes = R"({"nodes": [)";
+  for (int i = 0; i < 2000; ++i) deepNodes += R"({"name": "n", "children": [)";
+  for (const auto& [text, message] :
+       {std::pair<std::string, std::string>{deepJson, "not valid JSON"},
+        {R"({"nodes": )" + std::string(150, '[') + std::string(150, ']') + "}", "nest deeper than 100 levels"},
+        {deepNodes +
+             [] {
+               std::string closing;
+               for (int i = 0; i < 2000; ++i) closing += "]}";
+               return closing;
+             }() +
+             "]}",
+         "nest deeper than 100 levels"}}) {
+    try {
+      game.engine().loader().buildFromText(text, "deep.json");
+      ADD_FAILURE() << "a deep scene was accepted";
+    } catch (const platform::SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+  // Seventy templates, each holding the next: no cycle, but too deep.
+  std::string chain = R"({"templates": {)";
+  for (int i = 0; i < 70; ++i)
+    chain += (i ? "," : "") + ("\"T" + std::to_string(i) + R"(": {"node": {"name": "n", "children": [{"template": "T)" +
+                               std::to_string(i + 1) + R"("}]}})");
+  chain += R"(, "T70": {"node": {"name": "leaf"}}}, "nodes": [{"template": "T0"}]})";
+  EXPECT_THROW(
+      {
+        try {
+          game.engine().loader().buildFromText(chain, "chain.json");
+        } catch (const platform::SceneError& e) {
+          EXPECT_NE(std::string(e.what()).find("nest deeper than 64 levels"), std::string::npos) << e.what();
+          throw;
+        }
+      },
+      platform::SceneError);
+}
+
+// Scene files under tests/fixtures/scenes/faults, built by name.
+class SceneFileFaultTest : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(SceneFileFaultTest, NamesTheFileToEdit) {
+  platform::SceneLoader loader({std::filesystem::path(MIRELLE_TESTS_DIR) / "fixtures/scenes/faults"});
+  const BadScene& bad = GetParam();
+  try {
+    loader.build(bad.json);
+    FAIL() << bad.what << " was accepted";
+  } catch (const platform::SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find(bad.message), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SceneFileFaultTest,
+    ::testing::Values(
+        BadScene{"a file including itself", "include_self",
+                 "include_self.json: node 'Root': field 'include': includes form a cycle: include_self.json -> "
+                 "include_self.json"},
+        BadScene{"two files including each other", "include_cycle",
+                 "cycle_b.json: node 'A': field 'include': includes form a cycle: cycle_a.json -> cycle_b.json -> "
+                 "cycle_a.json"},
+        BadScene{"a file importing itself", "import_cycle",
+                 "imports form a cycle: imports_self.json -> imports_self.json"},
+        BadScene{"a typo in an included file", "typo_in_include",
+                 "faults/typo_part.json: node 'Root/Part': field 'Probe.lable': unknown field"},
+        BadScene{"a typo in a template", "typo_in_template", "faults/typo_in_template.json, template 'Row' in "},
+        BadScene{"a required field missing", "required_missing",
+                 "faults/carousel_part.json: node 'Root/Dresses': field 'ScrollSnapManager.scrollContent': required "
+                 "field is missing"},
+        BadScene{"a name that climbs out", "../faults/include_self", "without folders"},
+        BadScene{"an absolute name", "/etc/passwd", "without folders"}),
+    caseName);
+
+TEST(SceneLoaderTest, ATemplateTypoNamesTheTemplateFileToo) {
+  platform::SceneLoader loader({std::filesystem::path(MIRELLE_TESTS_DIR) / "fixtures/scenes/faults"});
+  try {
+    loader.build("typo_in_template");
+    FAIL() << "accepted";
+  } catch (const platform::SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("typo_templates.json: node 'Root/R1': field 'Probe.numbrs'"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+TEST(SceneLoaderTest, ASceneThatFailsDuringPlayIsLoggedAndTheCurrentSceneGoesOn) {
+  TestEngine game;
+  game.load("TemplatesScene");
+  game.run("load SelfIncluding\nframes 2\nload ../Second\nframes 2\n");
+  EXPECT_EQ(game.tree().sceneName(), "TemplatesScene");
+  game.run("expect log \"includes form a cycle\"\nexpect log \"without folders\"\n");
+}
 
 }  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Limits that keep a bad scene file from exhausting the stack or the memory.
+inline constexpr int kMaxSceneNesting = 64;                   // node levels, includes and templates together
+inline constexpr int kMaxJsonDepth = 100;                     // arrays and objects inside one another in one file
+inline constexpr std::size_t kMaxSceneNodes = 50000;          // nodes of one expanded scene
+inline constexpr std::size_t kMaxExpansionWork = 20'000'000;  // values copied while filling in templates
+
+// Every plain node carries the file it must be edited in (with the template it came from)
+// under this key, so that errors found while building it name that file.
+inline constexpr const char* kOriginKey = "$origin";
+
+// Reads a scene file as JSON: a file that cannot be read, is not JSON or nests too deep
+// throws SceneError naming it.
+nlohmann::json parseSceneFile(const std::filesystem::path& file);
+nlohmann::json parseSceneText(const std::string& text, const std::string& label);
+
+// Expands the templates, imports and includes of one scene document into plain node
+// descriptions. Includes and imports are paths relative to the including file that stay
+// below its folder. A cycle of includes, imports or templates, or a scene beyond the
+// limits above, throws SceneError naming the file and the cycle.
+class SceneExpansion {
+ public:
+  explicit SceneExpansion(const std::filesystem::path& topFile);
+  nlohmann::json expand(const nlohmann::json& doc);  // the plain nodes, each with kOriginKey
+
+ private:
+  struct Template {
+    nlohmann::json defaults;
+    nlohmann::json node;
+    std::string file;  // where the template is declared
+  };
+  struct Scope {
+    std::filesystem::path file;  // the file being expanded; includes are relative to it
+    std::map<std::string, Template> templates;
+  };
+
+  void addTemplates(const nlohmann::json& doc, Scope& scope, std::vector<std::filesystem::path>& importChain);
+  // `within`: the templates whose own text the entry is part of; it may not use them again.
+  void expandEntry(const nlohmann::json& entry, const std::string& parentPath, int depth, const Scope& scope,
+                   const std::string& origin, const std::vector<std::string>& within, nlohmann::json& out);
+  void expandInclude(const nlohmann::json& entry, const std::string& parentPath, int depth, const Scope& scope,
+                     const std::string& origin, const std::vector<std::string>& within, nlohmann::json& out);
+  nlohmann::json instantiate(const nlohmann::json& entry, const std::string& parentPath, const Scope& scope,
+                             const std::vector<std::string>& within, std::vector<std::string>& used,
+                             std::string& origin);
+  nlohmann::json substitute(const nlohmann::json& value, const nlohmann::json& args, const std::string& origin,
+                            const std::string& where);
+  void spend(std::size_t amount, const std::string& origin, const std::string& where);  // counts toward the work limit
+
+  std::vector<std::filesystem::path> includeChain_;  // files being included, outermost first
+  std::size_t nodes_ = 0;
+  std::size_t work_ = 0;
+};
+
+}  // namespace platform
