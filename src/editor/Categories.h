@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "economy/Coins.h"
 #include "editor/Buttons.h"
 #include "editor/ObjectContainer.h"
 

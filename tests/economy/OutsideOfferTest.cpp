@@ -68,7 +68,7 @@ class OfferScene : public ::testing::TestWithParam<Offer> {
     game.frames(1);
   }
   int coins() { return CoinsManager::instance->curCoins; }
-  int saved(const std::string& key) { return std::get<int>(game.store().savedEntries().at(key)); }
+  int saved(const std::string& key) { return std::get<std::int64_t>(game.store().savedEntries().at(key)); }
 
   TestEngine game;
 };

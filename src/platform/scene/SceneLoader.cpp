@@ -103,13 +103,20 @@ void buildNode(const json& desc, SceneBuild& build, Node* parent) {
   for (const auto& child : desc["children"]) buildNode(child, build, node);
 }
 
-// A scene name from a command line, a script or a scene binding: a plain name, so that it
-// can only name a file directly inside a scene folder.
-bool isPlainName(const std::string& name) {
-  return !name.empty() && name.size() <= 128 && name.front() != '.' &&
-         std::all_of(name.begin(), name.end(), [](char c) {
-           return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-         });
+// A scene name from a command line, a script or a scene binding: plain names joined by
+// '/', so that it can only name a file inside a scene folder ("GameScene", "Loading/bridge").
+bool isSceneName(std::string_view name) {
+  if (name.empty() || name.size() > 200) return false;
+  for (std::size_t start = 0; start <= name.size();) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part.front() == '.' || !std::all_of(part.begin(), part.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+        }))
+      return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -117,9 +124,10 @@ bool isPlainName(const std::string& name) {
 SceneLoader::SceneLoader(std::vector<fs::path> sceneFolders) : folders_(std::move(sceneFolders)) {}
 
 fs::path SceneLoader::locate(const std::string& sceneName) const {
-  if (!isPlainName(sceneName))
+  if (!isSceneName(sceneName))
     throw SceneError(sceneName, "", "",
-                     "a scene is named by its plain name (letters, digits, '_', '-', '.'), without folders");
+                     "a scene is named by plain names (letters, digits, '_', '-', '.') joined by '/', without "
+                     "'..' or a leading '/', so it stays inside the scene folders");
   for (const auto& folder : folders_) {
     fs::path candidate = folder / (sceneName + ".json");
     if (fs::is_regular_file(candidate)) return candidate;

@@ -22,7 +22,7 @@ namespace platform {
 // Templates are nodes with "${arg}" placeholders: {"defaults": {...}, "node": {...}}.
 // A file that cannot be built throws SceneError naming the file to edit (the included file
 // or the template a node came from), the node path and the field. Scene names are plain
-// names of files directly inside the scene folders.
+// names joined by "/", naming files inside the scene folders ("..", absolute paths refused).
 class SceneLoader {
  public:
   explicit SceneLoader(std::vector<std::filesystem::path> sceneFolders);

@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"a required field missing", "required_missing",
                  "faults/carousel_part.json: node 'Root/Dresses': field 'ScrollSnapManager.scrollContent': required "
                  "field is missing"},
-        BadScene{"a name that climbs out", "../faults/include_self", "without folders"},
-        BadScene{"an absolute name", "/etc/passwd", "without folders"}),
+        BadScene{"a name that climbs out", "../faults/include_self", "so it stays inside the scene folders"},
+        BadScene{"an absolute name", "/etc/passwd", "so it stays inside the scene folders"}),
     caseName);
 
 TEST(SceneLoaderTest, ATemplateTypoNamesTheTemplateFileToo) {
@@ -227,7 +227,7 @@ TEST(SceneLoaderTest, ASceneThatFailsDuringPlayIsLoggedAndTheCurrentSceneGoesOn)
   game.load("TemplatesScene");
   game.run("load SelfIncluding\nframes 2\nload ../Second\nframes 2\n");
   EXPECT_EQ(game.tree().sceneName(), "TemplatesScene");
-  game.run("expect log \"includes form a cycle\"\nexpect log \"without folders\"\n");
+  game.run("expect log \"includes form a cycle\"\nexpect log \"stays inside the scene folders\"\n");
 }
 
 }  // namespace
