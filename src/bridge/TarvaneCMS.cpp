@@ -136,8 +136,8 @@ const platform::Registration<TarvaneCMS> kTarvaneCMS("TarvaneCMS", [](auto& c) {
   c.op("SetFieldID", &TarvaneCMS::SetFieldID);
   c.op("ShowVideoAd", &TarvaneCMS::ShowVideoAd);
   c.op("Logger", &TarvaneCMS::Logger);
-  for (const auto& callback : kMessageCallbacks) c.op(callback.name, callback.handler);
-  for (const auto& callback : kPlainCallbacks) c.op(callback.name, callback.handler);
+  for (const auto& callback : kMessageCallbacks) c.hostCallback(callback.name, callback.handler);
+  for (const auto& callback : kPlainCallbacks) c.hostCallback(callback.name, callback.handler);
 });
 
 double now() { return platform::frameTime().time; }

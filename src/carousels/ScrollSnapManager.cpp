@@ -266,6 +266,11 @@ void ScrollSnapManager::LerpToImage(int position) {
 }
 
 void ScrollSnapManager::setData(int position) {
+  // A bound call may name any number; only an item of this carousel is handed over.
+  if (position < 0 || static_cast<std::size_t>(position) >= images.size() || !images[position]) {
+    platform::debugLog("setData: " + node().name() + " has no item " + std::to_string(position));
+    return;
+  }
   const platform::Image* item = images[position];
   data.objName = obj->name();
   data.itemName = item->spriteName();

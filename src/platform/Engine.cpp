@@ -8,6 +8,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SendMessage.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/task/BackgroundWork.h"
@@ -85,14 +86,23 @@ void Engine::finishPendingLoads() {
   }
 }
 
+// The host reaches only components whose class declares the callback as host-facing.
 void Engine::deliverHostCallbacks() {
   for (const auto& callback : hostCallbacks_->drain()) {
+    const std::string what = "Host callback " + callback.operation + " for '" + callback.nodeName + "' dropped: ";
     Node* node = tree_.findActive(callback.nodeName);
     if (!node) {
-      debugLog("Host callback for '" + callback.nodeName + "' dropped: no active node by that name");
+      debugLog(what + "no active node by that name");
       continue;
     }
-    sendMessage(*node, callback.operation, callback.argument);
+    Component* target = nullptr;
+    for (const auto& c : node->components())
+      if (!target && c->componentClass() && c->componentClass()->hostFacing(callback.operation)) target = c.get();
+    if (!target) {
+      debugLog(what + "no component there takes it from the host");
+      continue;
+    }
+    callByName(*target, callback.operation, callback.argument);
   }
 }
 

@@ -17,7 +17,7 @@ static const platform::Registration<Probe> kProbe("Probe", [](auto& c) {
       .field("logUpdates", &Probe::logUpdates)
       .op("Ping", &Probe::Ping)
       .op("Hit", &Probe::Hit)
-      .op("Say", &Probe::Say)
+      .hostCallback("Say", &Probe::Say)
       .op("Hide", &Probe::Hide)
       .op("Aim", &Probe::Aim)
       .op("Pair", &Probe::Pair);

@@ -18,6 +18,14 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, 3> kAllowedSchemes = {"http://", "https://", "mailto:"};
+constexpr std::size_t kMaxUrlBytes = 8192;
+constexpr std::size_t kLoggedUrlBytes = 200;
+
+// Long addresses are logged by their start and their length, so one cannot flood the log.
+std::string forLog(const std::string& url) {
+  if (url.size() <= kLoggedUrlBytes) return url;
+  return url.substr(0, kLoggedUrlBytes) + "... (" + std::to_string(url.size()) + " bytes)";
+}
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
@@ -28,7 +36,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 // Logs the outcome of the check and says whether the address may be opened.
 bool acceptLogged(const std::string& url) {
   if (auto refusal = urlRefusal(url)) {
-    debugLog("Refusing to open \"" + url + "\": " + *refusal);
+    debugLog("Refusing to open \"" + forLog(url) + "\": " + *refusal);
     return false;
   }
   debugLog("Opening " + url);
@@ -47,6 +55,7 @@ void reapLater(pid_t child) {
 
 std::optional<std::string> urlRefusal(const std::string& url) {
   if (url.empty()) return "the address is empty";
+  if (url.size() > kMaxUrlBytes) return "the address is longer than 8 KB";
   if (std::none_of(kAllowedSchemes.begin(), kAllowedSchemes.end(),
                    [&](std::string_view scheme) { return startsWithIgnoringCase(url, scheme); })) {
     return "only http://, https:// and mailto: addresses are opened";
@@ -67,7 +76,7 @@ bool SystemUrlOpener::open(const std::string& url) {
   pid_t child = 0;
   const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
-    debugLog("Could not start " + program_ + " to open " + url + ": " + std::strerror(error));
+    debugLog("Could not start " + program_ + " to open " + forLog(url) + ": " + std::strerror(error));
     return false;
   }
   reapLater(child);

@@ -7,8 +7,9 @@
 namespace platform {
 
 // Opens a web or "mailto:" address with the system. Only http://, https:// and mailto:
-// addresses (scheme in any case) without spaces or control characters are opened; others
-// are refused with a log line. Returns whether the address was handed to the system.
+// addresses (scheme in any case) of at most 8 KB without spaces or control characters are
+// opened; others are refused with a log line (long ones shortened). Returns whether the
+// address was handed to the system.
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;

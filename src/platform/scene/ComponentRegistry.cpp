@@ -1,5 +1,6 @@
 #include "platform/scene/ComponentRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -14,6 +15,10 @@ const OperationInfo* ComponentClass::operation(std::string_view operationName) c
   for (const auto& op : operations)
     if (op.name == operationName) return &op;
   return nullptr;
+}
+
+bool ComponentClass::hostFacing(std::string_view operationName) const {
+  return std::find(hostCallbacks.begin(), hostCallbacks.end(), operationName) != hostCallbacks.end();
 }
 
 ComponentRegistry& ComponentRegistry::global() {

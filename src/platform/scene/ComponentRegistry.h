@@ -48,8 +48,10 @@ struct ComponentClass {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   bool updates = true;  // overrides Component::update; the frame's update walk skips the others
+  std::vector<std::string> hostCallbacks;  // the operations the host may call; none: not host-facing
 
   const FieldInfo* field(std::string_view fieldName) const;
+  bool hostFacing(std::string_view operationName) const;  // the host may call this operation
   const OperationInfo* operation(std::string_view operationName) const;
 };
 

@@ -122,6 +122,14 @@ class ClassBuilder {
     return *this;
   }
 
+  // An operation the host may call by name (a host callback). Only classes that declare
+  // some are host-facing; the host reaches nothing else.
+  template <class Fn>
+  ClassBuilder& hostCallback(std::string name, Fn fn) {
+    cls_.hostCallbacks.push_back(name);
+    return op(std::move(name), fn);
+  }
+
  private:
   ComponentClass& cls_;
 };

@@ -48,6 +48,17 @@ TEST_F(UrlOpenerTest, OpensOnlyWebAndMailAddresses) {
   EXPECT_EQ(log_.lines().front(), "Opening https://example.com/privacy?lang=en#top");
 }
 
+TEST_F(UrlOpenerTest, RefusesAddressesOverEightKilobytesAndLogsThemShortened) {
+  RecordingUrlOpener opener;
+  const std::string longest = "https://example.com/" + std::string(8192 - 20, 'a');
+  EXPECT_TRUE(opener.open(longest));
+  EXPECT_FALSE(opener.open(longest + "a"));
+  const std::string line = log_.lines().back();
+  EXPECT_NE(line.find("longer than 8 KB"), std::string::npos) << line;
+  EXPECT_NE(line.find("(8193 bytes)"), std::string::npos) << line;
+  EXPECT_LT(line.size(), 300u) << "the log holds a shortened form";
+}
+
 TEST_F(UrlOpenerTest, SystemOpenerStartsTheProgramOnlyForAcceptedAddresses) {
   EXPECT_TRUE(SystemUrlOpener("true").open("https://example.com"));
   EXPECT_FALSE(SystemUrlOpener("true").open("file:///etc/passwd"));
