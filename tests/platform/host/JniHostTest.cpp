@@ -31,7 +31,8 @@ class CallbackEar : public Component {
   }
   void Hear(const std::string& text) { heard().push_back({text, std::this_thread::get_id(), frameTime().frameCount}); }
 };
-const Registration<CallbackEar> kCallbackEar("CallbackEar", [](auto& c) { c.op("Hear", &CallbackEar::Hear); });
+const Registration<CallbackEar> kCallbackEar("CallbackEar",
+                                             [](auto& c) { c.hostCallback("Hear", &CallbackEar::Hear); });
 
 class JniHostTest : public ::testing::Test {
  protected:
