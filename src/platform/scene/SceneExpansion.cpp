@@ -41,17 +41,19 @@ std::string describeCycle(const std::vector<T>& chain, const T& again) {
   return text + name(again);
 }
 
-// A path written in a scene file: relative, without "..", so it stays below `from`'s folder.
-fs::path confinedPath(const json& value, const fs::path& from, const std::string& origin, const std::string& node,
-                      const std::string& field) {
+// A path written in a scene file, relative to the file that names it; it must stay inside
+// `root`, the folder of the scene being built.
+fs::path confinedPath(const json& value, const fs::path& from, const fs::path& root, const std::string& origin,
+                      const std::string& node, const std::string& field) {
   if (!value.is_string() || value.get<std::string>().empty())
     throw SceneError(origin, node, field, "expected the file name of a scene file, got " + value.dump());
-  fs::path relative(value.get<std::string>());
-  const bool climbs = std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
-  if (relative.is_absolute() || climbs)
+  const fs::path written(value.get<std::string>());
+  const fs::path target = (from.parent_path() / written).lexically_normal();
+  const fs::path inside = root.empty() ? target : target.lexically_relative(root);
+  if (written.is_absolute() || inside.empty() || inside.is_absolute() || *inside.begin() == "..")
     throw SceneError(origin, node, field,
-                     "'" + relative.string() + "' leaves the scene's folder; name a file below it, without '..'");
-  return (from.parent_path() / relative).lexically_normal();
+                     "'" + written.string() + "' leaves the scene's folder; name a file inside it");
+  return target;
 }
 
 // Checks the top level of a scene document and returns its node list.
@@ -122,7 +124,8 @@ json parseSceneFile(const fs::path& file) {
   return parseSceneText(text.str(), file.string());
 }
 
-SceneExpansion::SceneExpansion(const fs::path& topFile) : includeChain_{topFile.lexically_normal()} {}
+SceneExpansion::SceneExpansion(const fs::path& topFile)
+    : root_(topFile.lexically_normal().parent_path()), includeChain_{topFile.lexically_normal()} {}
 
 json SceneExpansion::expand(const json& doc) {
   const std::string label = includeChain_.front().string();
@@ -140,7 +143,7 @@ void SceneExpansion::addTemplates(const json& doc, Scope& scope, std::vector<fs:
   if (doc.contains("imports")) {
     if (!doc["imports"].is_array()) throw SceneError(label, "", "imports", "expected a list of file names");
     for (const auto& name : doc["imports"]) {
-      fs::path imported = confinedPath(name, scope.file, label, "", "imports");
+      fs::path imported = confinedPath(name, scope.file, root_, label, "", "imports");
       if (std::find(importChain.begin(), importChain.end(), imported) != importChain.end())
         throw SceneError(label, "", "imports", "imports form a cycle: " + describeCycle(importChain, imported));
       if (static_cast<int>(importChain.size()) > kMaxSceneNesting)
@@ -200,7 +203,7 @@ void SceneExpansion::expandInclude(const json& entry, const std::string& parentP
   for (const auto& [key, value] : entry.items())
     if (key != "include" && key != kOriginKey && key != kWithinKey)
       throw SceneError(origin, parentPath, key, "an include is {\"include\": \"file.json\"} and nothing else");
-  fs::path file = confinedPath(entry["include"], scope.file, origin, parentPath, "include");
+  fs::path file = confinedPath(entry["include"], scope.file, root_, origin, parentPath, "include");
   if (std::find(includeChain_.begin(), includeChain_.end(), file) != includeChain_.end())
     throw SceneError(origin, parentPath, "include", "includes form a cycle: " + describeCycle(includeChain_, file));
   json doc = parseSceneFile(file);

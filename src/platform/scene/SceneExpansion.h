@@ -26,7 +26,7 @@ nlohmann::json parseSceneText(const std::string& text, const std::string& label)
 
 // Expands the templates, imports and includes of one scene document into plain node
 // descriptions. Includes and imports are paths relative to the including file that stay
-// below its folder. A cycle of includes, imports or templates, or a scene beyond the
+// inside the folder of the scene's top file. A cycle of includes, imports or templates, or a scene beyond the
 // limits above, throws SceneError naming the file and the cycle.
 class SceneExpansion {
  public:
@@ -57,6 +57,7 @@ class SceneExpansion {
                             const std::string& where);
   void spend(std::size_t amount, const std::string& origin, const std::string& where);  // counts toward the work limit
 
+  std::filesystem::path root_;                       // the top file's folder; nothing outside it is read
   std::vector<std::filesystem::path> includeChain_;  // files being included, outermost first
   std::size_t nodes_ = 0;
   std::size_t work_ = 0;
