@@ -17,6 +17,7 @@
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PackedFolders.h"
+#include "platform/io/PicturesFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/render/HeadlessDrawer.h"
@@ -42,6 +43,7 @@ std::string readScript(const std::string& file) {
 }
 
 struct Setup {
+  fs::path pictures;  // where the player's exported pictures go
   platform::EngineServices services;
   platform::ManualClock* virtualClock = nullptr;
 };
@@ -79,9 +81,11 @@ Setup makeServices(const Options& options) {
   }
   if (options.headless) {
     s.host = std::make_unique<platform::RecordingHost>();
+    setup.pictures = data / "Pictures";  // a headless run keeps its pictures to itself
     s.urls = std::make_unique<platform::RecordingUrlOpener>();
   } else {
-    s.host = std::make_unique<platform::DesktopHost>(platform::resolvePicturesFolder(), platform::loadDesktopService());
+    setup.pictures = platform::resolvePicturesFolder();
+    s.host = std::make_unique<platform::DesktopHost>(setup.pictures, platform::loadDesktopService());
     s.urls = std::make_unique<platform::SystemUrlOpener>();
   }
   return setup;
@@ -148,6 +152,7 @@ int runGame(const Options& options) {
   platform::Engine engine(std::move(setup.services));
   engine.tree().setScreenSize(options.width, options.height);
   engine.provide(platform::openAudioDevice(options.headless));
+  engine.provide(std::make_unique<platform::PicturesFolder>(setup.pictures));
   std::unique_ptr<platform::FrameDrawer> renderer;
   if (options.headless) {
     renderer = platform::makeHeadlessDrawer(options.width, options.height);

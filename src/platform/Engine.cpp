@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/Error.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostCallbacks.h"
 #include "platform/host/UrlOpener.h"
@@ -15,6 +16,10 @@
 #include "platform/time/Clock.h"
 
 namespace platform {
+
+Picture FrameDrawer::drawSubtree(const Node& /*root*/, int /*width*/, int /*height*/) {
+  throw PlatformError("this drawer cannot draw offscreen");
+}
 
 namespace {
 Engine* gCurrent = nullptr;

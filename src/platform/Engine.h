@@ -45,6 +45,10 @@ class FrameDrawer {
   // Pixels of the last drawn frame, rectangle counted from the lower-left corner; rows of
   // the picture run top to bottom. The whole screen when width or height is 0.
   virtual Picture readPixels(int x, int y, int width, int height) = 0;
+  // Draws `root` and its subtree alone, away from the screen, over a transparent background:
+  // its layout rectangle fills a picture of width x height pixels (straight alpha). The
+  // screen and the last drawn frame are left as they are. Throws PlatformError.
+  virtual Picture drawSubtree(const Node& root, int width, int height);
 };
 
 // The running game: the scene tree, the facilities, and the frame loop. One engine is

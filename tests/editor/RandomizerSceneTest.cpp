@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@ using testing_support::TestEngine;
 
 namespace {
 
-constexpr int kHeight = 960;
 constexpr std::string_view kClear = "clear_texture";
 
 // The real "GameScene" on the dress-up screen, with about two items in three of every
@@ -41,12 +39,7 @@ struct DressUp {
     game.run("wait 1.5");
   }
 
-  void tapNode(const std::string& path) {
-    platform::Rect r = game.node(path).worldRect();
-    std::ostringstream line;
-    line << "tap " << static_cast<int>(r.x + r.width / 2) << " " << static_cast<int>(kHeight - (r.y + r.height / 2));
-    game.run(line.str());
-  }
+  void tapNode(const std::string& path) { game.tapNode(path); }
 
   Randomizer& dice() { return *game.node("MainDressUp/DiceButton").getComponent<Randomizer>(); }
   KeepPin& pin(std::string_view category) {

@@ -9,6 +9,7 @@
 #include "platform/host/RecordingHost.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/PicturesFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/math/Color.h"
@@ -62,6 +63,7 @@ TestEngine::TestEngine(std::unique_ptr<platform::Host> host, int width, int heig
                            fs::path(MIRELLE_ASSETS_DIR) / "samples"};
   engine_ = std::make_unique<platform::Engine>(std::move(services));
   engine_->tree().setScreenSize(width, height);
+  engine_->provide(std::make_unique<platform::PicturesFolder>(data_ / "Pictures"));
   renderer_ = platform::makeHeadlessRenderer(width, height);
   engine_->setDrawer(renderer_.get());
   harness_ = std::make_unique<platform::Harness>(*engine_, clock_, out_);
@@ -101,6 +103,12 @@ platform::Node& TestEngine::node(const std::string& path) {
   }
   ADD_FAILURE() << "no node at " << path;
   throw std::runtime_error("no node at " + path);
+}
+
+void TestEngine::tapNode(const std::string& path) {
+  const platform::Rect r = node(path).worldRect();
+  run("tap " + std::to_string(static_cast<int>(r.x + r.width / 2)) + " " +
+      std::to_string(static_cast<int>(static_cast<float>(tree().screenHeight()) - (r.y + r.height / 2))));
 }
 
 namespace {

@@ -57,6 +57,7 @@ class TestEngine {
   void loadText(const std::string& sceneJson);  // the same from text (label "inline.json")
   void frames(int count) { harness_->frames(count); }
   void run(const std::string& scriptText);        // harness script; throws ScriptError
+  void tapNode(const std::string& path);          // a finger tap at the centre of the node at `path`
   platform::Node& node(const std::string& path);  // by path from a root; fails the test if absent
 
   // What a node shows, by path; the test fails when the node lacks the element.

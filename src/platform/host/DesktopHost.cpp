@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Error.h"
 #include "platform/host/HostCallbacks.h"
+#include "platform/io/FileNames.h"
 #include "platform/io/PackedFolders.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
@@ -24,14 +25,6 @@ std::string joined(const std::vector<std::string>& args) {
   std::string out;
   for (const auto& arg : args) out += (out.empty() ? "\"" : ", \"") + arg + "\"";
   return out;
-}
-
-// The title becomes part of a file name: keep it to one harmless path component.
-std::string fileNameSafe(std::string text) {
-  for (char& c : text) {
-    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '_';
-  }
-  return text.empty() || text.starts_with('.') ? "picture" + text : text;
 }
 
 std::string environment(const char* name) {

@@ -30,4 +30,11 @@ void requirePlainFileName(std::string_view name) {
 
 void requireRelativePath(std::string_view path) { requireNoEscape(path); }
 
+std::string fileNameSafe(std::string text) {
+  for (char& c : text) {
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '_';
+  }
+  return text.empty() || text.starts_with('.') ? "picture" + text : text;
+}
+
 }  // namespace platform

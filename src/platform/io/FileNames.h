@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -10,5 +11,8 @@ void requirePlainFileName(std::string_view name);
 // Throws PlatformError saying why when `path` could leave its root: empty, absolute, or
 // containing "..". Separators are allowed ("XML/Language/Language_eng").
 void requireRelativePath(std::string_view path);
+// A text (a title) made one harmless file name: separators and control characters become
+// "_", and a name that would be empty or start with "." gets "picture" in front.
+std::string fileNameSafe(std::string text);
 
 }  // namespace platform

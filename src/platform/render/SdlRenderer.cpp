@@ -132,6 +132,8 @@ void SdlRenderer::drawContents(const Node& node, float opacity) {
 }
 
 SDL_Rect SdlRenderer::toOutput(Rect r) const {
+  r = {(r.x - mapping_.origin.x) * mapping_.scale.x, (r.y - mapping_.origin.y) * mapping_.scale.y,
+       r.width * mapping_.scale.x, r.height * mapping_.scale.y};
   // Both edges are rounded, so a rectangle as large as its texture keeps exactly that size
   // and SDL takes its unscaled copy path.
   auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
@@ -175,6 +177,45 @@ Picture SdlRenderer::readPixels(int x, int y, int width, int height) {
   SDL_Rect rect{x, viewport_.h - y - height, width, height};
   if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) != 0)
     throw PlatformError(std::string("Can't read the drawn frame back: ") + SDL_GetError());
+  return picture;
+}
+
+// The subtree is drawn into a texture of its own with the blending of the screen; drawn over
+// transparent black, that leaves colours multiplied by their alpha, undone as it is read.
+Picture SdlRenderer::drawSubtree(const Node& root, int width, int height) {
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target)
+    throw PlatformError("Can't make an offscreen target of " + std::to_string(width) + "x" + std::to_string(height) +
+                        ": " + SDL_GetError());
+  SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+  const SDL_Rect screenViewport = viewport_;
+  const Rect frame = root.worldRect();
+  Picture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  bool read = false;
+  if (SDL_SetRenderTarget(renderer_, target) == 0 && frame.width > 0 && frame.height > 0) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    viewport_ = {0, 0, width, height};
+    mapping_ = {{frame.x, frame.y}, {width / frame.width, height / frame.height}};
+    drawNode(root, 1);
+    read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) == 0;
+  }
+  const std::string error = read ? "" : SDL_GetError();
+  mapping_ = {};
+  viewport_ = screenViewport;
+  SDL_SetRenderTarget(renderer_, screen);
+  SDL_RenderSetViewport(renderer_, &viewport_);
+  SDL_DestroyTexture(target);
+  if (!read) throw PlatformError("Can't draw '" + root.path() + "' offscreen: " + error);
+  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+    const unsigned alpha = picture.rgba[i + 3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (std::size_t c = i; c < i + 3; ++c)
+      picture.rgba[c] = static_cast<std::uint8_t>(std::min(255u, (picture.rgba[c] * 255u + alpha / 2) / alpha));
+  }
   return picture;
 }
 

@@ -23,9 +23,10 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window);
   ~SdlRenderer() override;
 
-  void draw(SceneTree& tree) override;                               // clears, then every drawable in tree order
-  void present() override;                                           // shows the frame (window only)
-  Picture readPixels(int x, int y, int width, int height) override;  // lower-left origin; 0 size = whole screen
+  void draw(SceneTree& tree) override;                                    // clears, then every drawable in tree order
+  void present() override;                                                // shows the frame (window only)
+  Picture readPixels(int x, int y, int width, int height) override;       // lower-left origin; 0 size = whole screen
+  Picture drawSubtree(const Node& root, int width, int height) override;  // into a target texture
 
   void setViewport(SDL_Rect viewport);  // where the screen sits in the output
   SDL_Rect viewport() const { return viewport_; }
@@ -48,6 +49,12 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   SDL_Rect viewport_{0, 0, 0, 0};
   float opacity_ = 1;
   std::optional<SDL_Rect> clip_;  // the masks' overlap in effect, output pixels
+  // Where screen rectangles land in the output: identity for the screen, the subtree's
+  // rectangle onto the whole target while drawing a subtree offscreen.
+  struct Mapping {
+    Vec2 origin{0, 0};
+    Vec2 scale{1, 1};
+  } mapping_;
 };
 
 // The renderer of a headless run: an offscreen picture of width x height pixels.

@@ -117,5 +117,35 @@ TEST_F(SdlRendererTest, LibrarySpriteDecodesOnFirstDraw) {
   EXPECT_EQ(pixel(p, 32, 200 - 32), (std::array<int, 4>{255, 255, 255, 255}));
 }
 
+// A subtree drawn offscreen fills the picture asked for, alone, over transparency, with
+// straight (not premultiplied) alpha; the frame on the screen stays as it was drawn.
+TEST_F(SdlRendererTest, DrawsASubtreeAloneOffscreenWithStraightAlpha) {
+  place({0, 0, 100, 200}, Sprite::fromPicture(solid(2, 2, {0, 255, 0, 255}), {0, 0}, "green"));
+  Node& group = engine.tree().roots().front()->createChild("Group");
+  group.rect().anchorMin = group.rect().anchorMax = group.rect().pivot = {0, 0};
+  group.rect().anchoredPosition = {20 / scale(), 40 / scale()};
+  group.rect().sizeDelta = {40 / scale(), 80 / scale()};
+  auto layer = [&](const char* name, Vec2 from, Vec2 to, std::array<std::uint8_t, 4> rgba) {
+    Node& node = group.createChild(name);
+    node.rect().anchorMin = from;
+    node.rect().anchorMax = to;
+    node.addComponent<Image>().setSprite(Sprite::fromPicture(solid(2, 2, rgba), {0, 0}, name));
+  };
+  layer("veil", {0, 0}, {1, 1}, {255, 0, 0, 128});
+  layer("patch", {0.5f, 0.5f}, {1, 1}, {0, 0, 255, 255});
+  const Picture screen = frame();
+  const Picture alone = renderer->drawSubtree(group, 80, 160);
+  ASSERT_EQ(alone.width, 80);
+  ASSERT_EQ(alone.height, 160);
+  const auto veil = pixel(alone, 0, 159);
+  EXPECT_NEAR(veil[0], 255, 2);
+  EXPECT_EQ(veil[1], 0) << "nothing of the green behind the group";
+  EXPECT_NEAR(veil[3], 128, 1);
+  EXPECT_EQ(pixel(alone, 79, 0), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(pixel(alone, 41, 78), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_NEAR(pixel(alone, 38, 81)[3], 128, 1);
+  EXPECT_EQ(renderer->readPixels(0, 0, 0, 0), screen);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Animator;
+class Node;
+class Text;
+}  // namespace platform
+
+// The export control of the capture screen: draws the girl of the capture stage alone (no
+// frame, no background: transparent around her) offscreen at `scale` pixels per layout
+// unit, twice the reference size by default, writes it as a PNG with alpha into the pictures
+// folder and opens a notice saying where it went, or that it could not be saved.
+class LookExport : public platform::Component {
+ public:
+  static constexpr const char* kTitle = "Mirelle 2D Look";  // the start of the file name
+
+  platform::Node* stage = nullptr;       // the capture stage
+  float scale = 2;                       // picture pixels per layout unit
+  platform::Animator* notice = nullptr;  // the notice opened afterwards
+  platform::Text* noticeText = nullptr;  // says where the picture is
+  std::string savedText = "Your picture is in {folder} as \"{file}\"";
+  std::string failedText = "The picture could not be saved";
+
+  void exportLook();  // bound to the export button
+
+  void dumpState(nlohmann::json& out) const override;  // "lastPicture": the path last written
+
+ private:
+  void tell(const std::string& text);
+  std::string lastPicture_;
+};
