@@ -15,6 +15,7 @@
 namespace {
 
 const platform::Registration<PrivacyPolicyLoader> kPrivacyPolicyLoader("PrivacyPolicyLoader", [](auto& c) {
+  c.updateOrder(platform::UpdateOrder::kTakesKeys);  // the back key that closes the panel opens nothing else
   c.field("privacyPanel", &PrivacyPolicyLoader::privacyPanel);
   c.field("privacyPolicyTitleText", &PrivacyPolicyLoader::privacyPolicyTitleText);
   c.field("privacyPolicyText", &PrivacyPolicyLoader::privacyPolicyText);

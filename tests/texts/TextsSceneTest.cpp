@@ -56,6 +56,15 @@ TEST_F(TextsScene, AFingerChoosesALanguageOnThePanelAndItsFlagGoesOnTheOpener) {
   EXPECT_FALSE(game.active("LanguagesPanel"));
 }
 
+TEST_F(TextsScene, TheBackKeyClosesTheLanguagesPanelAndAsksNothingElse) {
+  game.run(kOpenLanguages);
+  game.run("key escape");
+  EXPECT_FALSE(game.isOpen("LanguagesPanel"));
+  EXPECT_FALSE(game.isOpen("ExitDialog")) << "the press that closed the panel is taken";
+  game.run("wait 1.1\nkey escape");
+  EXPECT_TRUE(game.isOpen("ExitDialog"));
+}
+
 TEST(TextsAcrossRestarts, TheChosenFlagIsShownAfterARestartOfTheGame) {
   // Named by process: other checkouts on this machine run the same test at the same time.
   fs::path data = fs::temp_directory_path() / ("mirelle-texts-restart-" + std::to_string(::getpid()));

@@ -35,6 +35,7 @@ struct OperationInfo {
 // within one order the tree's order (pre-order, file order). Named steps for the game's use.
 struct UpdateOrder {
   static constexpr int kReadsInput = -100;  // copies the frame's input for everyone after it
+  static constexpr int kTakesKeys = -50;    // takes a key press (a panel closing on back) before the rest
   static constexpr int kDefault = 0;
   static constexpr int kFollows = 100;  // follows what others moved earlier in the frame
 };

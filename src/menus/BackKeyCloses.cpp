@@ -1,0 +1,23 @@
+#include "menus/BackKeyCloses.h"
+
+#include "bridge/Input.h"
+#include "menus/MenuManager.h"
+#include "platform/Engine.h"
+#include "platform/anim/Animator.h"
+#include "platform/scene/Registration.h"
+#include "platform/ui/Modal.h"
+
+namespace {
+
+const platform::Registration<BackKeyCloses> kBackKeyCloses("BackKeyCloses", [](auto& c) {
+  c.updateOrder(platform::UpdateOrder::kTakesKeys);
+});
+
+}  // namespace
+
+void BackKeyCloses::update() {
+  const platform::Modal* modal = node().getComponent<platform::Modal>();
+  if (!modal || !MenuManager::instance || platform::topModal(platform::engine().tree()) != modal) return;
+  if (Input::TakeKeyDown(platform::kKeyEscape))
+    MenuManager::instance->PlayStopInAnimation(node().getComponent<platform::Animator>());
+}
