@@ -35,5 +35,19 @@ install: build
 package: build
 	cd build/default && cpack -G DEB
 
+# Every fuzz target for SECONDS on its corpus (seeded from the game's files); a crash fails
+# and leaves its input in build/fuzz/ (make it a regression test under tests/fixtures/).
+SECONDS ?= 60
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash fuzz/seeds.sh build/fuzz/corpus
+	@cd build/fuzz && for t in fuzz_*; do \
+	  [ -x "$$t" ] || continue; \
+	  ./$$t -max_total_time=$(SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 corpus/$$t 2>$$t.log \
+	    || { tail -40 $$t.log; exit 1; }; \
+	  echo "$$t: $$(grep -o 'stat::number_of_executed_units: *[0-9]*' $$t.log | grep -o '[0-9]*$$') runs in $(SECONDS) s"; \
+	done
+
 clean:
 	rm -rf build

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpng-dev zlib1g-dev libpugixml-dev libsqlite3-dev libfribidi-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-16 libclang-rt-16-dev
   librsvg2-bin sox imagemagick
   xdg-utils
   openjdk-17-jdk-headless

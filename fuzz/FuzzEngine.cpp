@@ -1,0 +1,43 @@
+#include "FuzzEngine.h"
+
+#include <unistd.h>
+
+#include "platform/host/RecordingHost.h"
+#include "platform/host/UrlOpener.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
+#include "platform/log/Log.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/time/Clock.h"
+
+namespace fuzzing {
+
+namespace fs = std::filesystem;
+
+fs::path fuzzFolder() {
+  static const fs::path folder = [] {
+    fs::path f = fs::temp_directory_path() / ("mirelle-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(f);
+    return f;
+  }();
+  return folder;
+}
+
+platform::Engine& fuzzEngine() {
+  static platform::Engine* engine = [] {
+    platform::log().setEcho(false);
+    platform::EngineServices services;
+    services.store = std::make_unique<platform::MemoryStore>();
+    services.files = std::make_unique<platform::DataFolder>(fuzzFolder());
+    services.resources =
+        std::make_unique<platform::Resources>(std::vector<fs::path>{MIRELLE_CONTENT_DIR, MIRELLE_ASSETS_DIR});
+    services.clock = std::make_unique<platform::ManualClock>();
+    services.host = std::make_unique<platform::RecordingHost>();
+    services.urls = std::make_unique<platform::RecordingUrlOpener>();
+    services.sceneFolders = {fs::path(MIRELLE_ASSETS_DIR) / "scenes"};
+    return new platform::Engine(std::move(services));
+  }();
+  return *engine;
+}
+
+}  // namespace fuzzing
