@@ -114,9 +114,9 @@ const OutsideCase kOutsideCases[] = {
      "wait 0.5\ntap 970 100\nwait 1.5\ntap 140 1690\nwait 1.2\nkey back\nwait 1", "ExitDialog", ""},
     {"purchase dialog over the dress chooser",
      "wait 0.5\ntap 970 100\nwait 1.5\ntap 140 1690\nwait 1.2\ntap 1000 960\nwait 0.6\ntap 1000 960\nwait 1.2\n"
-     "tap 613 1390\nwait 1",
+     "tap 602 233\nwait 1",
      "PurchaseDialog", ""},
-    {"purchase dialog over the make-up chooser", "wait 0.5\ntap 540 1800\nwait 1.2\ntap 304 1465\nwait 1",
+    {"purchase dialog over the make-up chooser", "wait 0.5\ntap 540 1800\nwait 1.2\ntap 339 1371\nwait 1",
      "PurchaseDialog", ""},
     {"load menu over the main screen", "wait 0.5\ntap 110 100\nwait 1", "DressLoading/LoadPanel",
      "DressLoading/BackButton"},
@@ -184,7 +184,7 @@ TEST_F(ModalScene, EveryPopupIsModalAndOwnsTheTapsWhileOpen) {
 
 // The back key opens the exit dialog over any screen, but not under an open popup.
 TEST_F(ModalScene, TheBackKeyWaitsForAnOpenPopup) {
-  run("wait 0.5\ntap 540 1800\nwait 1.2\ntap 304 1465\nwait 1\nkey back\nwait 1");
+  run("wait 0.5\ntap 540 1800\nwait 1.2\ntap 339 1371\nwait 1\nkey back\nwait 1");
   EXPECT_FALSE(game.active("ExitDialog"));
   run("tap 690 1370\nwait 1.5\nkey back\nwait 1");  // cancel, then back again
   EXPECT_TRUE(game.isOpen("ExitDialog"));

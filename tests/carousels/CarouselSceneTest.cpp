@@ -7,9 +7,11 @@
 #include "carousels/ClothesBackground.h"
 #include "carousels/ScrollSnapManager.h"
 #include "carousels/ShoesBackground.h"
+#include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/ObjectContainer.h"
 #include "platform/anim/Animator.h"
+#include "platform/harness/StateDump.h"
 #include "platform/log/Log.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
@@ -24,6 +26,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float kSpacing = 230;
+
+// " Y": the screen height (pixels, y down) of the middle of a carousel's strip, where a finger drags it
+// (the panels of the categories worn on the legs and feet open at the top of the screen).
+std::string onStrip(TestEngine& engine, const std::string& path) {
+  const auto r = platform::screenRect(engine.node(path + "/Viewport"));
+  return " " + std::to_string(static_cast<int>(r.y + r.height / 2));
+}
 
 class CarouselScene : public ::testing::Test {
  protected:
@@ -61,12 +70,13 @@ TEST_F(CarouselScene, DraggingFollowsTheFingerAndReleasingSnapsToTheNearestItem)
   openDressUp("Shoes");
   auto& shoes = carousel(kShoes);
   EXPECT_EQ(shoes.imageDistance, 230);
-  game.run("touch began 450 740\ntouch moved 400 740\ntouch moved 300 740");
+  const std::string y = onStrip(game, kShoes);
+  game.run("touch began 450" + y + "\ntouch moved 400" + y + "\ntouch moved 300" + y);
   EXPECT_TRUE(shoes.dragging);
   EXPECT_FLOAT_EQ(stripX(kShoes), -(400 - 300) * 2.0f)
       << "one to one from where the finger had moved far enough to drag";
   EXPECT_EQ(handedOver().itemName, "shoesf01") << "nothing is handed over while dragged";
-  game.run("touch moved 150 740\ntouch ended 150 740\nwait 2");
+  game.run("touch moved 150" + y + "\ntouch ended 150" + y + "\nwait 2");
   EXPECT_FALSE(shoes.dragging);
   EXPECT_EQ(shoes.minImageNum, 2) << "500 units is nearest to item 2 at 460";
   EXPECT_NEAR(stripX(kShoes), -2 * kSpacing, 0.5f);
@@ -208,9 +218,10 @@ TEST(CarouselHands, TheHandsLayerFollowsTheCategoryRules) {
               std::string(c.category) + "Button\nwait 1.5");
     auto* hands = ObjectContainer::instance->handsContainerDressUp;
     EXPECT_TRUE(hands->activeSelf()) << "item 0 is owned";
-    fresh.run("touch began 450 740\ntouch moved 420 740\ntouch moved 400 740");
+    const std::string y = onStrip(fresh, "MainDressUp/" + std::string(c.category));
+    fresh.run("touch began 450" + y + "\ntouch moved 420" + y + "\ntouch moved 400" + y);
     EXPECT_EQ(hands->activeSelf(), !c.hiddenWhileDragged);
-    fresh.run("touch moved 30 740\ntouch ended 30 740\nwait 1.5");  // to a locked item
+    fresh.run("touch moved 30" + y + "\ntouch ended 30" + y + "\nwait 1.5");  // to a locked item
     ASSERT_GE(fresh.node("MainDressUp/" + std::string(c.category)).getComponent<ScrollSnapManager>()->minImageNum, 2);
     EXPECT_EQ(hands->activeSelf(), c.shownAtRestOnLocked);
   }
@@ -221,11 +232,12 @@ TEST_F(CarouselScene, TheBackStripFollowsTheFrontStripAndClosesWithIt) {
   auto& back = game.node(kShoes + "/ShoesBack/Content");
   auto* backAnimator = game.node(kShoes + "/ShoesBack").getComponent<platform::Animator>();
   backAnimator->setBool("IsOpen", true);
-  game.run("touch began 450 740\ntouch moved 400 740\ntouch moved 310 740");
+  const std::string y = onStrip(game, kShoes);
+  game.run("touch began 450" + y + "\ntouch moved 400" + y + "\ntouch moved 310" + y);
   ASSERT_FLOAT_EQ(stripX(kShoes), -180);
   game.frames(1);  // the dispatcher moves the front strip after the back strip's frame
   EXPECT_FLOAT_EQ(back.rect().anchoredPosition.x, -180);
-  game.run("touch ended 310 740\nwait 1.5");
+  game.run("touch ended 310" + y + "\nwait 1.5");
   EXPECT_FLOAT_EQ(back.rect().anchoredPosition.x, stripX(kShoes));
   EXPECT_EQ(ShoesBackground::instance->minImageNum, carousel(kShoes).minImageNum);
   EXPECT_EQ(ShoesBackground::instance->getBackImage()->spriteName(), "shoesb02");
@@ -271,6 +283,38 @@ TEST_F(CarouselScene, AScriptOpensEveryCategoryStepsDragsAndConfirmsAnOwnedItem)
   runScenario(game, "carousels", "every_category.txt");
   for (const char* shot : {"carousel_hair.png", "carousel_shoes.png", "carousel_veil.png", "carousels_dressed.png"})
     EXPECT_TRUE(fs::exists(game.outFolder() / shot)) << shot;
+}
+
+// An open carousel leaves what its category dresses in view: no item of its strip, worn,
+// would be drawn under the open panel (panels span the screen's width, so heights tell).
+// The hair is tried on the panel's own preview; the veil's long back part may pass under.
+TEST(CarouselLayout, AnOpenCarouselLeavesWhatItsCategoryDressesInView) {
+  for (const auto& category : categories::all()) {
+    const std::string name(category.name);
+    SCOPED_TRACE(name);
+    const bool main = category.phase == categories::Phase::main;
+    const std::string panelPath = (main ? "MainCustomGirl/" : "MainDressUp/") + name;
+    TestEngine game;
+    game.load("GameScene");
+    game.run(std::string("frames 1\nwait 1\n") +
+             (main ? "press MainCustomGirl/HairButton"
+                   : "press MainCustomGirl/NextButton\nwait 1.5\npress " + panelPath + "Button") +
+             "\nwait 1.5");
+    const platform::Node& panel = game.node(panelPath);
+    ASSERT_TRUE(panel.activeInHierarchy());
+    const auto open = panel.worldRect();  // y up
+    const auto worn = main ? game.node(panelPath + "/HairPreview").worldRect()
+                           : (ObjectContainer::instance->*category.frontLayer())->worldRect();
+    for (const auto* item : panel.getComponent<ScrollSnapManager>()->images) {
+      const auto& layout = item->sprite().layout();
+      const float scale = worn.width / layout.canvas.x;
+      const float top = worn.y + worn.height - layout.offset.y * scale;
+      const float bottom = top - layout.size.y * scale;
+      EXPECT_TRUE(bottom >= open.y + open.height || top <= open.y)
+          << item->spriteName() << " is drawn from " << bottom << " to " << top << " under the panel from " << open.y
+          << " to " << open.y + open.height;
+    }
+  }
 }
 
 }  // namespace

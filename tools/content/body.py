@@ -27,9 +27,6 @@ LEG = [(372, 860), (458, 850), (464, 930), (452, 1010), (438, 1090), (446, 1170)
        (366, 930)]
 FOOT = [(388, 1282), (426, 1282), (444, 1318), (452, 1352), (432, 1370), (398, 1370), (382, 1346),
         (382, 1310)]
-HAND = [(504, 882), (536, 882), (548, 914), (550, 946), (540, 970), (522, 978), (506, 968),
-        (498, 936)]
-THUMB = [(500, 906), (486, 920), (486, 944), (500, 950)]
 
 # Landmarks other parts rely on.
 WAIST_Y, HIP_Y, CROTCH_Y, KNEE_Y, ANKLE_Y = 748, 852, 926, 1090, 1296
@@ -223,14 +220,28 @@ def body_details(skin):
     return group(knees + [nose, navel] + collar)
 
 
+def finger(x, y0, length, width, lean):
+    """A finger hanging from (x, y0): a rounded band leaning lean pixels sideways at its tip."""
+    r = width / 2
+    return ("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Z" %
+            (x - r, y0, x + r, y0, x + r + lean, y0 + length, r, r, x - r + lean, y0 + length))
+
+
+# The right hand hangs relaxed beside the thigh, its back to the viewer: a palm, four fingers
+# curling slightly towards the body and the thumb in front on the inner side.
+PALM = [(503, 882), (537, 882), (549, 908), (550, 930), (526, 938), (501, 930), (497, 906)]
+FINGERS = [(506, 30, 11, -3), (517, 38, 12, -3), (529, 40, 12, -2), (541, 32, 11, -1)]  # x, length, width, lean
+THUMB = (500, 902, 34, 13, -8)  # x, top, length, width, lean
+
+
 def hands_svg(skin):
     svg = Svg()
-    fill = svg.linear([(0, skin.base), (1, skin.shade)], x1=0, y1=0, x2=0, y2=1)
-    parts = []
-    for hand, thumb in ((HAND, THUMB), (mirror(HAND), mirror(THUMB))):
-        parts.append(spline(hand))
-        parts.append(spline(thumb, closed=False) + "Z")
-    svg.add(svg.shape(parts, fill, skin.line, LINE_W))
-    knuckle = dict(fill="none", stroke=skin.line, stroke_width=2.5, stroke_linecap="round", opacity=0.5)
-    svg.add(path("M520,950 q10,4 20,0", **knuckle), path("M200,950 q-10,4 -20,0", **knuckle))
+    fill = svg.linear([(0, skin.base), (1, skin.shade)], x1=0, y1=880, x2=0, y2=980, units="userSpaceOnUse")
+    crease = dict(fill="none", stroke=skin.line, stroke_width=2.5, stroke_linecap="round", opacity=0.6)
+    parts = [spline(PALM)] + [finger(x, 920, n, w, lean) for x, n, w, lean in FINGERS]
+    parts.append(finger(*THUMB))
+    lines = ["M%.1f,932 l%.1f,%d" % ((a + b) / 2, -1.5, min(n, m) - 16)
+             for (a, n, _, _), (b, m, _, _) in zip(FINGERS, FINGERS[1:])] + ["M507,906 q-2,12 -6,22"]
+    right = group([svg.shape(parts, fill, skin.line, LINE_W)] + [path(d, **crease) for d in lines])
+    svg.add(right, group([right], transform="translate(720,0) scale(-1,1)"))
     return svg

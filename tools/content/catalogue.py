@@ -12,6 +12,7 @@ since the first items are the free ones and saved designs and tests name them.
 """
 import accessories
 import hair
+import shoes
 import wardrobe
 
 WHITE_TINT = "FFFFFFFF"
@@ -60,7 +61,7 @@ SHOES = [(1, PINK), (2, WHITE), (3, LILAC), (4, BLACK), (5, SKY), (6, MINT), (7,
 VEILS = [(1, WHITE), (2, PINK), (3, WHITE), (4, LILAC), (5, SKY), (6, WHITE), (1, PEACH), (1, LILAC), (7, ROSE), (7, WHITE),
          (7, LEMON), (8, CREAM), (8, LILAC), (8, MINT), (2, WHITE), (2, SKY), (3, PEACH), (3, GOLD), (4, WHITE),
          (4, PINK), (5, CREAM), (5, LILAC), (6, GOLD), (6, MINT)]
-PAIRED = {"Shoes": ("shoesf", "shoesb", SHOES, wardrobe.SHOES),
+PAIRED = {"Shoes": ("shoesf", "shoesb", SHOES, shoes.SHOES),
           "HairAccessories3Front": ("veilfr", "veilbk", VEILS, accessories.VEILS)}
 
 

@@ -83,15 +83,23 @@ def extras(kind):
         bun = [(470, 40), (520, 34), (556, 70), (556, 120), (520, 150), (476, 140), (452, 100)]
         return [spline(bun), spline(mirror(bun))]
     if kind == "braid":
-        return [spline([(520 - 4 * k, 430 + 60 * k), (560 - 4 * k, 460 + 60 * k), (520 - 4 * k, 496 + 60 * k),
-                        (480 - 4 * k, 462 + 60 * k)]) for k in range(6)]
+        # Lobes crossing left and right down the shoulder, narrowing to a tie and a tuft.
+        lobes = []
+        for k in range(8):
+            x, y = 522 + 3 * k, 392 + 40 * k
+            w, side = 30 - 1.6 * k, 1 if k % 2 else -1
+            lobes.append(spline([(x - side * 4, y - 24), (x + w * side, y + 2), (x + side * 6, y + 30),
+                                 (x - w * 0.7 * side, y + 6)]))
+        tie = spline([(534, 712, T), (556, 712, T), (558, 726, T), (532, 726, T)])
+        tuft = spline([(536, 724), (556, 724), (566, 770), (546, 790, T), (528, 768)])
+        return lobes + [tuft, tie]
     if kind == "curls":
+        # A cloud of round curls round the head and down to the shoulders.
         curls = []
-        for i in range(9):
-            a = math.radians(-80 + i * 20)
-            for x in (CX + 200 * math.sin(a), CX - 200 * math.sin(a)):
-                y = 300 - 220 * math.cos(a)
-                curls.append(spline([(x, y - 38), (x + 38, y), (x, y + 38), (x - 38, y)]))
+        for x, y, r in [(CX, 70, 56), (CX + 90, 84, 54), (CX + 160, 128, 52), (CX + 200, 200, 50), (CX + 212, 282, 50),
+                        (CX + 208, 364, 50), (CX + 196, 444, 50), (CX + 180, 520, 46), (CX + 140, 560, 40)]:
+            for cx in ([x] if x == CX else [x, 2 * CX - x]):
+                curls.append(spline([(cx, y - r), (cx + r, y), (cx, y + r), (cx - r, y)]))
         return curls
     return []
 
@@ -124,13 +132,18 @@ def hair_svg(style, colour):
     svg = Svg()
     fill = svg.linear([(0, base), (0.6, base), (1, shade)], x1=0, y1=0, x2=0, y2=1)
     side = curtain(style.length, style.width, style.ends)
-    behind = extras(style.extra) if style.extra in ("ponytail", "twintails", "bun", "spacebuns", "sidetail") else []
+    behind = extras(style.extra) if style.extra in ("ponytail", "twintails", "bun", "spacebuns", "sidetail", "curls") else []
     on_top = [e for e in extras(style.extra) if e not in behind]
     svg.add(svg.shape(behind + [crown(), spline(side), spline(mirror(side))], fill, line, LINE_W))
     if on_top:
         svg.add(svg.shape(on_top, fill, line, LINE_W))
     svg.add(svg.shape(fringe(style.fringe), fill, line, LINE_W))
     svg.add(*strands(style.length, line))
+    if style.extra == "curls":
+        swirl = dict(fill="none", stroke=line, stroke_width=3, stroke_linecap="round", opacity=0.55)
+        for x, y in [(CX + 200, 200), (CX + 208, 364), (CX + 180, 520), (CX + 160, 128)]:
+            for cx in (x, 2 * CX - x):
+                svg.add(path("M%d,%d a16,16 0 1 1 14,-14" % (cx - 8, y + 6), **swirl))
     shine = svg.linear([(0, "#FFFFFF", 0), (0.5, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)])
     svg.add(path("M290,128 q70,-26 150,0 l-8,14 q-66,-20 -134,0 Z", fill=shine, opacity=0.8))
     return svg

@@ -56,6 +56,12 @@ def stripes(box, step=44, width=16, color=WHITE, vertical=False):
             for y in range(int(y0), int(y1), step)]
 
 
+def sailor_stripes(box, step=44):
+    """White bands, each edged with a thin navy line, so the stripes read on white fabric too."""
+    x0, y0, x1, y1 = box
+    return stripes(box, step, 16) + stripes((x0, y0 + 18, x1, y1), step, 4, "#5A6A9A")
+
+
 def plaid(box):
     return (stripes(box, 60, 14, "#3B3F6B") + stripes(box, 60, 14, "#3B3F6B", vertical=True) +
             stripes((box[0] + 26, box[1] + 26, box[2], box[3]), 60, 4, WHITE) +

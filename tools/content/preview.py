@@ -19,13 +19,14 @@ import sys
 import tempfile
 
 import body
+import catalogue
 
 CONVERT = "/usr/bin/convert"
 MONTAGE = "/usr/bin/montage"
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 # Drawing order of the dress-up stage, bottom to top; second pictures follow their layer.
-LAYERS = ["veil_back", "shoes_back", "body", "makeup", "bottom", "tshirt", "dress", "belt", "shoes_front",
+LAYERS = ["veil_back", "shoes_back", "body", "makeup", "bottom", "tshirt", "shoes_front", "dress", "belt",
           "necklace", "bracelet", "purse", "hands", "hair", "earrings", "glasses", "hairacc", "veil_front"]
 
 # (layer, sprite, tint, second picture) per outfit; tints are RRGGBBAA colour strings.
@@ -55,6 +56,33 @@ OUTFITS = [
      ("hair", "hair04", None, None), ("dress", "dress05", "A8E0C8FF", "dress05_plaid"),
      ("shoes_front", "shoesf05", None, "shoesf05_hearts"), ("shoes_back", "shoesb05", None, None),
      ("hairacc", "hairacc04", "F6C453FF", "hairacc04_gems"), ("necklace", "necklace01", "FF7FA8FF", "necklace01_gems")],
+    [("body", "body02", None, None), ("makeup", "Ui_face11", None, "makeup11_stars"), ("hands", "hands02", None, None),
+     ("hair", "hair11_lilac", None, None), ("dress", "dress09", "FF8F80FF", "dress09_flowers"),
+     ("shoes_front", "shoesf14", None, "shoesf14_flowers"), ("shoes_back", "shoesb14", None, None),
+     ("earrings", "earrings07", "F2D28AFF", "earrings07_gems"), ("bracelet", "bracelet07", "F2D28AFF", "bracelet07_gems")],
+    [("body", "body05", None, None), ("makeup", "Ui_face12", None, "makeup12_liner"), ("hands", "hands05", None, None),
+     ("hair", "hair12", None, None), ("tshirt", "tshirt09", "5A6A9AFF", "tshirt09_stripes"),
+     ("bottom", "bottom11", "7FA8E0FF", "bottom11_stars"), ("shoes_front", "shoesf11", None, "shoesf11_dots"),
+     ("shoes_back", "shoesb11", None, None), ("glasses", "glasses07", "FF8F80FF", "glasses07_gems")],
+    [("body", "body01", None, None), ("makeup", "Ui_face13", None, "makeup13_freckles"), ("hands", "hands01", None, None),
+     ("hair", "hair13", None, None), ("dress", "dress10", "FFFFFFFF", "dress10_lace"),
+     ("veil_front", "veilfr09", None, "veilfr09_gems"), ("veil_back", "veilbk09", None, None),
+     ("shoes_front", "shoesf03", None, "shoesf03_stars"), ("shoes_back", "shoesb03", None, None),
+     ("necklace", "necklace07", "F2D28AFF", "necklace07_gems")],
+    [("body", "body04", None, None), ("makeup", "Ui_face15", None, "makeup15_hearts"), ("hands", "hands04", None, None),
+     ("hair", "hair08", None, None), ("tshirt", "tshirt10", "FFB3C8FF", "tshirt10_hearts"),
+     ("bottom", "bottom10", "C9A8F0FF", "bottom10_plaid"), ("shoes_front", "shoesf07", None, "shoesf07_dots"),
+     ("shoes_back", "shoesb07", None, None), ("hairacc", "hairacc07", "FFB3C8FF", "hairacc07_gems"),
+     ("purse", "purse07", "C9A8F0FF", "purse07_gems")],
+    [("body", "body06", None, None), ("makeup", "Ui_face14", None, None), ("hands", "hands06", None, None),
+     ("hair", "hair10_copper", None, None), ("dress", "dress11", "8FC8F0FF", "dress11_stripes"),
+     ("shoes_front", "shoesf05", None, "shoesf05_hearts"), ("shoes_back", "shoesb05", None, None),
+     ("belt", "belt07", "FFFFFFFF", "belt07_gems"), ("bracelet", "bracelet08", "FFB3C8FF", "bracelet08_gems")],
+    [("body", "body03", None, None), ("makeup", "Ui_face10", None, None), ("hands", "hands03", None, None),
+     ("hair", "hair09_sky", None, None), ("tshirt", "tshirt11", "9FE3CFFF", "tshirt11_plaid"),
+     ("bottom", "bottom12", "FFF4E0FF", "bottom12_dots"), ("shoes_front", "shoesf27", None, "shoesf06_flowers"),
+     ("shoes_back", "shoesb27", None, None), ("hairacc", "hairacc08", "FF8F80FF", "hairacc08_gems"),
+     ("earrings", "earrings08", "F2D28AFF", "earrings08_gems")],
 ]
 
 
@@ -203,6 +231,38 @@ def fresh_girls(sprites, manifest, out):
         os.remove(picture)
 
 
+def item_cell(sprites, manifest, item, out):
+    """One carousel item as the player sees it: tinted, with its second picture, framed to
+    the bounds of both."""
+    sprite, tint, second = item
+    w, h = manifest["bodyCanvas"]
+    names = [sprite] + ([second] if second else [])
+    boxes = [(e["offset"][0], e["offset"][1], e["offset"][0] + e["size"][0], e["offset"][1] + e["size"][1])
+             for e in (manifest["sprites"][n] for n in names)]
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    x1, y1 = max(b[2] for b in boxes), max(b[3] for b in boxes)
+    cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:#E9E2F2"] + placed(sprites, manifest, sprite, tint)
+    if second:
+        cmd += placed(sprites, manifest, second, None)
+    run(cmd + ["-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage", "-resize", "170x170",
+               "-gravity", "center", "-extent", "170x170", "-set", "label", "%s %s" % (sprite, tint[:6]), out])
+
+
+def item_sheets(sprites, manifest, out_dir):
+    """sheet_items_<category>.png: every carousel item of a category, in carousel order."""
+    for category, (items, _) in catalogue.CAROUSELS.items():
+        folder = os.path.join(out_dir, "cells_" + category)
+        os.makedirs(folder, exist_ok=True)
+        cells = [os.path.join(folder, "%03d.png" % i) for i in range(len(items))]
+        with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+            list(pool.map(lambda job: item_cell(sprites, manifest, *job), zip(items, cells)))
+        run([MONTAGE, "-font", FONT, "-pointsize", "11", "-label", "%l", "-background", "#FFFFFF",
+             "-geometry", "+4+4", "-tile", "8x"] + cells + [os.path.join(out_dir, "sheet_items_%s.png" % category)])
+        for cell in cells:
+            os.remove(cell)
+        os.rmdir(folder)
+
+
 def contact_sheet(sprites, names, out):
     run([MONTAGE, "-font", FONT, "-pointsize", "12", "-label", "%t", "-background", "#E9E2F2",
          "-geometry", "180x180+6+6", "-tile", "8x"] + [os.path.join(sprites, n + ".png") for n in names] + [out])
@@ -222,15 +282,18 @@ def main():
         categories.setdefault(entry["category"], []).append(name)
     for category, names in sorted(categories.items()):
         contact_sheet(sprites, sorted(names), os.path.join(args.out, "sheet_%s.png" % category))
+    item_sheets(sprites, manifest, args.out)
     pictures = []
     for i, outfit in enumerate(OUTFITS, 1):
         pictures.append(os.path.join(args.out, "outfit%02d.png" % i))
         outfit_picture(sprites, manifest, outfit, pictures[-1])
-    run([CONVERT] + pictures + ["+append", os.path.join(args.out, "dressed_girls.png")])
+    rows = [pictures[i:i + 6] for i in range(0, len(pictures), 6)]
+    run([CONVERT] + sum([["("] + row + ["+append", ")"] for row in rows], []) +
+        ["-append", os.path.join(args.out, "dressed_girls.png")])
     face_sheet(sprites, manifest, os.path.join(args.out, "sheet_faces.png"))
     fresh_girls(sprites, manifest, os.path.join(args.out, "fresh_girls.png"))
-    print("preview: %d contact sheets, the face sheet, fresh girls and %d outfits in %s"
-          % (len(categories), len(OUTFITS), args.out))
+    print("preview: %d contact sheets, %d item sheets, the face sheet, fresh girls and %d outfits in %s"
+          % (len(categories), len(catalogue.CAROUSELS), len(OUTFITS), args.out))
     uncovered = uncovered_faces(sprites, manifest)
     for name, look, pixels in uncovered:
         print("preview: %d pixels of the base face of %s show under %s" % (pixels, name, look))

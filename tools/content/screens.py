@@ -9,6 +9,7 @@ import math
 from svg import Svg, spline, path, group, el
 import accessories
 import patterns as pat
+import shoes
 import wardrobe
 import hair
 import makeup
@@ -179,7 +180,7 @@ CATEGORY_ICONS = {
                                        hair.spline(hair.mirror(hair.curtain(820, 40, "round")))],
                                       box=(150, 80, 570, 830)), "#D9A070"),
     "dress": piece_icon(wardrobe.DRESSES[0]), "tshirt": piece_icon(wardrobe.TOPS[0], "#9FD8FF"),
-    "bottom": piece_icon(wardrobe.BOTTOMS[0], LILAC), "shoes": piece_icon(wardrobe.SHOES[2][0], PINK_DARK),
+    "bottom": piece_icon(wardrobe.BOTTOMS[0], LILAC), "shoes": piece_icon(shoes.SHOES[2][0], PINK_DARK),
     "belt": shapes(el("rect", x=6, y=38, width=88, height=24, rx=8, fill="#C89A6A", stroke=INK, stroke_width=5),
                    el("rect", x=36, y=30, width=28, height=40, rx=6, fill="none", stroke="#F6C453", stroke_width=7)),
     "necklace": shapes(path("M18,16 Q50,80 82,16", fill="none", stroke="#F6C453", stroke_width=7),
@@ -270,6 +271,16 @@ def coin(size=96):
             el("circle", cx=c, cy=c, r=c - 4, fill=gold, stroke="#B07A1E", stroke_width=4),
             el("circle", cx=c, cy=c, r=c * 0.62, fill="none", stroke="#FFF3A8", stroke_width=3, opacity=0.8),
             group([pat.star(c, c, c * 0.42, "#FFF8D0", "#D9962A")]))
+    return svg
+
+
+def lock_button():
+    """The carousel's lock: a finger-sized button (132 units) with the lock drawn in its
+    upper right corner, so the picture keeps its place while the whole square takes taps."""
+    inner = lock()
+    svg = Svg(132, 132)
+    svg.defs, svg.count = inner.defs, inner.count
+    svg.add(group(inner.body, transform="translate(42,6) scale(0.875)"))
     return svg
 
 
@@ -443,6 +454,7 @@ def catalogue():
     add("icon", "icon_pin_kept", badge(PIN, top="#FFC2DA", bottom=PINK))
     add("ui", "coin", coin())
     add("ui", "lock", lock())
+    add("ui", "lock_button", lock_button())
     add("ui", "item_bg", item_background(False))
     add("ui", "item_bg_locked", item_background(True))
     add("ui", "price_tag", price_tag())

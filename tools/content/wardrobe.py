@@ -51,7 +51,7 @@ def print_shapes(kind, piece):
         return [b for x in centres for b in pat.buttons(x, box[1] + 30, min(box[3], box[1] + 330), 40 if feet else 46)]
     if kind == "bow":
         return [pat.bow(x, 1336 if feet else 660, 16 if feet else 26) for x in centres]
-    return {"dots": pat.dots, "stripes": pat.stripes, "flowers": pat.flowers, "hearts": pat.hearts,
+    return {"dots": pat.dots, "stripes": pat.sailor_stripes, "flowers": pat.flowers, "hearts": pat.hearts,
             "stars": pat.stars, "plaid": pat.plaid}[kind](box)
 
 
@@ -93,8 +93,9 @@ def top(neck, sleeves, hem, prints, loose=0):
     right = NECKS[neck] + bodice_side(loose) + [(458 + loose, 800), (466 + loose, hem, T), (CX, hem + 6)]
     if hem < 760:
         right = NECKS[neck] + bodice_side(loose)[:3] + [(450 + loose, hem, T), (CX, hem + 6)]
+    # The prints' box takes in the sleeves too.
     return Piece([spline(symmetric(right))] + sleeve_parts(sleeves), [], prints,
-                 (250 - loose, 500, 470 + loose, hem + 10), (hem, 100 + loose))
+                 (180 - loose, 500, 540 + loose, max(hem, 900) + 10), (hem, 100 + loose))
 
 
 def skirt(hem, flare, prints, pleats=0, scallop=False):
@@ -121,7 +122,9 @@ def trousers(hem, outer_hem, inner_hem, prints, loose=6):
              [p for p in [(372 - loose * 0.3, 1170), (374 - loose * 0.5, 1090), (364 - loose * 0.5, 1000)]
               if p[1] < hem - 40] + [(CX + 2, 944)])
     folds = ["M%d,%d v%d" % (x, 960, hem - 1000) for x in (414, 306)] if hem > 1100 else []
-    return Piece([spline(symmetric(right))], folds + ["M276,760 H444"], prints, (250, 720, 470, hem + 10),
+    # The prints' box reaches past the widest point of the legs, a flare's hem included.
+    half = max(outer_hem, 470 + loose) - CX + 20
+    return Piece([spline(symmetric(right))], folds + ["M276,760 H444"], prints, (CX - half, 720, CX + half, hem + 10),
                  (hem, outer_hem - CX))
 
 
@@ -160,43 +163,10 @@ BOTTOMS = [
     trousers(1300, 438, 382, ["stripes", "stars"]),
     trousers(956, 478, 362, ["dots", "flowers"]),
     trousers(1310, 482, 372, ["plaid", "hearts"], loose=8),
-    skirt(960, 230, ["stars", "dots"], scallop=True),
+    skirt(1040, 175, ["stars", "dots"], scallop=True),
     trousers(1150, 474, 368, ["stripes", "flowers"], loose=14),
     skirt(1180, 200, ["dots", "flowers", "stripes"]),
     skirt(1000, 165, ["plaid", "hearts", "stars"], pleats=3),
     trousers(1240, 452, 384, ["stripes", "stars", "dots"], loose=4),
-    trousers(1300, 500, 360, ["plaid", "flowers", "dots"], loose=20),
-]
-
-
-# Shoes: right-foot outlines (the left one is mirrored), front part then back part.
-def shoe(front, back, prints, extra_front=()):
-    parts = [spline(p) for p in both(front)] + [spline(p) for e in extra_front for p in both(e)]
-    box = (360 - 110, min(p[1] for p in front) - 10, 360 + 110, 1400)
-    return (Piece(parts, [], prints, box, (1372, 90)),
-            Piece([spline(p) for p in both(back)], [], [], box))
-
-
-COLLAR = [(378, 1296), (434, 1296), (444, 1330), (370, 1330)]
-HEEL = [(376, 1300), (436, 1300), (440, 1336), (422, 1392, T), (414, 1392, T), (406, 1350), (372, 1336)]
-SHOES = [
-    shoe([(382, 1262), (428, 1262), (448, 1310), (462, 1352), (452, 1384, T), (382, 1386, T), (372, 1344),
-          (376, 1300)], COLLAR, ["stripes"]),
-    shoe([(382, 1320), (438, 1318), (458, 1352), (448, 1380, T), (386, 1382, T), (376, 1350)], COLLAR, ["bow"]),
-    shoe([(384, 1316), (430, 1312), (452, 1350), (440, 1384, T), (396, 1384, T), (380, 1350)], HEEL, ["stars"]),
-    shoe([(376, 1196, T), (440, 1196, T), (444, 1296), (460, 1350), (452, 1384, T), (380, 1386, T), (372, 1340),
-          (374, 1260)], [(376, 1188), (444, 1188), (444, 1226), (380, 1226)], ["buttons"]),
-    shoe([(372, 1080, T), (452, 1080, T), (448, 1180), (442, 1300), (460, 1352), (452, 1384, T), (380, 1386, T),
-          (372, 1340), (378, 1200)], [(374, 1072), (456, 1072), (456, 1108), (378, 1108)], ["hearts"]),
-    shoe([(380, 1340), (446, 1338), (458, 1362), (450, 1384, T), (386, 1386, T), (376, 1362)], HEEL, ["flowers"],
-         extra_front=[[(384, 1296, T), (430, 1296, T), (436, 1310, T), (380, 1310, T)]]),
-    shoe([(382, 1322), (438, 1320), (458, 1352), (448, 1382, T), (386, 1384, T), (376, 1350)], COLLAR, ["dots"],
-         extra_front=[[(380, 1302, T), (440, 1306, T), (442, 1322, T), (378, 1320, T)]]),
-    shoe([(382, 1270), (430, 1270), (450, 1312), (462, 1346), (458, 1408, T), (378, 1408, T), (370, 1346),
-          (376, 1300)], COLLAR, ["stars"]),
-    shoe([(376, 1240, T), (440, 1240, T), (444, 1300), (460, 1352), (452, 1384, T), (380, 1386, T), (372, 1340),
-          (374, 1280)], [(376, 1232), (442, 1232), (442, 1262), (378, 1262)], ["dots"]),
-    shoe([(384, 1344), (444, 1342), (456, 1364), (448, 1384, T), (388, 1386, T), (378, 1364)], HEEL, ["flowers"],
-         extra_front=[[(382, 1300, T), (432, 1300, T), (434, 1314, T), (380, 1314, T)],
-                      [(396, 1314, T), (410, 1314, T), (424, 1344, T), (408, 1344, T)]]),
+    trousers(1300, 500, 374, ["plaid", "flowers", "dots"], loose=20),
 ]

@@ -54,8 +54,9 @@ resources under `assets/resources/`. Nothing is downloaded.
 Every piece of the girl is drawn on one body canvas of 720 x 1440 px; the manifest gives
 each trimmed PNG its `offset` on that canvas, so a layer the size of the canvas draws it
 in place. Suggested drawing order of a stage, bottom to top (second pictures right above
-their layer): veil back, shoes back, body, make-up, bottom part, t-shirt, dress, belt, shoes
-front, necklace, bracelets, purse, hands, hair, earrings, glasses, hair accessory, veil front.
+their layer): veil back, shoes back, body, make-up, bottom part, t-shirt, shoes front, dress,
+belt, necklace, bracelets, purse, hands, hair, earrings, glasses, hair accessory, veil front.
+A long dress falls over the shoes; trousers tuck into them.
 The hands are their own layer so that they hold the purse and sit over sleeves.
 
 A new game starts with the make-up layer hidden, so each body carries a plain base face:

@@ -25,6 +25,12 @@ from catalogue import CAROUSELS  # noqa: E402  (the item lists live beside the a
 # Category name: the back-part sprite prefix of the paired categories.
 BACK_PREFIX = {"Shoes": "shoesb", "HairAccessories3Front": "veilbk"}
 
+# An open carousel must not hide what its category dresses: the panel of the categories
+# worn on the legs and feet slides down from the top of the screen (over the head) instead
+# of up from the bottom.
+TOP_PANELS = {"Shoes", "BottomParts", "Dresses"}
+TOP_PLACE = {"edge": 1, "y": -170, "slide": "slideTop"}
+
 # The file of each category and the back-layer class of the paired ones.
 FILES = {name: name[0].lower() + name[1:] for name in CAROUSELS}
 BACK_CLASS = {"shoesb": ("ShoesBackground", "shoes", "ShoesBack"), "veilbk": ("ClothesBackground", "veil", "VeilBack")}
@@ -134,6 +140,8 @@ def carousel(name, items, back_prefix, owned, sprites):
     children.append({"template": "Strip", "children": [{"name": "Content", "rect": {"anchor": [0.5, 0.5]}, "children":
                      [{"name": "BgHolder", "rect": {"anchor": [0.5, 0.5]}, "children": backgrounds}] + entries}]})
     args = {"name": name, "hairPreview": "./HairPreview" if name == "HairstylePanel" else None}
+    if name in TOP_PANELS:
+        args.update(TOP_PLACE)
     return {"imports": ["templates.json"], "nodes": [{"template": "Carousel", "args": args, "children": children}]}
 
 

@@ -1,0 +1,118 @@
+"""Shoes, seen from the front: a front part over the feet and a back part behind the body.
+
+The front part is the toe box (or the straps of a sandal, or a boot's shaft down the leg)
+with its sole; the back part is what shows of a shoe behind the ankle: the inside of the
+heel counter or of a boot's opening, and the stem of a heel. Back parts stay inside the
+width of their front part, so nothing sticks out beside the leg. Every outline is built for
+the right foot and mirrored for the left one.
+"""
+from svg import Svg, spline, path, group, multiply
+from body import LINE_W, LEG, both
+from wardrobe import Piece, BASE, SHADE, LINE, T
+
+SOLE = "#B8AEC0"   # soles and the inside of a shoe: a darker tone of the same colour
+INSIDE = "#A89CB0"
+TOE = [(462, 1352), (458, 1376), (440, 1386), (400, 1388), (382, 1380), (374, 1354)]
+
+
+def leg_edges(y):
+    """x of the inner and outer edge of the right leg at height y (knee to ankle)."""
+    outer, inner = LEG[1:8], LEG[8:][::-1]
+
+    def at(side):
+        for p, q in zip(side, side[1:]):
+            if min(p[1], q[1]) <= y <= max(p[1], q[1]):
+                t = (y - p[1]) / (q[1] - p[1])
+                return p[0] + (q[0] - p[0]) * t
+        return side[-1][0]
+    return at(inner), at(outer)
+
+
+class Shoe(Piece):
+    """A Piece whose trims (soles, toe caps) are drawn over it in a darker tone."""
+
+    def __init__(self, parts, trims, prints, box, inside=False):
+        super().__init__(parts, [], prints, box, (1376, 90))
+        self.trims, self.inside = trims, inside
+
+    def svg(self, colour=None):
+        svg = super().svg(colour)
+        tone = multiply(INSIDE if self.inside else SOLE, colour)
+        if self.trims:
+            svg.add(svg.shape(self.trims, tone, multiply(LINE, colour), LINE_W))
+        return svg
+
+
+def mirrored(outline):
+    return [spline(p) for p in both(outline)]
+
+
+def toe_box(vamp, depth=10):
+    """The toe box from its opening at height vamp over the instep down round the toes."""
+    return [(376, vamp + depth), (398, vamp), (430, vamp + 2), (452, vamp + depth + 8)] + TOE[:1] + TOE[1:]
+
+
+def sole(thick):
+    """A crescent under the toes: its top edge follows the toe box, its bottom lies thick lower."""
+    return [(376, 1370 - thick * 0.4, T), (400, 1380 - thick * 0.4), (440, 1378 - thick * 0.4), (462, 1366 - thick * 0.4, T),
+            (464, 1372 + thick * 0.3), (442, 1388 + thick * 0.6), (400, 1390 + thick * 0.6), (374, 1378 + thick * 0.3)]
+
+
+def shaft(top, flare=6):
+    """A boot's shaft from height top down the leg to the foot, then round the toes."""
+    samples = sorted({top} | {y for y in (top + 60, 1170, 1240) if y > top + 30})
+    outer = [(leg_edges(y)[1] + 9 + (flare if y == top else 0), y) for y in samples]
+    inner = [(leg_edges(y)[0] - 5 - (flare * 0.3 if y == top else 0), y) for y in samples]
+    rim = ((inner[0][0] + outer[0][0]) / 2, top - 5)
+    return ([outer[0] + (T,)] + outer[1:] + [(446, 1300), (458, 1330)] + TOE + [(377, 1320)] + inner[1:][::-1] +
+            [inner[0] + (T,), rim])
+
+
+def heel_counter(top=1306, heel=False):
+    """The inside of the heel behind the ankle, and the heel's stem under it."""
+    parts = [[(384, top + 20), (392, top, T), (428, top, T), (440, top + 20), (436, 1352), (388, 1352)]]
+    if heel:
+        parts.append([(398, 1360, T), (420, 1360, T), (416, 1404, T), (404, 1404, T)])
+    return parts
+
+
+def opening(top):
+    """The inside of a boot's opening: its back rim shows above the shaft's front edge."""
+    x0, x1 = leg_edges(top)
+    return [[(x0 - 3, top + 6), ((x0 + x1) / 2, top - 14), (x1 + 7, top + 6), ((x0 + x1) / 2, top + 16)]]
+
+
+def strap(y, height=12, x0=384, x1=432):
+    return [(x0, y, T), (x1, y, T), (x1 + 2, y + height, T), (x0 - 2, y + height, T)]
+
+
+def shoe(front, trims, back, prints):
+    top = min(p[1] for outline in front for p in outline)
+    box = (250, top - 10, 470, 1410)
+    return (Shoe([p for o in front for p in mirrored(o)], [p for o in trims for p in mirrored(o)], prints, box),
+            Shoe([], [p for o in back for p in mirrored(o)], [], box, inside=True))
+
+
+SHOES = [
+    # sneakers: a high toe box over the instep, a thick white sole
+    shoe([toe_box(1298, 14)], [sole(10)], heel_counter(1292), ["stripes"]),
+    # ballet flats: a low opening and a thin sole
+    shoe([toe_box(1330, 6)], [sole(3)], heel_counter(1318), ["bow"]),
+    # pumps: the toe box of a flat on a heel
+    shoe([toe_box(1322, 8)], [sole(2)], heel_counter(1312, heel=True), ["stars"]),
+    # ankle-high lace-up boots
+    shoe([shaft(1196)], [sole(6)], opening(1196), ["buttons"]),
+    # knee boots
+    shoe([shaft(1086, 10)], [sole(6)], opening(1086), ["hearts"]),
+    # strappy heeled sandals
+    shoe([strap(1344, 14, 380, 452), strap(1290, 10, 388, 428)], [sole(3)], heel_counter(1330, heel=True),
+         ["flowers"]),
+    # mary janes: a flat with a strap over the instep
+    shoe([toe_box(1326, 6), strap(1306, 12, 384, 436)], [sole(4)], heel_counter(1314), ["dots"]),
+    # platform sneakers
+    shoe([toe_box(1292, 14)], [sole(22)], heel_counter(1286), ["stars"]),
+    # ankle boots on a low heel
+    shoe([shaft(1234)], [sole(5)], opening(1234) + heel_counter(1320, heel=True)[1:], ["dots"]),
+    # flat sandals: a toe strap and an ankle strap
+    shoe([strap(1340, 18, 378, 456), strap(1292, 10, 388, 428)], [sole(5)], heel_counter(1330), ["flowers"]),
+]
