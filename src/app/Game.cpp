@@ -168,6 +168,8 @@ int runGame(const Options& options) {
     std::cerr << e.what() << "\n";
     return 1;
   }
+  // The loading screen is there to load "GameScene": its build starts while the window opens.
+  if (options.scene == "Loading") engine.prepareScene("GameScene");
   platform::DesktopLaunch launch{options.width, options.height, options.sizeGiven, platform::defaultSettingsFile()};
   if (options.reportStart) launch.afterFrame = startReporter();
   return platform::runDesktop(engine, launch);

@@ -50,6 +50,7 @@ Engine::Engine(EngineServices services)
 }
 
 Engine::~Engine() {
+  prepared_.reset();
   loads_.clear();
   tree_.replaceScene("", {});
   gCurrent = nullptr;
@@ -69,8 +70,11 @@ void Engine::loadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
+void Engine::prepareScene(const std::string& name) { prepared_ = std::make_shared<SceneLoad>(loader_, name); }
+
 std::shared_ptr<SceneLoad> Engine::loadSceneAsync(const std::string& name) {
-  auto load = std::make_shared<SceneLoad>(loader_, name);
+  auto load = prepared_ && prepared_->sceneName() == name ? std::exchange(prepared_, nullptr)
+                                                          : std::make_shared<SceneLoad>(loader_, name);
   loads_.push_back(load);
   return load;
 }

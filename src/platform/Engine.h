@@ -79,6 +79,9 @@ class Engine {
   void loadScene(const std::string& name);
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   void loadSceneNow(const std::string& name);  // throws SceneError; for start-up, where a bad scene ends the program
+  // Starts building a scene that is about to be asked for, on a worker thread, while the
+  // current one runs; a later loadSceneAsync of that name takes the build over where it is.
+  void prepareScene(const std::string& name);
 
   void step(double deltaSeconds);  // runs one frame
   void setPaused(bool paused);     // onPause on every component (the app went to the background)
@@ -116,6 +119,7 @@ class Engine {
   FrameTime time_;
   std::optional<std::string> pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
+  std::shared_ptr<SceneLoad> prepared_;
   FrameDrawer* drawer_ = nullptr;
   bool alwaysDraw_ = false;
   bool paused_ = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/DeferredAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/io/PackedFolders.h"
 #include "platform/log/Log.h"
@@ -35,13 +35,7 @@ void AudioDevice::reportMissing(const std::string& clip) const {
 std::filesystem::path defaultSoundFolder() { return contentFolder() / "sounds"; }
 
 std::unique_ptr<AudioDevice> openAudioDevice(bool headless, std::filesystem::path soundFolder) {
-  if (!headless) {
-    try {
-      return std::make_unique<MixerAudioDevice>(soundFolder);
-    } catch (const std::exception& e) {
-      debugLog(std::string("Sound is off: ") + e.what());
-    }
-  }
+  if (!headless) return std::make_unique<DeferredAudioDevice>(std::move(soundFolder));
   return std::make_unique<SilentAudioDevice>(std::move(soundFolder));
 }
 

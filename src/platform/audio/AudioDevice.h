@@ -56,7 +56,8 @@ class AudioDevice {
 std::filesystem::path defaultSoundFolder();
 
 // The device of a run: headless runs get a silent device; the desktop gets the sound card
-// through SDL_mixer, or a silent device (with a log line saying why) when it cannot be opened.
+// through SDL_mixer, opened at the first sound, or silence (with a log line saying why) when
+// it cannot be opened.
 std::unique_ptr<AudioDevice> openAudioDevice(bool headless, std::filesystem::path soundFolder = defaultSoundFolder());
 
 }  // namespace platform

@@ -118,9 +118,15 @@ TextureCache::Variant& TextureCache::pick(Entry& entry, const Sprite& sprite, SD
     return make(entry, sprite, bake, target);
   }
   if (Variant* v = find(entry, kPlain, size)) return *v;
+  // Scaled down from the largest plain texture there is, never up from a smaller one.
+  Variant* largest = nullptr;
   for (Variant& v : entry.variants)
-    if (sameColour(v.tint, kPlain)) return v;
-  return make(entry, sprite, kPlain, entry.natural);
+    if (sameColour(v.tint, kPlain) && (!largest || v.size.x > largest->size.x)) largest = &v;
+  if (largest && largest->size.x >= size.x && largest->size.y >= size.y) return *largest;
+  // The first texture is made at the size of the first draw: a sprite drawn scaled from its
+  // start (everything, on a screen smaller than the layout) is converted only once.
+  bool first = entry.variants.empty();
+  return make(entry, sprite, kPlain, first ? size : entry.natural);
 }
 
 SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Point size) {

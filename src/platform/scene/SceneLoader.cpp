@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/scene/PreloadPool.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneExpansion.h"
 
@@ -167,11 +168,9 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildPlain(const json& plain, co
   for (const auto& desc : plain) buildNode(desc, build, nullptr);
   if (progress) progress(0.4f);
   for (auto& fix : build.fixups) fix();
-  std::size_t done = 0;
-  for (auto& job : build.preloads) {
-    job();
-    if (progress) progress(0.4f + 0.6f * static_cast<float>(++done) / static_cast<float>(build.preloads.size()));
-  }
+  runPreloads(build.preloads, [&](float done) {
+    if (progress) progress(0.4f + 0.6f * done);
+  });
   if (progress) progress(1.0f);
   return roots;
 }

@@ -40,6 +40,19 @@ TEST(SceneLoaderTest, BackgroundLoadKeepsFramesRunningThenSwitchesKeepingKeptNod
   EXPECT_EQ(game.tree().roots()[1]->name(), "SecondRoot");
 }
 
+TEST(SceneLoaderTest, APreparedBuildIsTakenOverByTheLoadOfThatSceneOnly) {
+  TestEngine game;
+  game.load("TemplatesScene");
+  game.engine().prepareScene("Second");
+  auto other = game.engine().loadSceneAsync("TemplatesScene");
+  auto load = game.engine().loadSceneAsync("Second");
+  EXPECT_NE(other, load);
+  while (!load->done() || !other->done()) game.frames(1);
+  game.frames(1);
+  EXPECT_EQ(game.tree().sceneName(), "Second");
+  EXPECT_EQ(game.engine().loadSceneAsync("Second")->sceneName(), "Second") << "a fresh build once taken";
+}
+
 struct BadScene {
   const char* what;
   const char* json;
