@@ -49,5 +49,12 @@ fuzz: setup
 	  echo "$$t: $$(grep -o 'stat::number_of_executed_units: *[0-9]*' $$t.log | grep -o '[0-9]*$$') runs in $(SECONDS) s"; \
 	done
 
+# Long runs, not part of make test, under the sanitizers: 1,000 kills of a saving writer,
+# 100,000 random events on the whole game, 20,000 random host callbacks; each prints its figure.
+soak: build-asan
+	MIRELLE_SOAK_KILLS=1000 ./build/asan/mirelle_tests --gtest_filter='*AKilledWriter*'
+	MIRELLE_SOAK_EVENTS=100000 ./build/asan/mirelle_tests --gtest_filter='MonkeyTest.*'
+	MIRELLE_SOAK_CALLBACKS=20000 ./build/asan/mirelle_tests --gtest_filter='HostFacing.Random*'
+
 clean:
 	rm -rf build

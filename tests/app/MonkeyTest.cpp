@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <regex>
 #include <set>
@@ -16,6 +17,7 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "support/Soak.h"
 #include "support/TestEngine.h"
 
 using testing_support::TestEngine;
@@ -71,7 +73,8 @@ TEST(MonkeyTest, RandomPlayOnTheWholeGameKeepsCoinsAndPurchasesHonest) {
   auto coins = [] { return static_cast<long long>(CoinsManager::instance->curCoins); };
   long long balance = coins();
   int purchases = 0;
-  for (int step = 0; step < 2000; ++step) {
+  const int steps = testing_support::soakCount("MIRELLE_SOAK_EVENTS", 2000);
+  for (int step = 0; step < steps; ++step) {
     std::ostringstream script;
     int k = kind(random);
     std::vector<platform::Rect> buttons = liveButtons(game);
@@ -118,6 +121,7 @@ TEST(MonkeyTest, RandomPlayOnTheWholeGameKeepsCoinsAndPurchasesHonest) {
   }
   for (const auto& line : platform::log().lines()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
   RecordProperty("purchases", purchases);
+  std::cout << "monkey: " << steps << " random events, " << purchases << " purchases, no failed call\n";
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <random>
+
 #include "bridge/TarvaneCMS.h"
+#include "platform/host/HostCallbacks.h"
 #include "platform/log/Log.h"
 #include "support/GameScenePaths.h"
+#include "support/Soak.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -41,6 +46,61 @@ TEST(HostFacing, ABoundCallWithAnItemNumberOutsideTheCarouselIsLoggedNotFollowed
       "-5\n");
   EXPECT_TRUE(loggedContaining("setData: Dresses has no item 100000"));
   EXPECT_TRUE(loggedContaining("setData: Dresses has no item -5"));
+}
+
+// The host's real messages and garbage, at random, to the bridge and to other nodes: no
+// component call fails, whatever arrives.
+TEST(HostFacing, RandomCallbacksOfTheBridgeAndGarbageNeverFailAComponentCall) {
+  testing_support::TestEngine game;
+  game.loadWithBridge("GameScene");
+  game.frames(2);
+  const char* const operations[] = {"onCMSReady",
+                                    "BannerAlert",
+                                    "InterstitialStatus",
+                                    "isActionLoadedResult",
+                                    "VideoADAlert",
+                                    "RewardFinished",
+                                    "ValueFromServer",
+                                    "ReturnedValueFromServer",
+                                    "CurrentTime",
+                                    "TurnOffUserInteraction",
+                                    "TurnOnUserInteraction",
+                                    "setData",
+                                    "buyItem",
+                                    "StartCMSAction"};
+  const char* const messages[] = {"true",
+                                  "false",
+                                  "Ready",
+                                  "Unavailable",
+                                  "Ready#3",
+                                  "NotReady#app_start",
+                                  "Ready#reward",
+                                  "Reward",
+                                  "7#10#83",
+                                  "1#dailyReward#30",
+                                  "05.03.2019 14:07:09",
+                                  "99.99.9999 99:99:99",
+                                  "#",
+                                  "##",
+                                  "",
+                                  "-1",
+                                  "100000",
+                                  "\xff\xfe",
+                                  "a#b#c#d#e"};
+  const char* const nodes[] = {"TarvaneCMS", "Dresses", "CoinsManager", "Nobody"};
+  std::mt19937 random(20261224);
+  const int steps = testing_support::soakCount("MIRELLE_SOAK_CALLBACKS", 300);
+  for (int step = 0; step < steps; ++step) {
+    std::string message = messages[random() % std::size(messages)];
+    if (random() % 4 == 0)
+      for (int i = random() % 40; i > 0; --i) message += static_cast<char>(32 + random() % 95);
+    game.engine().hostCallbacks().post(
+        {nodes[random() % std::size(nodes)], operations[random() % std::size(operations)], message});
+    game.frames(1 + static_cast<int>(random() % 3));
+  }
+  game.run("callback TarvaneCMS TurnOnUserInteraction\n");
+  for (const auto& line : platform::log().lines()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
+  std::cout << "host-callback monkey: " << steps << " callbacks, no failed call\n";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "../log/CapturedLog.h"
 #include "platform/Error.h"
 #include "platform/store/SqliteStore.h"
+#include "support/Soak.h"
 
 namespace platform {
 namespace {
@@ -112,7 +114,8 @@ void writeUntilKilled(const std::filesystem::path& file, int reportFd) {
 
 TEST_F(SqliteStoreTest, AKilledWriterLosesNoSavedWriteAndLeavesTheStoreReadable) {
   int lastSaved = 0;
-  for (int round = 0; round < 6; ++round) {
+  const int rounds = testing_support::soakCount("MIRELLE_SOAK_KILLS", 6);
+  for (int round = 0; round < rounds; ++round) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
@@ -122,7 +125,7 @@ TEST_F(SqliteStoreTest, AKilledWriterLosesNoSavedWriteAndLeavesTheStoreReadable)
       writeUntilKilled(file(), fds[1]);
     }
     ::close(fds[1]);
-    const int target = lastSaved + 50 + round * 17;
+    const int target = lastSaved + 50 + (round % 7) * 17;
     int reported = lastSaved;
     while (reported < target && ::read(fds[0], &reported, sizeof reported) == sizeof reported) {
     }
@@ -142,6 +145,7 @@ TEST_F(SqliteStoreTest, AKilledWriterLosesNoSavedWriteAndLeavesTheStoreReadable)
     EXPECT_FALSE(std::filesystem::exists(folder_ / (std::string(kStoreFileName) + ".corrupt-1")));
     lastSaved = counter;
   }
+  std::cout << "kill test: " << rounds << " kills, " << lastSaved << " saves, none lost\n";
 }
 
 }  // namespace
