@@ -161,8 +161,9 @@ PURSES = [
            (476, 1096, T), (490, 1040, T), (448, 1006, T), (502, 1000, T)], 26, [pat.gem(526, 1030, 8, "#FF6F9C")]),
     purse([(526, 962), (584, 990), (596, 1040), (560, 1082), (492, 1082), (456, 1040), (468, 990)], 38,
           [pat.star(526, 1030, 14, "#F6C453")]),
-    purse([(462, 1000, T), (590, 1000, T), (590, 1050, T), (462, 1050, T)], 70,
-          [el("rect", x=462, y=1000, width=128, height=18, fill="#FFFFFF", opacity=0.7), pat.gem(526, 1016, 7, "#7FD8FF")]),
+    # a clutch on a long strap: the strap's ends reach the flap
+    purse([(462, 958, T), (590, 958, T), (590, 1010, T), (462, 1010, T)], 70,
+          [el("rect", x=462, y=958, width=128, height=18, fill="#FFFFFF", opacity=0.7), pat.gem(526, 974, 7, "#7FD8FF")]),
 ]
 
 LOBE = (516, 356)
