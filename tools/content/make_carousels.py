@@ -3,19 +3,22 @@
 
 Each thumbnail shows every part of an item (front, print, back part) at one scale, so the
 rectangles depend on where the parts sit on the body canvas; run this again after the art
-changes:  python3 make_carousels.py [build/content/sprites/manifest.json]
+changes:  python3 tools/content/make_carousels.py [build/content/sprites/manifest.json]
 
     --factor N  every carousel holds its items N times over (a larger wardrobe, for the
                 benchmarks; never for the game's own files)
-    --out DIR   where the carousel files go (default: beside this script)
+    --out DIR   where the carousel files go (default: assets/scenes/GameScene/carousels)
+
+tests/content/CarouselGeneratorTest.cpp fails when the committed files drift from what this
+script writes.
 """
 import argparse
 import json
 import pathlib
 import sys
 
-HERE = pathlib.Path(__file__).resolve().parent
-ROOT = HERE.parents[3]
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCENE = ROOT / "assets/scenes/GameScene"
 SPACING = 230      # layout units between item centres; item 0 rests on the centre marker
 BOX = 190          # the largest side of a thumbnail
 
@@ -99,7 +102,7 @@ def item_line(n, sprite, tint, second, back, sprites, unlocked, price):
 def veil_price():
     """The veil carousel keeps the price texts of its scene file (the price manager writes
     every other carousel's labels): they show the make-up price, which the veil costs."""
-    managers = json.loads((HERE.parent / "managers.json").read_text())
+    managers = json.loads((SCENE / "managers.json").read_text())
 
     def find(node):
         for component in node.get("components", []):
@@ -223,7 +226,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("manifest", nargs="?", default=str(ROOT / "build/content/sprites/manifest.json"))
     parser.add_argument("--factor", type=int, default=1)
-    parser.add_argument("--out", default=str(HERE))
+    parser.add_argument("--out", default=str(SCENE / "carousels"))
     options = parser.parse_args()
     if options.factor < 1:
         sys.exit("make_carousels: --factor wants a whole number of at least 1")
