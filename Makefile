@@ -1,7 +1,7 @@
 # The two commands that matter: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build build-asan bench install package clean
+.PHONY: run test lint setup build build-asan bench install package clean
 
 setup:
 	@bash tools/setup-deps.sh
@@ -20,6 +20,10 @@ run: build
 test: build build-asan
 	ctest --preset default -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j $(JOBS)
+
+# clang-format (check only) over every C++ file and clang-tidy over the engine: tools/lint.sh.
+lint: build
+	@bash tools/lint.sh build/default
 
 bench: setup
 	@cmake --preset bench >/dev/null

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config python3
+  build-essential cmake ninja-build pkg-config python3 clang-format clang-tidy
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpng-dev zlib1g-dev libpugixml-dev libsqlite3-dev libfribidi-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -16,7 +16,7 @@ void expectKeys(const nlohmann::json& j, std::initializer_list<const char*> allo
                 const LoadContext& ctx) {
   if (!j.is_object()) ctx.fail(std::string("expected ") + what + " object, got " + j.dump());
   for (const auto& [key, value] : j.items()) {
-    bool known = std::any_of(allowed.begin(), allowed.end(), [&key](const char* k) { return key == k; });
+    bool known = std::any_of(allowed.begin(), allowed.end(), [&name = key](const char* k) { return name == k; });
     if (known) continue;
     std::string list;
     for (const char* k : allowed) list += (list.empty() ? "" : ", ") + std::string(k);

@@ -86,7 +86,8 @@ json dumpState(Engine& engine, SoundLedger& sounds) {
   out["nodes"] = std::move(nodes);
 
   json store = json::object();
-  for (const auto& [key, value] : engine.store().entries()) std::visit([&](const auto& v) { store[key] = v; }, value);
+  for (const auto& [key, value] : engine.store().entries())
+    std::visit([&store, &name = key](const auto& v) { store[name] = v; }, value);
   out["store"] = std::move(store);
 
   json files = json::array();

@@ -117,7 +117,7 @@ std::filesystem::path DesktopHost::share(const std::string& method, const std::v
                                         formatPattern(now_(), "yyyy-MM-dd HH.mm.ss"));
   for (int n = 1;; ++n) {
     const std::string suffix = n == 1 ? "" : " " + std::to_string(n);
-    const std::filesystem::path target = picturesFolder_ / (base + suffix + ".png");
+    std::filesystem::path target = picturesFolder_ / (base + suffix + ".png");
     if (std::filesystem::copy_file(picture, target, std::filesystem::copy_options::none, error)) return target;
     if (error != std::errc::file_exists) {
       throw PlatformError(method + ": cannot copy " + picture.string() + " to " + target.string() + ": " +

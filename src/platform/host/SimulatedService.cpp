@@ -33,7 +33,7 @@ struct Reader {
   void onlyKeys(const json& object, const std::string& field, std::initializer_list<const char*> keys) const {
     if (!object.is_object()) fail(field, "must be an object");
     for (const auto& [key, value] : object.items())
-      if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
+      if (std::none_of(keys.begin(), keys.end(), [&name = key](const char* k) { return name == k; }))
         fail(field.empty() ? key : field + "." + key, "unknown field");
   }
 };

@@ -50,7 +50,9 @@ Picture resizeBilinear(const Picture& picture, int width, int height) {
       for (int c = 0; c < 4; ++c) {
         const float top = mix(low[a + c], low[b + c], sx.weight);
         const float bottom = mix(high[a + c], high[b + c], sx.weight);
-        // Rounded half away from zero, as lround does, in double so that no float sum rounds first.
+        // Rounded half away from zero, as lround does, in double so that no float sum rounds first;
+        // the value is never negative, so adding a half and truncating is that rounding.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         *to++ = static_cast<std::uint8_t>(double(mix(top, bottom, sy.weight)) + 0.5);
       }
     }

@@ -39,7 +39,7 @@ fs::path installedDataFolder() {
     fs::path program = programFolder();
     if (program.empty()) return fs::path();
     std::error_code error;
-    for (fs::path candidate : {program / ".." / "share" / kShareName, program / "share" / kShareName}) {
+    for (const fs::path& candidate : {program / ".." / "share" / kShareName, program / "share" / kShareName}) {
       if (fs::is_directory(candidate / "assets", error)) return fs::weakly_canonical(candidate, error);
     }
     return fs::path();

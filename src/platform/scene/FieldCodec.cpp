@@ -102,7 +102,7 @@ namespace {
 
 // Reads the fixed argument of a bound call in the form the operation expects.
 void readArgument(const nlohmann::json& j, const OperationInfo& op, const LoadContext& ctx,
-                  std::function<void(Argument)> store) {
+                  const std::function<void(Argument)>& store) {
   switch (op.arg) {
     case ArgKind::None:
       if (!j.is_null()) ctx.fail("operation '" + op.name + "' takes no argument");

@@ -17,35 +17,35 @@ template <class A>
 struct ArgTraits;
 template <>
 struct ArgTraits<int> {
-  static constexpr ArgKind kind = ArgKind::Int;
+  static constexpr ArgKind kKind = ArgKind::Int;
   static int get(const Argument& a) { return std::get<int>(a); }
 };
 template <>
 struct ArgTraits<float> {
-  static constexpr ArgKind kind = ArgKind::Float;
+  static constexpr ArgKind kKind = ArgKind::Float;
   static float get(const Argument& a) { return std::get<float>(a); }
 };
 template <>
 struct ArgTraits<bool> {
-  static constexpr ArgKind kind = ArgKind::Bool;
+  static constexpr ArgKind kKind = ArgKind::Bool;
   static bool get(const Argument& a) { return std::get<bool>(a); }
 };
 template <>
 struct ArgTraits<std::string> {
-  static constexpr ArgKind kind = ArgKind::String;
+  static constexpr ArgKind kKind = ArgKind::String;
   static std::string get(const Argument& a) { return std::get<std::string>(a); }
 };
 template <>
 struct ArgTraits<const std::string&> : ArgTraits<std::string> {};
 template <>
 struct ArgTraits<Node*> {
-  static constexpr ArgKind kind = ArgKind::Node;
+  static constexpr ArgKind kKind = ArgKind::Node;
   static Node* get(const Argument& a) { return std::get<Node*>(a); }
 };
 template <class C>
 struct ArgTraits<C*> {
   static_assert(std::is_base_of_v<Component, C>, "an operation parameter pointer must be a Node or a Component");
-  static constexpr ArgKind kind = ArgKind::Component;
+  static constexpr ArgKind kKind = ArgKind::Component;
   static C* get(const Argument& a) { return dynamic_cast<C*>(std::get<Component*>(a)); }
 };
 
@@ -111,10 +111,10 @@ class ClassBuilder {
   template <class Owner, class A>
   ClassBuilder& op(std::string name, void (Owner::*fn)(A)) {
     void (T::*typed)(A) = fn;
-    OperationInfo info{std::move(name), detail::ArgTraits<A>::kind, {}, [typed](Component& c, const Argument& a) {
+    OperationInfo info{std::move(name), detail::ArgTraits<A>::kKind, {}, [typed](Component& c, const Argument& a) {
                          (static_cast<T&>(c).*typed)(detail::ArgTraits<A>::get(a));
                        }};
-    if constexpr (detail::ArgTraits<A>::kind == ArgKind::Component) {
+    if constexpr (detail::ArgTraits<A>::kKind == ArgKind::Component) {
       using C = std::remove_pointer_t<A>;
       info.findArgument = [](Node& node) -> Component* { return node.getComponent<C>(); };
     }

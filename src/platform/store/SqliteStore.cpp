@@ -136,7 +136,7 @@ std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
 
 // Moves the unreadable file (and its write-ahead log, which belongs to it) out of the way.
 std::filesystem::path moveAside(const std::filesystem::path& file) {
-  const std::filesystem::path aside = unusedAsideName(file);
+  std::filesystem::path aside = unusedAsideName(file);
   std::error_code ignored;
   std::filesystem::rename(file, aside);
   std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", ignored);

@@ -137,7 +137,8 @@ void drawPiece(Picture& out, const Piece& piece, int x, int y) {
   for (int row = 0; row < argb->h; ++row) {
     int ty = y + row;
     if (ty < 0 || ty >= out.height) continue;
-    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
+    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                      static_cast<std::ptrdiff_t>(row) * argb->pitch);
     for (int col = 0; col < argb->w; ++col) {
       int tx = x + col;
       float a = ((src[col] >> 24) & 0xFF) / 255.0f * piece.color.a;

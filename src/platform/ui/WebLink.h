@@ -12,7 +12,7 @@ class WebLink : public Component {
  public:
   std::string url;
 
-  void Open();  // hands url to the opener
+  void Open();  // NOLINT(readability-identifier-naming): scenes bind it as "WebLink.Open"
 };
 
 }  // namespace platform

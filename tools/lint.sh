@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# `make lint`: the committed rules, run. Every C++ file against .clang-format (check only, no
+# rewrite), no SDL header in game code, and the engine (src/platform) against .clang-tidy, one
+# process a core (about two minutes on two cores).
+#     tools/lint.sh [BUILD_DIR]      (default build/default; its compile_commands.json is read)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cd "$repo"
+build="${1:-build/default}"
+
+mapfile -t files < <(find src tests bench fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+if ! clang-format --dry-run --Werror "${files[@]}"; then
+  echo "lint: run clang-format -i on the files above" >&2
+  exit 1
+fi
+
+game=(src/editor src/designs src/carousels src/economy src/menus src/texts src/bridge src/app)
+if grep -rnE '#include[[:space:]]*[<"](SDL2/)?SDL' "${game[@]}" 2>/dev/null; then
+  echo "lint: game code reaches SDL only through the engine (src/platform)" >&2
+  exit 1
+fi
+
+[ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json; run make build" >&2; exit 1; }
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$repo/src/platform/.*\.cpp\$" >"$log" 2>&1; then
+  grep -E "(warning|error):" -A3 "$log" >&2 || cat "$log" >&2
+  echo "lint: clang-tidy found the problems above (src/platform)" >&2
+  exit 1
+fi
+echo "lint: ${#files[@]} files formatted, engine clean under clang-tidy"
