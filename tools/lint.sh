@@ -24,7 +24,7 @@ fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$repo/src/platform/.*\.cpp\$" >"$log" 2>&1; then
-  grep -E "(warning|error):" -A3 "$log" >&2 || cat "$log" >&2
+  sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" -A3 >&2 || cat "$log" >&2
   echo "lint: clang-tidy found the problems above (src/platform)" >&2
   exit 1
 fi

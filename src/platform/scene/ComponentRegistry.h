@@ -48,7 +48,7 @@ struct ComponentClass {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
-  bool updates = true;  // overrides Component::update; the frame's update walk skips the others
+  bool updates = true;                     // overrides Component::update; the frame's update walk skips the others
   std::vector<std::string> hostCallbacks;  // the operations the host may call; none: not host-facing
 
   const FieldInfo* field(std::string_view fieldName) const;

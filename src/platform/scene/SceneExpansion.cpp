@@ -48,7 +48,7 @@ fs::path confinedPath(const json& value, const fs::path& from, const fs::path& r
   if (!value.is_string() || value.get<std::string>().empty())
     throw SceneError(origin, node, field, "expected the file name of a scene file, got " + value.dump());
   const fs::path written(value.get<std::string>());
-  const fs::path target = (from.parent_path() / written).lexically_normal();
+  fs::path target = (from.parent_path() / written).lexically_normal();
   const fs::path inside = root.empty() ? target : target.lexically_relative(root);
   if (written.is_absolute() || inside.empty() || inside.is_absolute() || *inside.begin() == "..")
     throw SceneError(origin, node, field,

@@ -135,8 +135,8 @@ TEST(HarnessTest, NumbersOutsideWhatACommandTakesAndPathsOutsideTheOutputFolderA
   }
   EXPECT_FALSE(game.store().hasKey("Coins"));
   EXPECT_FALSE(std::filesystem::exists(game.outFolder().parent_path() / "escape.json"));
-  game.run("setint Coins 2147483647\n");
-  EXPECT_EQ(game.store().getInt("Coins", 0), 2147483647);
+  game.run("setint Coins 3000000000\n");
+  EXPECT_EQ(game.store().getInt("Coins", 0), 3000000000) << "64-bit values are taken whole";
 }
 
 TEST(HarnessTest, ScriptDrivesTimeCallsCallbacksAndDumps) {
