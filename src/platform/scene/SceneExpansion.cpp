@@ -108,7 +108,8 @@ json parseSceneText(const std::string& text, const std::string& label) {
   json doc;
   try {
     doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // A syntax error, and also a number too large to read ("out_of_range").
     throw SceneError(label, "", "", std::string("not valid JSON: ") + e.what());
   }
   if (nestsDeeper(doc, kMaxJsonDepth))

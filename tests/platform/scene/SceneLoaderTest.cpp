@@ -3,6 +3,7 @@
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/Probe.h"
+#include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
 using testing_support::Probe;
@@ -222,6 +223,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"a name that climbs out", "../faults/include_self", "so it stays inside the scene folders"},
         BadScene{"an absolute name", "/etc/passwd", "so it stays inside the scene folders"}),
     caseName);
+
+// Inputs the scene fuzzer found; each must be refused with a SceneError, not crash.
+TEST(SceneLoaderTest, FuzzFindingsAreRefusedAsSceneErrors) {
+  TestEngine game;
+  const std::pair<const char*, const char*> findings[] = {
+      {"number_overflow.json", "number overflow parsing"},  // json's out_of_range escaped the parse
+  };
+  for (const auto& [file, message] : findings) {
+    const std::string text =
+        testing_support::readFile(std::filesystem::path(MIRELLE_TESTS_DIR) / "fixtures/fuzz/scene" / file);
+    ASSERT_FALSE(text.empty()) << file;
+    try {
+      game.engine().loader().buildFromText(text, file);
+      ADD_FAILURE() << file << " was accepted";
+    } catch (const platform::SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+}
 
 TEST(SceneLoaderTest, ATemplateTypoNamesTheTemplateFileToo) {
   platform::SceneLoader loader({std::filesystem::path(MIRELLE_TESTS_DIR) / "fixtures/scenes/faults"});
