@@ -20,7 +20,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets/scenes/GameScene"
 SPACING = 230      # layout units between item centres; item 0 rests on the centre marker
-BOX = 190          # the largest side of a thumbnail
+BOX = 206          # the largest side of a thumbnail: the 214-unit tile less a small margin
 
 sys.path.insert(0, str(ROOT / "tools/content"))
 from catalogue import CAROUSELS  # noqa: E402  (the item lists live beside the art they name)

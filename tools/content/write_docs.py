@@ -42,9 +42,11 @@ resources under `assets/resources/`. Nothing is downloaded.
   synthesises `sounds/*.wav` with `sox` (mono, 16-bit, 44.1 kHz, peak at -1 dB) and copies the
   fonts with `fonts/fonts.json`. Outputs newer than their sources are kept.
 - `python3 tools/content/preview.py --content build/content --out build/content-preview`
-  writes a contact sheet per category (`sheet_<category>.png`) and dressed-girl previews
-  (`outfit01.png` ... and `dressed_girls.png`), composed by the manifest offsets with tints
-  multiplied in, in the layer order below. `sheet_faces.png` shows each body's face at full
+  writes a contact sheet per sprite category (`sheet_<category>.png`), an item sheet per
+  carousel (`sheet_items_<Category>.png`: every item as the player sees it, tinted and with
+  its second picture, in carousel order) and twelve dressed-girl previews (`outfit01.png`
+  ... and `dressed_girls.png`), composed by the manifest offsets with tints multiplied in,
+  in the layer order below. `sheet_faces.png` shows each body's face at full
   size bare and under each make-up look; `fresh_girls.png` shows each body with hands and
   hair and no make-up, as a new game starts.
 - After changing a generator, run `python3 tools/content/write_docs.py` to refresh this file.
