@@ -1,9 +1,11 @@
 // The photo of the capture screen at the reference resolution, as the camera and a save
 // take it: read-back of the drawn frame, PNG encode, write as "temp.png", then the slot
-// thumbnail (decode, bilinear resize to a third, encode, write). Goal: 60 ms in all.
+// thumbnail (decode, bilinear resize to a third, encode, write). Goal: 60 ms in all; the PNG
+// work alone (encode + thumbnail, in memory) is a row of the performance table: 12 ms.
 //   cmake --preset bench && cmake --build --preset bench && build/bench/bench_capture
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +24,7 @@
 #include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/time/Clock.h"
+#include "support/Goal.h"
 
 namespace {
 
@@ -52,8 +55,7 @@ struct CaptureScreen {
     for (Menu* menu : engine->tree().findAll<Menu>(true))
       if (menu->node().name() == "DressCapture") MenuManager::instance->ShowMenu(menu);
     for (int frame = 0; frame < 120; ++frame) engine->step(1.0 / 60);  // the menu has faded in
-    engine->requestDraw();
-    engine->step(1.0 / 60);
+    renderer->draw(engine->tree());
   }
 
   platform::DataFolder& files() { return engine->files(); }
@@ -75,6 +77,27 @@ void BM_CapturePath(benchmark::State& state) {
   state.counters["photo_bytes"] = static_cast<double>(photoBytes);
 }
 BENCHMARK(BM_CapturePath)->Unit(benchmark::kMillisecond);
+
+// The PNG work of a photo and its thumbnail, in memory: a row of the performance table.
+void BM_EncodeAndThumbnail(benchmark::State& state) {
+  CaptureScreen screen;
+  const platform::Picture photo = capture::readCapture(*screen.renderer, kWidth, kHeight);
+  double totalMs = 0;
+  std::size_t photoBytes = 0, thumbnailBytes = 0;
+  for (auto _ : state) {
+    auto begin = std::chrono::steady_clock::now();
+    const auto png = platform::encodePng(photo);
+    const auto thumbnail = saveslots::thumbnailPng(png);
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    photoBytes = png.size();
+    thumbnailBytes = thumbnail.size();
+  }
+  state.counters["photo_bytes"] = static_cast<double>(photoBytes);
+  state.counters["thumbnail_bytes"] = static_cast<double>(thumbnailBytes);
+  bench::reportGoal(state, "capture 756x1497: PNG encode + thumbnail", "ms",
+                    totalMs / static_cast<double>(state.iterations()), 12);
+}
+BENCHMARK(BM_EncodeAndThumbnail)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The steps alone, to see where the time goes.
 void BM_ReadBack(benchmark::State& state) {

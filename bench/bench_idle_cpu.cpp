@@ -23,7 +23,9 @@ double idleCores(platform::Engine& engine, int warmUp, int frames) {
   double cpuStart = 0;
   auto wallStart = std::chrono::steady_clock::now();
   double cores = 0;
-  platform::DesktopLaunch launch{540, 960, true, std::filesystem::temp_directory_path() / "mirelle-bench-window.json"};
+  platform::DesktopLaunch launch;
+  launch.sizeGiven = true;
+  launch.settingsFile = std::filesystem::temp_directory_path() / "mirelle-bench-window.json";
   launch.afterFrame = [&](platform::Engine&) {
     ++frame;
     if (frame == warmUp) {

@@ -186,14 +186,15 @@ void ScrollSnapManager::detectTap() {
 // On a desktop the arrow keys and the mouse wheel step the open carousel as a tap on that
 // side of the screen would.
 void ScrollSnapManager::detectKeys() {
-  if (!panelOpen() || touched || !platform::reachesTaps(platform::engine().tree(), node())) return;
-  const platform::Node* buyPanel = objectContainer ? objectContainer->buyPanelDressUp : nullptr;
-  if (buyPanel && buyPanel->activeSelf()) return;
   float wheel = Input::mouseScrollDelta.x - Input::mouseScrollDelta.y;  // away from the player: the previous item
   int side = 0;
   if (Input::GetKeyDown(platform::kKeyRight) || wheel > 0) side = 1;
   if (Input::GetKeyDown(platform::kKeyLeft) || wheel < 0) side = -1;
+  // Most frames have no key: the walk for an open popup above is made only when one is pressed.
   if (side == 0) return;
+  if (!panelOpen() || touched || !platform::reachesTaps(platform::engine().tree(), node())) return;
+  const platform::Node* buyPanel = objectContainer ? objectContainer->buyPanelDressUp : nullptr;
+  if (buyPanel && buyPanel->activeSelf()) return;
   int width = platform::engine().tree().screenWidth();
   mouseX = side > 0 ? width - 1 : 0;
   MoveScroll();

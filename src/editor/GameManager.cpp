@@ -179,7 +179,9 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
-  if (MenuManager::instance && backKeyReachesExit() && Input::TakeKeyDown(platform::kKeyEscape))
+  // The walk for an open popup is made only in a frame whose back key is down.
+  if (MenuManager::instance && Input::GetKeyDown(platform::kKeyEscape) && backKeyReachesExit() &&
+      Input::TakeKeyDown(platform::kKeyEscape))
     MenuManager::instance->PlayOpenInAnimation(exit);
 }
 
