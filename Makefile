@@ -1,7 +1,7 @@
 # The two commands that matter: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test lint setup build build-asan bench install package clean
+.PHONY: run test lint setup build build-asan bench soak install package clean
 
 setup:
 	@bash tools/setup-deps.sh
@@ -30,6 +30,13 @@ bench: setup
 	@cmake --build --preset bench -j $(JOBS)
 	@python3 tools/bench_table.py build/bench $(BENCH_ARGS)
 
+# The long runs, not part of `make test`, side by side (tools/soak.sh): 1,000 kills of the game
+# over purchases and saves and 1,000 of a saving store writer, the UI monkey at 100,000 events,
+# 100,000 content-service callbacks and 20,000 random host callbacks, the last four under the
+# sanitizers; a table of their figures at the end.
+soak: build build-asan
+	@bash tools/soak.sh
+
 # `make install PREFIX=/usr DESTDIR=/tmp/root` installs the built game; DESTDIR is honoured as usual.
 PREFIX ?= /usr/local
 install: build
@@ -52,13 +59,6 @@ fuzz: setup
 	    || { tail -40 $$t.log; exit 1; }; \
 	  echo "$$t: $$(grep -o 'stat::number_of_executed_units: *[0-9]*' $$t.log | grep -o '[0-9]*$$') runs in $(SECONDS) s"; \
 	done
-
-# Long runs, not part of make test, under the sanitizers: 1,000 kills of a saving writer,
-# 100,000 random events on the whole game, 20,000 random host callbacks; each prints its figure.
-soak: build-asan
-	MIRELLE_SOAK_KILLS=1000 ./build/asan/mirelle_tests --gtest_filter='*AKilledWriter*'
-	MIRELLE_SOAK_EVENTS=100000 ./build/asan/mirelle_tests --gtest_filter='MonkeyTest.*'
-	MIRELLE_SOAK_CALLBACKS=20000 ./build/asan/mirelle_tests --gtest_filter='HostFacing.Random*'
 
 clean:
 	rm -rf build

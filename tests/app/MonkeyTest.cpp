@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <random>
 #include <regex>
 #include <set>
@@ -11,7 +10,6 @@
 #include "economy/CoinsManager.h"
 #include "editor/Categories.h"
 #include "editor/ObjectContainer.h"
-#include "platform/log/Log.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
@@ -59,22 +57,23 @@ std::vector<platform::Rect> liveButtons(TestEngine& game) {
 }
 
 // A player who taps, drags and presses back at random all over the real game for a few
-// minutes of virtual time. After every step: no component call failed, the coins lost are
-// the prices of the items newly owned, and each item bought is the one the purchase dialog
+// minutes of virtual time (`make soak` plays far longer, under the sanitizers). After every step: no component call
+// failed, the coins lost are the prices of the items newly owned, and each item bought is the one the purchase dialog
 // showed and is put on.
 TEST(MonkeyTest, RandomPlayOnTheWholeGameKeepsCoinsAndPurchasesHonest) {
   TestEngine game(540, 960);
   game.store().setInt("Coins", 5000);
   game.load("GameScene");
-  std::mt19937 random(20261223);
+  const long long steps = testing_support::soakCount("MIRELLE_SOAK_EVENTS", 2000);
+  std::mt19937 random(static_cast<unsigned>(testing_support::soakCount("MIRELLE_SOAK_SEED", 20261223)));
   std::uniform_int_distribution<int> x(0, 539), y(0, 959), kind(0, 9), pause(1, 40);
   const platform::Image& dialogPicture = *game.node("PurchaseDialog/ItemPicture").getComponent<platform::Image>();
   std::set<std::string> owned = ownedItems(game.store());
   auto coins = [] { return static_cast<long long>(CoinsManager::instance->curCoins); };
   long long balance = coins();
   int purchases = 0;
-  const int steps = testing_support::soakCount("MIRELLE_SOAK_EVENTS", 2000);
-  for (int step = 0; step < steps; ++step) {
+  long long played = 0;
+  for (long long step = 0; step < steps; ++step) {
     std::ostringstream script;
     int k = kind(random);
     std::vector<platform::Rect> buttons = liveButtons(game);
@@ -117,11 +116,13 @@ TEST(MonkeyTest, RandomPlayOnTheWholeGameKeepsCoinsAndPurchasesHonest) {
       EXPECT_GE(coins(), balance) << "coins lost with no item bought";
     owned = now;
     balance = coins();
+    if (step % 1000 == 999) testing_support::expectNoFailedCallLogged();
     if (::testing::Test::HasFailure()) break;
+    ++played;
   }
-  for (const auto& line : platform::log().lines()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
+  testing_support::expectNoFailedCallLogged();
   RecordProperty("purchases", purchases);
-  std::cout << "monkey: " << steps << " random events, " << purchases << " purchases, no failed call\n";
+  testing_support::reportSoakFigure("events played", played);
 }
 
 }  // namespace

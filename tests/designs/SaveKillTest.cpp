@@ -1,22 +1,17 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <pugixml.hpp>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "platform/store/SqliteStore.h"
+#include "support/KilledGame.h"
 
 namespace fs = std::filesystem;
-
-extern char** environ;
 
 namespace {
 
@@ -31,23 +26,6 @@ std::string savingLoop() {
   return script;
 }
 
-pid_t startGame(const fs::path& data, const fs::path& script) {
-  const std::string dataArg = data.string(), scriptArg = script.string(), outArg = (data / "out").string();
-  const char* argv[] = {MIRELLE_GAME_BINARY, "--headless",      "--scene", "GameScene",    "--data", dataArg.c_str(),
-                        "--script",          scriptArg.c_str(), "--out",   outArg.c_str(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, MIRELLE_GAME_BINARY, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
-  return pid;
-}
-
-// A record file that exists holds the 58 values of a whole record.
-void expectWholeOrAbsent(const fs::path& file) {
-  if (!fs::exists(file)) return;
-  pugi::xml_document document;
-  ASSERT_TRUE(document.load_file(file.c_str())) << file << " is not XML";
-  EXPECT_EQ(document.document_element().select_nodes("xml").size(), 58u) << file;
-}
-
 TEST(SaveKill, AGameKilledWhileSavingLeavesWholeRecordsOrNone) {
   const fs::path root = fs::temp_directory_path() / ("mirelle_save_kill_" + std::to_string(::getpid()));
   fs::remove_all(root);
@@ -56,20 +34,16 @@ TEST(SaveKill, AGameKilledWhileSavingLeavesWholeRecordsOrNone) {
   std::mt19937 random(12);
   for (int round = 0; round < 6; ++round) {
     fs::remove(root / "data/lastDesign.xml");  // written again once this round's loop runs
-    const pid_t game = startGame(root / "data", root / "saving.txt");
+    const pid_t game = testing_support::startHeadlessGame(root / "data", root / "saving.txt");
     ASSERT_GT(game, 0);
     // Wait until the loop is under way, then kill at a random instant within it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!fs::exists(root / "data/lastDesign.xml") && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool started = testing_support::waitForFile(root / "data/lastDesign.xml", std::chrono::seconds(60));
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(random)));
-    ::kill(game, SIGKILL);
-    int status = 0;
-    ::waitpid(game, &status, 0);
-    ASSERT_TRUE(fs::exists(root / "data/lastDesign.xml")) << "the saving loop never started";
+    testing_support::killAndReap(game);
+    ASSERT_TRUE(started) << "the saving loop never started";
 
-    expectWholeOrAbsent(root / "data/Save1.xml");
-    expectWholeOrAbsent(root / "data/lastDesign.xml");
+    testing_support::expectWholeRecordOrAbsent(root / "data/Save1.xml");
+    testing_support::expectWholeRecordOrAbsent(root / "data/lastDesign.xml");
     platform::SqliteStore store(root / "data/prefs" / platform::kStoreFileName);
     if (store.getInt("Save1", 0) == 1) EXPECT_TRUE(fs::exists(root / "data/Save1.xml")) << "round " << round;
   }

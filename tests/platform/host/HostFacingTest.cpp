@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <random>
 
 #include "bridge/TarvaneCMS.h"
@@ -89,8 +88,8 @@ TEST(HostFacing, RandomCallbacksOfTheBridgeAndGarbageNeverFailAComponentCall) {
                                   "a#b#c#d#e"};
   const char* const nodes[] = {"TarvaneCMS", "Dresses", "CoinsManager", "Nobody"};
   std::mt19937 random(20261224);
-  const int steps = testing_support::soakCount("MIRELLE_SOAK_CALLBACKS", 300);
-  for (int step = 0; step < steps; ++step) {
+  const long long steps = testing_support::soakCount("MIRELLE_SOAK_CALLBACKS", 300);
+  for (long long step = 0; step < steps; ++step) {
     std::string message = messages[random() % std::size(messages)];
     if (random() % 4 == 0)
       for (int i = random() % 40; i > 0; --i) message += static_cast<char>(32 + random() % 95);
@@ -100,7 +99,7 @@ TEST(HostFacing, RandomCallbacksOfTheBridgeAndGarbageNeverFailAComponentCall) {
   }
   game.run("callback TarvaneCMS TurnOnUserInteraction\n");
   for (const auto& line : platform::log().lines()) EXPECT_EQ(line.find("Exception in"), std::string::npos) << line;
-  std::cout << "host-callback monkey: " << steps << " callbacks, no failed call\n";
+  testing_support::reportSoakFigure("random host callbacks", steps);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 
@@ -114,8 +113,8 @@ void writeUntilKilled(const std::filesystem::path& file, int reportFd) {
 
 TEST_F(SqliteStoreTest, AKilledWriterLosesNoSavedWriteAndLeavesTheStoreReadable) {
   int lastSaved = 0;
-  const int rounds = testing_support::soakCount("MIRELLE_SOAK_KILLS", 6);
-  for (int round = 0; round < rounds; ++round) {
+  const long long rounds = testing_support::soakCount("MIRELLE_SOAK_KILLS", 6);
+  for (long long round = 0; round < rounds; ++round) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t child = ::fork();
@@ -125,7 +124,7 @@ TEST_F(SqliteStoreTest, AKilledWriterLosesNoSavedWriteAndLeavesTheStoreReadable)
       writeUntilKilled(file(), fds[1]);
     }
     ::close(fds[1]);
-    const int target = lastSaved + 50 + (round % 7) * 17;
+    const int target = lastSaved + 50 + static_cast<int>(round % 7) * 17;
     int reported = lastSaved;
     while (reported < target && ::read(fds[0], &reported, sizeof reported) == sizeof reported) {
     }
@@ -145,7 +144,7 @@ TEST_F(SqliteStoreTest, AKilledWriterLosesNoSavedWriteAndLeavesTheStoreReadable)
     EXPECT_FALSE(std::filesystem::exists(folder_ / (std::string(kStoreFileName) + ".corrupt-1")));
     lastSaved = counter;
   }
-  std::cout << "kill test: " << rounds << " kills, " << lastSaved << " saves, none lost\n";
+  testing_support::reportSoakFigure("store writer kills", rounds);
 }
 
 }  // namespace
