@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/Input.h"
 #include "bridge/TarvaneCMS.h"
+#include "economy/CoinsManager.h"
 #include "platform/host/HostCallbacks.h"
 #include "platform/host/RecordingHost.h"
 #include "platform/time/DateTime.h"
@@ -17,19 +20,21 @@ using testing_support::TestEngine;
 namespace {
 
 // What a malformed message must leave as it was.
-struct BridgeState {
+struct State {
   std::string statusText, optionID, fieldID;
   bool cmsReady = false, bannerReady = false, inputBlocked = false;
-  friend bool operator==(const BridgeState&, const BridgeState&) = default;
+  Coins coins = 0;
+  friend bool operator==(const State&, const State&) = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const BridgeState& s) {
+std::ostream& operator<<(std::ostream& out, const State& s) {
   return out << "status '" << s.statusText << "' option '" << s.optionID << "' field '" << s.fieldID << "' cms "
-             << s.cmsReady << " banner " << s.bannerReady << " blocked " << s.inputBlocked;
+             << s.cmsReady << " banner " << s.bannerReady << " blocked " << s.inputBlocked << " coins " << s.coins;
 }
 
 // A random service talking to the game: the bridge's real messages in their forms, and
-// garbage (too few fields, bad times, random bytes, unknown operations and nodes).
+// garbage (too few fields, bad times, random bytes, unknown operations and nodes, and the
+// operations of the bridge and the game that are not host callbacks).
 class Service {
  public:
   explicit Service(unsigned seed) : random_(seed) {}
@@ -141,21 +146,41 @@ class Service {
     }
   }
 
-  // An operation the bridge does not have, or a node nobody is called.
+  // An operation the bridge does not have, a node nobody is called, or an operation that is
+  // the game's own and no host callback.
   platform::HostCallback unknownAddress() {
+    static constexpr std::pair<const char*, const char*> kNotCallbacks[] = {
+        {"TarvaneCMS", "SetOptionID"},  {"TarvaneCMS", "StartCMSAction"}, {"TarvaneCMS", "ShowBanner"},
+        {"TarvaneCMS", "IsVideoReady"}, {"TarvaneCMS", "Logger"},         {"Managers", "buyItem"},
+        {"Managers", "addReward"},      {"Managers", "fbLoginReward"},    {"Managers", "SaveGirl"},
+        {"Dresses", "setData"},
+    };
     std::string name = "Zq";
     for (int i = pick(10); i >= 0; --i) name += static_cast<char>('a' + pick(26));
-    if (pick(2)) return {"TarvaneCMS", name, bytes(10)};
-    return {name, oneOf(kMessageCallbacks), bytes(10)};
+    switch (pick(3)) {
+      case 0:
+        return {"TarvaneCMS", name, bytes(10)};
+      case 1:
+        return {name, oneOf(kMessageCallbacks), bytes(10)};
+      default: {
+        const auto& [node, operation] = kNotCallbacks[pick(static_cast<int>(std::size(kNotCallbacks)))];
+        return {node, operation, pick(2) ? number() : "Home"};
+      }
+    }
   }
 
   std::mt19937 random_;
 };
 
-BridgeState stateOf(TestEngine& game) {
+State stateOf(TestEngine& game) {
   const auto* cms = game.node("TarvaneCMS").getComponent<TarvaneCMS>();
-  return {cms->statusText,      cms->optionID,           cms->fieldID,
-          TarvaneCMS::cmsReady, TarvaneCMS::bannerReady, Input::overRideNeeded};
+  return {cms->statusText,
+          cms->optionID,
+          cms->fieldID,
+          TarvaneCMS::cmsReady,
+          TarvaneCMS::bannerReady,
+          Input::overRideNeeded,
+          CoinsManager::instance->curCoins};
 }
 
 // The content service answering at random, right or wrong, while a player taps about the
@@ -181,13 +206,13 @@ TEST(CallbackMonkey, RandomServiceMessagesNeverStopTheGameAndMalformedOnesChange
     const Service::Message message = service.next();
     SCOPED_TRACE("callback " + std::to_string(i) + ": " + message.callback.nodeName + " " + message.callback.operation +
                  " '" + message.callback.argument + "'");
-    const BridgeState before = stateOf(game);
+    const State before = stateOf(game);
     const std::size_t hostCalls = game.host().calls().size();
     const double time = game.engine().time().time;
     game.engine().hostCallbacks().post(message.callback);
     game.frames(1);
     ASSERT_GT(game.engine().time().time, time) << "the game stopped";
-    BridgeState after = stateOf(game);
+    State after = stateOf(game);
     // A request the game sent by itself in that frame (a tap's navigation) has its own status line.
     if (game.host().calls().size() != hostCalls) after.statusText = before.statusText;
     if (message.malformed) {

@@ -14,6 +14,7 @@
 #include "carousels/Unlocker.h"
 #include "designs/SaveSlots.h"
 #include "economy/CenaManager.h"
+#include "economy/Coins.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Node.h"
 #include "platform/store/SqliteStore.h"
@@ -27,7 +28,7 @@ using testing_support::TestEngine;
 
 namespace {
 
-constexpr int kBalance = 1000000;  // what the coins and the prices of the looks owned add up to
+constexpr Coins kBalance = 1000000;  // what the coins and the prices of the looks owned add up to
 constexpr const char* kLooks = "MainCustomGirl/MakeUpPanel/makeUpContent";
 constexpr int kSlots = 5;
 
@@ -39,7 +40,7 @@ struct PaidLook {
 
 struct Shop {
   std::vector<PaidLook> looks;
-  int price = 0;
+  Coins price = 0;
 };
 
 // The looks of the real game scene that are not free, and what each costs.
@@ -115,7 +116,7 @@ int checkAfterKill(const fs::path& data, const Shop& shop) {
   for (const auto& entry : fs::directory_iterator(file.parent_path()))
     EXPECT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos) << "set aside: " << entry.path();
   platform::SqliteStore store(file);
-  const int coins = store.getInt("Coins", -1);
+  const Coins coins = store.getInt("Coins", -1);
   int owned = 0;
   for (const PaidLook& look : shop.looks) owned += store.hasKey(look.key) ? 1 : 0;
   EXPECT_GE(coins, 0);
