@@ -170,7 +170,10 @@ int runGame(const Options& options) {
   }
   // The loading screen is there to load "GameScene": its build starts while the window opens.
   if (options.scene == "Loading") engine.prepareScene("GameScene");
-  platform::DesktopLaunch launch{options.width, options.height, options.sizeGiven, platform::defaultSettingsFile()};
+  platform::DesktopLaunch launch{.width = options.width,
+                                 .height = options.height,
+                                 .sizeGiven = options.sizeGiven,
+                                 .settingsFile = platform::defaultSettingsFile()};
   if (options.reportStart) launch.afterFrame = startReporter();
   return platform::runDesktop(engine, launch);
 }

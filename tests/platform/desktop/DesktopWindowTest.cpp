@@ -55,7 +55,7 @@ TEST(DesktopWindowTest, RunsFramesRoutesClicksAndShutsDownOnClose) {
       "children": [{"name": "Label", "components": [{"type": "Text", "text": "not yet"}]}]}]}]})");
   int savesBefore = engine.store().savedCount();
   const auto settings = testing_support::freshFolder("window") / "settings.json";
-  EXPECT_EQ(runDesktop(engine.engine(), {270, 480, false, settings}), 0);
+  EXPECT_EQ(runDesktop(engine.engine(), {.width = 270, .height = 480, .settingsFile = settings}), 0);
   EXPECT_EQ(engine.node("UI").getComponent<WindowUser>()->frames, 5);
   EXPECT_EQ(engine.node("UI/Button/Label").getComponent<Text>()->text(), "clicked");
   EXPECT_TRUE(engine.engine().paused());
@@ -91,7 +91,7 @@ TEST(DesktopWindowTest, OpensAtTheRememberedSizeAndKeepsFullScreenForTheNextStar
   saveSettings(settings, before);
   testing_support::TestEngine engine;
   engine.loadText(R"({"nodes": [{"name": "UI", "components": [{"type": "FullScreenUserForTests"}]}]})");
-  EXPECT_EQ(runDesktop(engine.engine(), {270, 480, false, settings}), 0);
+  EXPECT_EQ(runDesktop(engine.engine(), {.width = 270, .height = 480, .settingsFile = settings}), 0);
   auto* user = engine.node("UI").getComponent<FullScreenUser>();
   EXPECT_EQ(user->openedWidth, 300);
   EXPECT_EQ(user->openedHeight, 520);
@@ -134,7 +134,7 @@ TEST(DesktopWindowTest, MapsThePhonesPauseResumeAndBackKeyAndEndsWhenTheHostFini
   const auto settings = std::filesystem::path(testing::TempDir()) / "window-phone" / "settings.json";
   testing_support::TestEngine engine;
   engine.loadText(R"({"nodes": [{"name": "App", "components": [{"type": "PhoneActivityForTests"}]}]})");
-  EXPECT_EQ(runDesktop(engine.engine(), {270, 480, false, settings}), 0);
+  EXPECT_EQ(runDesktop(engine.engine(), {.width = 270, .height = 480, .settingsFile = settings}), 0);
   auto* app = engine.node("App").getComponent<PhoneActivity>();
   EXPECT_EQ(app->frames, 4) << "no frame after the host asked the app to finish";
   EXPECT_EQ(app->backOnFrame, 4) << "the back key is the escape key, seen in the next frame";
