@@ -84,7 +84,9 @@ TEST(LoadingBar, TheBackgroundLoadShowsItsProgressOverSeveralFrames) {
   int between = 0;
   for (std::size_t i = 0; i < seen.size(); ++i) {
     between += seen[i] > 0 && seen[i] < 1;
-    if (i > 0) EXPECT_GE(seen[i], seen[i - 1]) << "the bar never goes back";
+    if (i > 0) {
+      EXPECT_GE(seen[i], seen[i - 1]) << "the bar never goes back";
+    }
   }
   EXPECT_GE(between, 10) << "the bar is seen moving";
 }

@@ -177,8 +177,9 @@ TEST_F(ModalScene, EveryPopupIsModalAndOwnsTheTapsWhileOpen) {
     tapGridOutside({popup.worldRect()}, [&] { return game.isOpen(path); });
     const auto after = snapshot();
     for (const auto& [what, state] : before)
-      if (what.rfind(path, 0) != 0)  // the popup's own state is its business
+      if (what.rfind(path, 0) != 0) {  // the popup's own state is its business
         EXPECT_EQ(after.at(what), state) << what;
+      }
   }
 }
 

@@ -146,12 +146,18 @@ TEST(Randomizer, AHundredSeededRollsPutOnOnlyOwnedItemsNeverClashKeepThePinnedAn
     game.tapNode("MainDressUp/DiceButton");
     ASSERT_FALSE(game.dice().lastRoll().empty());
     for (const auto* c : kinds) {
-      if (game.pin(c->name).kept) EXPECT_EQ(worn(*c), before[c->name]) << c->name << " is pinned";
+      if (game.pin(c->name).kept) {
+        EXPECT_EQ(worn(*c), before[c->name]) << c->name << " is pinned";
+      }
       const platform::Image& front = *layers::imageOf(ObjectContainer::instance->*c->front.dressUp);
-      if (wearsSomething(*c)) EXPECT_TRUE(game.game.store().hasKey(layers::itemKey(front))) << c->name << " locked";
-      for (const auto* other : kinds)
-        if (categories::exclusive(*c, *other))
+      if (wearsSomething(*c)) {
+        EXPECT_TRUE(game.game.store().hasKey(layers::itemKey(front))) << c->name << " locked";
+      }
+      for (const auto* other : kinds) {
+        if (categories::exclusive(*c, *other)) {
           EXPECT_FALSE(wearsSomething(*c) && wearsSomething(*other)) << c->name << " with " << other->name;
+        }
+      }
     }
     for (const auto& draw : game.dice().lastRoll()) {
       EXPECT_TRUE(game.game.store().hasKey(draw.itemKey)) << draw.itemKey;

@@ -16,7 +16,7 @@ struct DesktopLaunch {
   int width = 540, height = 960;       // the screen's size and aspect in points
   bool sizeGiven = false;              // true: open at that size, not the remembered one
   std::filesystem::path settingsFile;  // where the window's size, place and the volume are kept
-  FrameObserver afterFrame;            // optional: runs after each frame, false closes the window
+  FrameObserver afterFrame = {};       // optional: runs after each frame, false closes the window
 };
 
 // Runs the game in a portrait desktop window until it is closed: a resizable window of

@@ -132,7 +132,7 @@ TextureCache::Variant& TextureCache::pick(Entry& entry, const Sprite& sprite, SD
 SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Point size) {
   auto it = entries_.find(sprite.id());
   if (it == entries_.end()) {
-    it = entries_.emplace(sprite.id(), Entry{sprite.lifetime()}).first;
+    it = entries_.emplace(sprite.id(), Entry{.lifetime = sprite.lifetime()}).first;
     it->second.lastMade = frame_;
   }
   Entry& entry = it->second;

@@ -72,12 +72,12 @@ class TextureCache {
     bool measured = false;  // opaque, oneColour and natural are known
     bool opaque = false;
     bool oneColour = false;
-    SDL_Color colour{0, 0, 0, 0};         // the one colour
-    SDL_Point natural{0, 0};              // the picture's size
-    std::vector<DrawnLook> drawnLooks;    // drawn this frame
-    std::vector<DrawnLook> earlierLooks;  // drawn the frame before
-    std::uint64_t lastMade = 0;           // frame of the newest texture
-    std::vector<Variant> variants;
+    SDL_Color colour{0, 0, 0, 0};              // the one colour
+    SDL_Point natural{0, 0};                   // the picture's size
+    std::vector<DrawnLook> drawnLooks = {};    // drawn this frame
+    std::vector<DrawnLook> earlierLooks = {};  // drawn the frame before
+    std::uint64_t lastMade = 0;                // frame of the newest texture
+    std::vector<Variant> variants = {};
   };
   static void measure(Entry& entry, const Sprite& sprite);
   Variant& pick(Entry& entry, const Sprite& sprite, SDL_Color modulation, SDL_Point size);
