@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Seeds each fuzz target's corpus with the game's own files: scenes, scripts, pictures,
-# a store made by the game's schema, the bridge's real callback messages, design records.
+# a store made by the game's schema, the bridge's real callback messages, design records,
+# the language files and the privacy policy.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 corpus="$1"
-mkdir -p "$corpus"/{fuzz_scene,fuzz_script,fuzz_png,fuzz_store,fuzz_host_callback,fuzz_design}
+mkdir -p "$corpus"/{fuzz_scene,fuzz_script,fuzz_png,fuzz_store,fuzz_host_callback,fuzz_design,fuzz_language,fuzz_privacy}
 # Copies the files found under the given folders, named by their path so none collide.
 seed() {
   local target="$1" pattern="$2"
@@ -17,6 +18,8 @@ seed fuzz_scene '*.json' "$root/assets/scenes" "$root/assets/samples" "$root/tes
 seed fuzz_script '*.txt' "$root/tests/scenarios"
 seed fuzz_png '*.png' "$root/assets/samples"
 seed fuzz_design '*.xml' "$root/tests/fixtures"
+seed fuzz_language '*.xml' "$root/assets/resources/XML/Language"
+seed fuzz_privacy '*.xml' "$root/assets/resources"
 python3 - "$corpus" <<'PY'
 import os, sqlite3, sys
 corpus = sys.argv[1]
