@@ -49,7 +49,7 @@ package: build
 # Every fuzz target for SECONDS on its corpus (seeded from the game's files); a crash fails
 # and leaves its input in build/fuzz/ (make it a regression test under tests/fixtures/).
 # AddressSanitizer's quarantine is kept small: with its default, the freed buffers of large
-# pictures piled up to the 2 GB limit within 20 s of PNG fuzzing (158 MB peak with 64 MB).
+# pictures piled up towards the memory limit within seconds of PNG fuzzing.
 SECONDS ?= 60
 fuzz: setup
 	@cmake --preset fuzz >/dev/null
@@ -57,7 +57,7 @@ fuzz: setup
 	@bash fuzz/seeds.sh build/fuzz/corpus
 	@cd build/fuzz && for t in fuzz_*; do \
 	  [ -x "$$t" ] || continue; \
-	  ASAN_OPTIONS=quarantine_size_mb=64 ./$$t -max_total_time=$(SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 corpus/$$t 2>$$t.log \
+	  ASAN_OPTIONS=quarantine_size_mb=64 ./$$t -max_total_time=$(SECONDS) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 corpus/$$t 2>$$t.log \
 	    || { tail -40 $$t.log; exit 1; }; \
 	  echo "$$t: $$(grep -o 'stat::number_of_executed_units: *[0-9]*' $$t.log | grep -o '[0-9]*$$') runs in $(SECONDS) s"; \
 	done

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // Pictures beyond this are refused before allocating, so a hostile header cannot exhaust memory.
-constexpr std::uint64_t kMaxPixels = 1ull << 26;
+constexpr std::uint64_t kMaxPixels = 1ull << 23;  // the largest the game makes is 1440 x 2880
 
 bool isOpaque(const Picture& picture) {
   for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
