@@ -69,17 +69,17 @@ SimulatedService SimulatedService::load(const std::filesystem::path& file) {
   }
   const json& methods = doc.value("methods", json::object());
   if (!methods.is_object()) r.fail("methods", "must be an object");
-  for (const auto& [name, spec] : methods.items()) {
+  for (const auto& [name, entry] : methods.items()) {
     const std::string field = "methods." + name;
-    r.onlyKeys(spec, field, {"callback", "message", "answers", "shows", "exitWhen"});
+    r.onlyKeys(entry, field, {"callback", "message", "answers", "shows", "exitWhen"});
     Method method;
-    if (spec.contains("callback")) method.callback = r.text(spec["callback"], field + ".callback");
-    if (spec.contains("message")) method.message = r.text(spec["message"], field + ".message");
-    if (spec.contains("shows")) method.shows = r.text(spec["shows"], field + ".shows");
-    if (spec.contains("exitWhen")) method.exitWhen = r.texts(spec["exitWhen"], field + ".exitWhen");
-    if (spec.contains("answers")) {
-      if (!spec["answers"].is_object()) r.fail(field + ".answers", "must be an object");
-      for (const auto& [key, answers] : spec["answers"].items())
+    if (entry.contains("callback")) method.callback = r.text(entry["callback"], field + ".callback");
+    if (entry.contains("message")) method.message = r.text(entry["message"], field + ".message");
+    if (entry.contains("shows")) method.shows = r.text(entry["shows"], field + ".shows");
+    if (entry.contains("exitWhen")) method.exitWhen = r.texts(entry["exitWhen"], field + ".exitWhen");
+    if (entry.contains("answers")) {
+      if (!entry["answers"].is_object()) r.fail(field + ".answers", "must be an object");
+      for (const auto& [key, answers] : entry["answers"].items())
         method.answers[key] = r.texts(answers, field + ".answers." + key);
     }
     service.methods_[name] = std::move(method);
