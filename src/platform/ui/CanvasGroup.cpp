@@ -43,4 +43,8 @@ bool groupsAllowInteraction(const Node& node) {
   return allGroups(node, [](const CanvasGroup& g) { return g.interactable; }) && modalsAllowInteraction(node);
 }
 
+bool groupsBlockRaycasts(const Node& node) {
+  return allGroups(node, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
 }  // namespace platform

@@ -22,5 +22,6 @@ class CanvasGroup : public Component {
 
 // What the enabled canvas groups on `node` and its ancestors allow.
 bool groupsAllowInteraction(const Node& node);  // every group interactable, no modal above closing
+bool groupsBlockRaycasts(const Node& node);     // every group catches taps
 
 }  // namespace platform

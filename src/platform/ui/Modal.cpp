@@ -12,22 +12,13 @@ namespace {
 
 const Registration<Modal> kModal("Modal", &Modal::describe);
 
-// Every enabled canvas group on the node and its ancestors catches taps.
-bool catchesTaps(const Node& node) {
-  for (const Node* at = &node; at; at = at->parent())
-    for (const auto& c : at->components())
-      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled() && !group->blocksRaycasts)
-        return false;
-  return true;
-}
-
 }  // namespace
 
 void Modal::describe(ClassBuilder<Modal>& c) { c.field("openParameter", &Modal::openParameter); }
 
 bool Modal::open() const {
   // A panel hidden through its canvas group (letting taps through) owns no taps.
-  if (!isActiveAndEnabled() || !catchesTaps(node())) return false;
+  if (!isActiveAndEnabled() || !groupsBlockRaycasts(node())) return false;
   const Animator* animator = node().getComponent<Animator>();
   return !animator || animator->getBool(openParameter);
 }
