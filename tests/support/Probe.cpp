@@ -28,6 +28,15 @@ std::vector<std::string>& Probe::journal() {
   return entries;
 }
 
+std::vector<std::string> Probe::said(const std::string& label) {
+  const std::string prefix = "Say ", suffix = " " + label;
+  std::vector<std::string> out;
+  for (const auto& line : journal())
+    if (line.size() >= prefix.size() + suffix.size() && line.starts_with(prefix) && line.ends_with(suffix))
+      out.push_back(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()));
+  return out;
+}
+
 void Probe::note(const std::string& what) {
   journal().push_back(what + " " + label);
   if (what == failIn) throw std::runtime_error("probe " + label + " fails in " + what);

@@ -14,6 +14,8 @@ namespace testing_support {
 class Probe : public platform::Component {
  public:
   static std::vector<std::string>& journal();
+  // The texts that Say(text) wrote for the probe labelled `label`, in the journal's order.
+  static std::vector<std::string> said(const std::string& label);
 
   std::string label;
   platform::Node* target = nullptr;

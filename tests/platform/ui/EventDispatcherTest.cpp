@@ -59,12 +59,7 @@ class EventDispatcherTest : public ::testing::Test {
   }
   void tap(Vec2 at) { touch(at); }
 
-  std::vector<std::string> said() {
-    std::vector<std::string> out;
-    for (const auto& line : Probe::journal())
-      if (line.rfind("Say ", 0) == 0) out.push_back(line.substr(4, line.size() - 4 - std::string(" log").size()));
-    return out;
-  }
+  std::vector<std::string> said() { return Probe::said("log"); }
   using Said = std::vector<std::string>;
 
   Button& button(const std::string& path) { return *engine.node(path).getComponent<Button>(); }

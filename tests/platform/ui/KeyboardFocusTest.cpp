@@ -56,12 +56,7 @@ class KeyboardFocusTest : public ::testing::Test {
     const Button* button = engine.node("UI").getComponent<EventSystem>()->focus().focused();
     return button ? button->node().name() : "";
   }
-  std::vector<std::string> said() {
-    std::vector<std::string> out;
-    for (const auto& line : Probe::journal())
-      if (line.rfind("Say ", 0) == 0) out.push_back(line.substr(4, 1));
-    return out;
-  }
+  std::vector<std::string> said() { return Probe::said("log"); }
 
   testing_support::TestEngine engine;
 };

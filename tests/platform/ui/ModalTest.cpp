@@ -78,12 +78,7 @@ class ModalTest : public ::testing::Test {
     input.endTouch(0, to);
     engine.frames(1);
   }
-  std::vector<std::string> said() {
-    std::vector<std::string> out;
-    for (const auto& line : Probe::journal())
-      if (line.rfind("Say ", 0) == 0) out.push_back(line.substr(4, line.size() - 4 - std::string(" log").size()));
-    return out;
-  }
+  std::vector<std::string> said() { return Probe::said("log"); }
   using Said = std::vector<std::string>;
 
   testing_support::TestEngine engine;
