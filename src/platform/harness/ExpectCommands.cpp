@@ -39,6 +39,12 @@ std::string shown(const Node& node, const std::string& key) {
   return "<none>";
 }
 
+// NODE/PATH VALUE: the node shows VALUE under `key` in the dump.
+void expectShown(Harness& h, const CommandArgs& a, const std::string& key) {
+  std::string actual = shown(h.nodeAt(a[0]), key);
+  check(actual == a[1], key, a, actual);
+}
+
 std::string storeText(const KeyValueStore& store, const std::string& key) {
   auto entries = store.entries();
   auto it = entries.find(key);
@@ -71,20 +77,9 @@ void expectVisible(Harness& h, const CommandArgs& a) {
   check(actual == flag(a[1]), "visible", a, actual ? "true" : "false");
 }
 
-void expectSprite(Harness& h, const CommandArgs& a) {
-  std::string actual = shown(h.nodeAt(a[0]), "sprite");
-  check(actual == a[1], "sprite", a, actual);
-}
-
-void expectColor(Harness& h, const CommandArgs& a) {
-  std::string actual = shown(h.nodeAt(a[0]), "color");
-  check(actual == a[1], "color", a, actual);
-}
-
-void expectText(Harness& h, const CommandArgs& a) {
-  std::string actual = shown(h.nodeAt(a[0]), "text");
-  check(actual == a[1], "text", a, actual);
-}
+void expectSprite(Harness& h, const CommandArgs& a) { expectShown(h, a, "sprite"); }
+void expectColor(Harness& h, const CommandArgs& a) { expectShown(h, a, "color"); }
+void expectText(Harness& h, const CommandArgs& a) { expectShown(h, a, "text"); }
 
 void expectRect(Harness& h, const CommandArgs& a) {
   Rect actual = screenRect(h.nodeAt(a[0]));
