@@ -11,12 +11,6 @@
 
 namespace {
 
-bool loggedContaining(const std::string& text) {
-  for (const auto& line : platform::log().lines())
-    if (line.find(text) != std::string::npos) return true;
-  return false;
-}
-
 // Host callbacks reach the bridge's declared callbacks only: not its requests, not any
 // other component, whatever the message.
 TEST(HostFacing, OnlyTheBridgesDeclaredCallbacksAreReachedTheRestIsDroppedWithALogLine) {
@@ -29,9 +23,9 @@ callback GameManager buttonClicked 13
 callback TarvaneCMS StartCMSAction Home
 callback TarvaneCMS onCMSReady true
 )");
-  EXPECT_TRUE(loggedContaining("Host callback setData for 'Dresses' dropped"));
-  EXPECT_TRUE(loggedContaining("Host callback buttonClicked for 'GameManager' dropped"));
-  EXPECT_TRUE(loggedContaining("Host callback StartCMSAction for 'TarvaneCMS' dropped"));
+  EXPECT_TRUE(game.logged("Host callback setData for 'Dresses' dropped"));
+  EXPECT_TRUE(game.logged("Host callback buttonClicked for 'GameManager' dropped"));
+  EXPECT_TRUE(game.logged("Host callback StartCMSAction for 'TarvaneCMS' dropped"));
   EXPECT_TRUE(TarvaneCMS::cmsReady) << "a declared callback still arrives";
   TarvaneCMS::cmsReady = false;
 }
@@ -43,8 +37,8 @@ TEST(HostFacing, ABoundCallWithAnItemNumberOutsideTheCarouselIsLoggedNotFollowed
   game.run(
       "call MainDressUp/Dresses ScrollSnapManager.setData 100000\ncall MainDressUp/Dresses ScrollSnapManager.setData "
       "-5\n");
-  EXPECT_TRUE(loggedContaining("setData: Dresses has no item 100000"));
-  EXPECT_TRUE(loggedContaining("setData: Dresses has no item -5"));
+  EXPECT_TRUE(game.logged("setData: Dresses has no item 100000"));
+  EXPECT_TRUE(game.logged("setData: Dresses has no item -5"));
 }
 
 // The host's real messages and garbage, at random, to the bridge and to other nodes: no
