@@ -79,22 +79,17 @@ void LanguageManager::awake() {
     if (child->name() != "BgHolder") flagImages.push_back(child->getComponent<platform::Image>());
 }
 
+// A first start is English with the English flag; LoadLanguage stores the language with it.
 void LanguageManager::start() {
-  if (!store().hasKey(kLanguageKey)) {
-    store().setString(kLanguageKey, kEnglish);
-    store().setString(kFlagKey, engFlag ? engFlag->spriteName() : "");
-    store().save();
-    chosenLanguage = kEnglish;
-    LoadLanguage(kEnglish);
-    currentFont = GetFont();
-    setFont();
-    if (flag && engFlag) flag->setSprite(engFlag->sprite());
-    return;
-  }
+  const bool firstStart = !store().hasKey(kLanguageKey);
+  if (firstStart) store().setString(kFlagKey, engFlag ? engFlag->spriteName() : "");
   LoadLanguage(store().getString(kLanguageKey, kEnglish));
   currentFont = GetFont();
   setFont();
-  showStoredFlag();
+  if (!firstStart)
+    showStoredFlag();
+  else if (flag && engFlag)
+    flag->setSprite(engFlag->sprite());
 }
 
 void LanguageManager::showStoredFlag() {
