@@ -3,13 +3,13 @@
 #include <array>
 
 #include "designs/SaveSlots.h"
+#include "editor/Layers.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
 #include "platform/image/Png.h"
 #include "platform/io/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/render/Sprite.h"
-#include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
@@ -55,12 +55,6 @@ constexpr std::array<SlotNodes, saveslots::kSlots> kSlotNodes = {{
 
 const SlotNodes& nodesOf(int slot) { return kSlotNodes[static_cast<std::size_t>(slot - 1)]; }
 
-void setActive(platform::Node* node, bool active) {
-  if (node) node->setActive(active);
-}
-
-platform::Image* imageOf(platform::Node* node) { return node ? node->getComponent<platform::Image>() : nullptr; }
-
 }  // namespace
 
 void SavesManager::checkForSaved() {
@@ -73,13 +67,13 @@ void SavesManager::checkForSaved() {
 }
 
 void SavesManager::showControls(int slot, bool shown) {
-  setActive(this->*nodesOf(slot).del, shown);
-  setActive(this->*nodesOf(slot).load, shown);
+  layers::show(this->*nodesOf(slot).del, shown);
+  layers::show(this->*nodesOf(slot).load, shown);
 }
 
 // A thumbnail that cannot be read shows no picture; the other slots still list.
 void SavesManager::showThumbnail(int slot) {
-  platform::Image* image = imageOf(this->*nodesOf(slot).img);
+  platform::Image* image = layers::imageOf(this->*nodesOf(slot).img);
   const std::string file = saveslots::thumbnailFile(slot);
   const platform::DataFolder& files = platform::engine().files();
   if (!image || !files.exists(file)) return;
@@ -104,5 +98,5 @@ void SavesManager::deleteSave(const std::string& save) {
   const platform::DataFolder& files = platform::engine().files();
   files.remove(saveslots::recordFile(*slot));
   files.remove(saveslots::thumbnailFile(*slot));
-  if (platform::Image* image = imageOf(this->*nodesOf(*slot).img)) image->setSprite({});
+  if (platform::Image* image = layers::imageOf(this->*nodesOf(*slot).img)) image->setSprite({});
 }
