@@ -255,11 +255,7 @@ class CategoryScan {
     return false;
   }
 
-  const platform::Sprite& clearPicture() const {
-    static const platform::Sprite kNone;
-    const platform::Image* clear = layers::imageOf(oc_.clearDressUp);
-    return clear ? clear->sprite() : kNone;
-  }
+  const platform::Sprite& clearPicture() const { return layers::spriteOf(oc_.clearDressUp); }
 
   GirlClass& c_;
   const Row& row_;
