@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "support/Scenarios.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(CarouselGenerator, TheCommittedCarouselFilesAreWhatTheGeneratorWrites) {
   const fs::path manifest = fs::path(MIRELLE_CONTENT_DIR) / "sprites/manifest.json";
   if (!fs::exists(manifest)) GTEST_SKIP() << "no content build";
   const fs::path source = fs::path(MIRELLE_TESTS_DIR).parent_path();
-  const fs::path out = fs::temp_directory_path() / ("mirelle-carousels-" + std::to_string(std::random_device{}()));
+  const fs::path out = testing_support::freshFolder("carousels");
   const std::string command = "python3 \"" + (source / "tools/content/make_carousels.py").string() + "\" \"" +
                               manifest.string() + "\" --out \"" + out.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
