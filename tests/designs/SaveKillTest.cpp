@@ -10,6 +10,7 @@
 
 #include "platform/store/SqliteStore.h"
 #include "support/KilledGame.h"
+#include "support/TestEngine.h"
 
 namespace fs = std::filesystem;
 
@@ -27,8 +28,7 @@ std::string savingLoop() {
 }
 
 TEST(SaveKill, AGameKilledWhileSavingLeavesWholeRecordsOrNone) {
-  const fs::path root = fs::temp_directory_path() / ("mirelle_save_kill_" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const fs::path root = testing_support::freshFolder("save-kill");
   fs::create_directories(root / "data");
   std::ofstream(root / "saving.txt") << savingLoop();
   std::mt19937 random(12);

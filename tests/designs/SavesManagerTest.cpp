@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -192,8 +191,7 @@ TEST_F(SaveSlots, ThePromptsContinueControlRestoresTheLastDesignOnTheDressUpScre
 // Each run of the game ends with a pause, which writes the last design; the next start
 // offers it once and clears the flag until the next pause.
 TEST(LastDesign, ThePromptIsOfferedOncePerWrittenLastDesignAcrossRestarts) {
-  const fs::path root = fs::temp_directory_path() / ("mirelle_last_design_" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const fs::path root = testing_support::freshFolder("last-design");
   testing_support::skipDailyReward(root / "data");
   EXPECT_EQ(runGameProgram("designs", "first_run_dresses.txt", root / "data", root / "out"), 0);
   EXPECT_EQ(runGameProgram("designs", "second_run_continues.txt", root / "data", root / "out"), 0);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -66,10 +65,8 @@ TEST_F(TextsScene, TheBackKeyClosesTheLanguagesPanelAndAsksNothingElse) {
 }
 
 TEST(TextsAcrossRestarts, TheChosenFlagIsShownAfterARestartOfTheGame) {
-  // Named by process: other checkouts on this machine run the same test at the same time.
-  fs::path data = fs::temp_directory_path() / ("mirelle-texts-restart-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::path out = data.string() + "-out";
+  const fs::path data = testing_support::freshFolder("texts-restart");
+  const fs::path out = testing_support::freshFolder("texts-restart-out");
   EXPECT_EQ(runGameProgram("texts", "russian_first_run.txt", data, out), 0);
   EXPECT_EQ(runGameProgram("texts", "russian_second_run.txt", data, out), 0);
   fs::remove_all(data);
