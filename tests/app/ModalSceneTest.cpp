@@ -57,7 +57,7 @@ class ModalScene : public ::testing::Test {
   // A finger tap on the centre of the node's rectangle (harness positions: top-left origin).
   void tapNode(const std::string& path) {
     platform::Rect r = game.node(path).worldRect();
-    tapAt(r.x + r.width / 2, r.y + r.height / 2);
+    tapAt(r.centre().x, r.centre().y);
   }
   void tapAt(float x, float yUp) {
     std::ostringstream line;

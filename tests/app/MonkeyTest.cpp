@@ -51,7 +51,7 @@ std::vector<platform::Rect> liveButtons(TestEngine& game) {
                               static_cast<float>(game.tree().screenHeight())};
   for (platform::Button* button : game.tree().findAll<platform::Button>(false)) {
     platform::Rect r = button->node().worldRect();
-    if (button->canReact() && screen.contains({r.x + r.width / 2, r.y + r.height / 2})) out.push_back(r);
+    if (button->canReact() && screen.contains(r.centre())) out.push_back(r);
   }
   return out;
 }

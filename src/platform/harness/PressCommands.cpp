@@ -42,8 +42,7 @@ std::string whyUnreachable(Harness& h, const std::string& path, const Button& bu
 void press(Harness& h, const CommandArgs& a) {
   Button* button = h.nodeAt(a[0]).getComponent<Button>();
   if (!button) throw CommandFailure(named(a[0]) + " has no button to press");
-  Rect r = button->node().worldRect();
-  Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+  Vec2 centre = button->node().worldRect().centre();
   if (std::string why = whyUnreachable(h, a[0], *button, centre); !why.empty()) throw CommandFailure(why);
   int clicks = button->clickCount();
   h.tap(centre);

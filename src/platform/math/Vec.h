@@ -28,6 +28,7 @@ struct Rect {
   Vec2 min() const { return {x, y}; }
   Vec2 max() const { return {x + width, y + height}; }
   Vec2 size() const { return {width, height}; }
+  Vec2 centre() const { return {x + width / 2, y + height / 2}; }
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
   friend bool operator==(Rect, Rect) = default;
 };

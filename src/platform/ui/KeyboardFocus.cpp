@@ -16,10 +16,7 @@ namespace {
 
 constexpr float kRowTolerance = 24;  // pixels: centres this close in height read as one row
 
-Vec2 centre(const Button& button) {
-  Rect r = button.node().worldRect();
-  return {r.x + r.width / 2, r.y + r.height / 2};
-}
+Vec2 centre(const Button& button) { return button.node().worldRect().centre(); }
 
 // Shown and topmost at its centre: a finger could reach it, though it may not react just now.
 bool uncovered(const SceneTree& tree, Button& button) {
