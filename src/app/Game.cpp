@@ -153,12 +153,9 @@ int runGame(const Options& options) {
   engine.tree().setScreenSize(options.width, options.height);
   engine.provide(platform::openAudioDevice(options.headless));
   engine.provide(std::make_unique<platform::PicturesFolder>(setup.pictures));
-  std::unique_ptr<platform::FrameDrawer> renderer;
   if (options.headless) {
-    renderer = platform::makeHeadlessDrawer(options.width, options.height);
-    engine.setDrawer(renderer.get());
-  }
-  if (options.headless) {
+    std::unique_ptr<platform::FrameDrawer> drawer = platform::makeHeadlessDrawer(options.width, options.height);
+    engine.setDrawer(drawer.get());
     engine.setAlwaysDraw(options.drawEveryFrame);
     return runHeadless(engine, clock, options);
   }
