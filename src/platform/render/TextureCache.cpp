@@ -188,12 +188,6 @@ void TextureCache::endFrame() {
   }
 }
 
-std::size_t TextureCache::textureCount() const {
-  std::size_t count = 0;
-  for (const auto& [id, entry] : entries_) count += entry.variants.size();
-  return count;
-}
-
 void TextureCache::setRenderer(SDL_Renderer* renderer) {
   clear();
   renderer_ = renderer;

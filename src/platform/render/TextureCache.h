@@ -52,7 +52,6 @@ class TextureCache {
   void clear();                                         // frees every texture
   void setRenderer(SDL_Renderer* renderer);             // frees every texture; later ones are made for `renderer`
   std::size_t size() const { return entries_.size(); }  // sprites with textures (or a fill colour)
-  std::size_t textureCount() const;                     // textures alive
 
  private:
   struct Variant {
