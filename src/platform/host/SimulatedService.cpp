@@ -97,7 +97,7 @@ std::optional<std::string> SimulatedService::nextAnswer(Method& method, const st
   auto it = method.answers.find(key);
   if (it == method.answers.end()) it = method.answers.find("*");
   if (it == method.answers.end()) return std::nullopt;
-  std::size_t& given = given_[key + "\n" + it->first];
+  std::size_t& given = method.given[key + "\n" + it->first];
   const auto& answers = it->second;
   return answers[std::min(given++, answers.size() - 1)];
 }

@@ -45,6 +45,7 @@ class SimulatedService {
     std::map<std::string, std::vector<std::string>> answers;
     std::string shows;
     std::vector<std::string> exitWhen;
+    std::map<std::string, std::size_t> given;  // answers already given, per arguments
   };
 
   std::optional<std::string> nextAnswer(Method& method, const std::string& key);
@@ -55,7 +56,6 @@ class SimulatedService {
   std::string timePattern_;
   std::vector<std::pair<std::string, std::string>> atStart_;
   std::map<std::string, Method> methods_;
-  std::map<std::string, std::size_t> given_;  // answers already given, per method and arguments
 };
 
 }  // namespace platform

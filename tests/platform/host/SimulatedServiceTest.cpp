@@ -51,12 +51,14 @@ TEST(SimulatedServiceTest, ItSaysWhatItWouldShowAndWhenTheAppIsToFinish) {
 TEST(SimulatedServiceTest, AnswersAreTheFilesOwnWordsAndArgumentsStayAsTheyAre) {
   testing_support::TempFolder temp;
   std::ofstream(temp / "s.json") << R"({"node": "N", "methods": {
-      "isActionLoaded": {"callback": "R", "message": "{answer}#{0}", "answers": {"*": ["garbage", "NotReady"]}}}})";
+      "isActionLoaded": {"callback": "R", "message": "{answer}#{0}", "answers": {"*": ["garbage", "NotReady"]}},
+      "IsInterstitialReady": {"callback": "I", "message": "{answer}", "answers": {"*": ["first", "then"]}}}})";
   SimulatedService service = SimulatedService::load(temp / "s.json");
   EXPECT_EQ(answer(service, "isActionLoaded", {"{answer}"}), (HostCallback{"N", "R", "garbage#{answer}"}));
   EXPECT_EQ(answer(service, "isActionLoaded", {"x"}), (HostCallback{"N", "R", "garbage#x"}))
       << "answers are counted per arguments";
   EXPECT_EQ(answer(service, "isActionLoaded", {"x"}), (HostCallback{"N", "R", "NotReady#x"}));
+  EXPECT_EQ(answer(service, "IsInterstitialReady", {"x"}), (HostCallback{"N", "I", "first"})) << "and per method";
 }
 
 TEST(SimulatedServiceTest, ABadFileNamesTheFileAndTheField) {
