@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menus/MenuManager.h"
+#include "platform/io/TempFolder.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
@@ -18,13 +19,7 @@ using testing_support::runGameProgram;
 
 class HeadlessRun : public ::testing::Test {
  public:
-  void SetUp() override {
-    root = fs::temp_directory_path() / ("mirelle-headless-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-  }
-  void TearDown() override { fs::remove_all(root); }
-  fs::path root;
+  testing_support::TempFolder root;
 };
 
 // Keeps every core busy while it lives, as another build would.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/io/DataFolder.h"
+#include "platform/io/TempFolder.h"
 #include "platform/store/SqliteStore.h"
 #include "support/Scenarios.h"
 
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 // whose store already exists: it must neither die of SIGXFSZ nor lose the purchase in play.
 TEST(StoreFaultGame, AFileSizeLimitLeavesTheGamePlayableAndThePlayerIsTold) {
   for (const bool existing : {false, true}) {
-    const fs::path root = fs::temp_directory_path() /
-                          ("mirelle-ulimit-" + std::to_string(::getpid()) + (existing ? "-existing" : "-fresh"));
-    fs::remove_all(root);
+    const testing_support::TempFolder root;
     fs::create_directories(root / "data" / "prefs");
     if (existing) platform::SqliteStore(root / "data" / "prefs" / platform::kStoreFileName).save();
     const std::string command = "bash -c 'ulimit -f 16 && exec \"" + std::string(MIRELLE_GAME_BINARY) +
@@ -28,7 +27,6 @@ TEST(StoreFaultGame, AFileSizeLimitLeavesTheGamePlayableAndThePlayerIsTold) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "the game was killed";
     EXPECT_EQ(WEXITSTATUS(status), 0) << (existing ? "existing store" : "fresh store");
-    fs::remove_all(root);
   }
 }
 
