@@ -117,7 +117,7 @@ void JniHost::connect(Engine& engine) {
 }
 
 void JniHost::registerCallbackNatives(JNIEnv* env, jclass activityClass) {
-  static const std::string kSignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+  static const std::string kSignature = signature(3);  // node, operation, argument
   JNINativeMethod method{const_cast<char*>(kCallbackMethod), const_cast<char*>(kSignature.c_str()),
                          reinterpret_cast<void*>(&onHostCallback)};
   if (env->RegisterNatives(activityClass, &method, 1) != 0)
