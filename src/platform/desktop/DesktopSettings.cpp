@@ -25,12 +25,19 @@ void complain(const fs::path& file, const std::string& what) {
 std::optional<int> readInt(const json& doc, const char* key, int low, int high, const fs::path& file) {
   if (!doc.contains(key)) return std::nullopt;
   const json& value = doc[key];
-  if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high) {
+  // Non-negative whole numbers are kept unsigned: a huge one must not wrap round into the range.
+  std::optional<long long> whole;
+  if (value.is_number_unsigned()) {
+    if (value.get<unsigned long long>() <= static_cast<unsigned long long>(high)) whole = value.get<long long>();
+  } else if (value.is_number_integer()) {
+    whole = value.get<long long>();
+  }
+  if (!whole || *whole < low || *whole > high) {
     complain(file, std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
                        std::to_string(high) + ", got " + value.dump());
     return std::nullopt;
   }
-  return value.get<int>();
+  return static_cast<int>(*whole);
 }
 
 }  // namespace

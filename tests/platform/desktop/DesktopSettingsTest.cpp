@@ -52,6 +52,7 @@ TEST(DesktopSettingsTest, BadFilesAndValuesAreLoggedAndFallBackToTheDefaults) {
       {R"({"width": 99999999, "height": 500, "volume": 0.75})", "\"width\" must be a whole number", keptVolume},
       {R"({"width": "wide", "height": 500, "fullScreen": true})", "\"width\" must be a whole number", keptFullScreen},
       {R"({"volume": 7})", "\"volume\" must be a number from 0 to 1", {}},
+      {R"({"x": 18446744073709551615, "y": 10})", "\"x\" must be a whole number", {}},
       {R"({"fullScreen": "yes"})", "\"fullScreen\" must be true or false", {}},
   };
   for (const Case& c : cases) {
