@@ -28,12 +28,6 @@ constexpr int kStartingCoins = 200;            // the scene's startingCoins
 const std::string kCollect = "tap 270 735\n";  // the popup's collect button, as a finger
 const std::string kPopup = "DailyReward";
 
-bool logged(const std::string& text) {
-  for (const auto& line : platform::log().lines())
-    if (line.find(text) != std::string::npos) return true;
-  return false;
-}
-
 // "GameScene" with a store that has never seen a daily reward, listening to the sounds.
 class DailyRewardScene : public ::testing::Test {
  protected:
@@ -90,7 +84,7 @@ TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupPlaysTheCoinEffectAndThenO
   game.run(kCollect + "pause\nresume\ncall Managers CoinsManager.addReward\nwait 1.05");
   EXPECT_EQ(coins(), kStartingCoins + 30);
   EXPECT_EQ(addMoneySounds(), 1);
-  EXPECT_TRUE(logged("no daily reward is waiting"));
+  EXPECT_TRUE(game.logged("no daily reward is waiting"));
   EXPECT_FALSE(game.active(kPopup));
   game.run("press ContinuePrompt/NoButton");  // once the closing popup no longer lies over it
 
@@ -118,7 +112,7 @@ TEST_F(DailyRewardScene, AStoredTimeThatDoesNotReadBackIsTreatedAsAbsent) {
     game.store().setInt("Day", 4);
     game.store().save();
     start();
-    EXPECT_TRUE(logged("does not read back; treated as absent"));
+    EXPECT_TRUE(game.logged("does not read back; treated as absent"));
     EXPECT_EQ(game.text(kPopup + "/Amount"), "30") << "the ladder starts over";
     EXPECT_EQ(game.store().getString("Reward", ""), "12/23/2026 10:00:00");
     EXPECT_EQ(game.store().getInt("Day", 0), 2);

@@ -13,7 +13,6 @@
 #include "economy/OutsideOffer.h"
 #include "economy/VisitPageManager.h"
 #include "platform/host/UrlOpener.h"
-#include "platform/log/Log.h"
 #include "platform/store/MemoryStore.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
@@ -27,12 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kStartingCoins = 200;  // the scene's startingCoins
-
-bool logged(const std::string& text) {
-  for (const auto& line : platform::log().lines())
-    if (line.find(text) != std::string::npos) return true;
-  return false;
-}
 
 // One offer of the scene: its button, where a finger finds it, its keys and its addresses.
 struct Offer {
@@ -81,13 +74,13 @@ TEST_P(OfferScene, APressOpensTheNextAddressAndTheReturnPaysItsRewardOnce) {
   EXPECT_EQ(game.urls().opened(), Urls{offer.addresses[0]});
   EXPECT_EQ(saved(offer.addresses[0]), 1);
   EXPECT_EQ(saved(offer.pending), 1);
-  EXPECT_TRUE(logged("Otvara url " + offer.addresses[0]));
+  EXPECT_TRUE(game.logged("Otvara url " + offer.addresses[0]));
 
   game.run("pause");
-  EXPECT_TRUE(logged("Usao sam u pause application"));
+  EXPECT_TRUE(game.logged("Usao sam u pause application"));
   EXPECT_EQ(coins(), kStartingCoins) << "nothing is paid on the way out";
   game.run("resume");
-  EXPECT_TRUE(logged("Nagrada"));
+  EXPECT_TRUE(game.logged("Nagrada"));
   EXPECT_EQ(coins(), kStartingCoins + offer.reward);
   // Coins and the end of the wait are saved together.
   EXPECT_EQ(saved("Coins"), kStartingCoins + offer.reward);
@@ -141,7 +134,7 @@ TEST(OfferList, EntriesThatAreNoWebAddressArePassedOverAndNeverBecomeStoreKeys) 
   EXPECT_EQ(game.urls().opened(), Urls{"https://mirelle2d.example/"});
   EXPECT_FALSE(game.store().hasKey("Coins"));
   EXPECT_FALSE(game.store().hasKey("null"));
-  EXPECT_TRUE(logged("list entry 'Coins' is passed over"));
+  EXPECT_TRUE(game.logged("list entry 'Coins' is passed over"));
   EXPECT_EQ(visit.GetUrlVisitPage(), OutsideOffer::kNoAddress);
   EXPECT_EQ(game.store().getInt("VisitLimit", 0), 1);
 }

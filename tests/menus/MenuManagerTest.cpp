@@ -13,7 +13,6 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/SilentAudioDevice.h"
-#include "platform/log/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/store/MemoryStore.h"
 #include "support/Scenarios.h"
@@ -25,12 +24,6 @@ using testing_support::TestEngine;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool logged(const std::string& text) {
-  auto lines = platform::log().lines();
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
 
 // The real "GameScene", started and one frame in.
 class MenuScene : public ::testing::Test {
@@ -65,8 +58,8 @@ TEST_F(MenuScene, ThePanelSlotHoldsOnePanelAndASecondOpenOfTheSameOneClosesIt) {
   EXPECT_FALSE(isOpen(skin)) << "opening another panel closes the open one";
   EXPECT_TRUE(isOpen(makeUp));
   EXPECT_EQ(menus().openObject, animator(makeUp));
-  EXPECT_TRUE(logged("Animator MakeUpPanel"));
-  EXPECT_TRUE(logged("Animator SkinTonePanel"));
+  EXPECT_TRUE(game.logged("Animator MakeUpPanel"));
+  EXPECT_TRUE(game.logged("Animator SkinTonePanel"));
 
   menus().PlayOpenAnimation(animator(makeUp));
   EXPECT_FALSE(isOpen(makeUp)) << "the open panel's own open closes it";
@@ -174,7 +167,7 @@ TEST_P(LoadMenu, ExitLoadMenuReturnsToTheMenuThatWasCurrentAndOpensItAgain) {
   EXPECT_TRUE(game.active(from)) << "the old menu stays shown under the load menu";
   EXPECT_FALSE(isOpen(from));
   EXPECT_EQ(menus().oldMenu, menu(from));
-  EXPECT_TRUE(logged("Prijava " + from));
+  EXPECT_TRUE(game.logged("Prijava " + from));
 
   menus().ExitLoadMenu();
   EXPECT_FALSE(game.active("DressLoading"));
@@ -182,7 +175,7 @@ TEST_P(LoadMenu, ExitLoadMenuReturnsToTheMenuThatWasCurrentAndOpensItAgain) {
   EXPECT_EQ(menus().oldMenu, nullptr);
   EXPECT_TRUE(isOpen(from));
   EXPECT_EQ(animator(from)->currentState(), "Open");
-  EXPECT_TRUE(logged("Odjava" + from));
+  EXPECT_TRUE(game.logged("Odjava" + from));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachPhase, LoadMenu,
@@ -194,8 +187,8 @@ TEST_F(MenuScene, MapBottomAndStoryNeedTheirMenusAtEntriesNineAndTenAndLeaveTheS
   menus().ShowMenuStory();
   EXPECT_EQ(menus().CurrentMenu, menu("MainCustomGirl"));
   EXPECT_TRUE(game.active("MainCustomGirl"));
-  EXPECT_TRUE(logged("disabledObjects[9] must be a node with a Menu"));
-  EXPECT_TRUE(logged("disabledObjects[10] must be a node with a Menu"));
+  EXPECT_TRUE(game.logged("disabledObjects[9] must be a node with a Menu"));
+  EXPECT_TRUE(game.logged("disabledObjects[10] must be a node with a Menu"));
 }
 
 TEST_F(MenuScene, TheWholeRoadThroughThePhasesAndBackRunsBehindTheBlackScreen) {
@@ -209,11 +202,11 @@ TEST_F(MenuScene, TheWholeRoadThroughThePhasesAndBackRunsBehindTheBlackScreen) {
 
 TEST_F(MenuScene, LoadingWithoutANameOrWithAnUnknownNameOnlyLogs) {
   menus().LoadScene("");
-  EXPECT_TRUE(logged("Can't load scene: Level name to set"));
+  EXPECT_TRUE(game.logged("Can't load scene: Level name to set"));
   menus().LoadScene("NoSuchScene");
   menus().LoadSceneAsync("NoSuchScene");
   game.frames(2);
-  EXPECT_TRUE(logged("Can't load scene: NoSuchScene.json"));
+  EXPECT_TRUE(game.logged("Can't load scene: NoSuchScene.json"));
   EXPECT_FALSE(menus().startedLoad());
   EXPECT_EQ(game.tree().sceneName(), "GameScene");
   EXPECT_TRUE(game.active("MainCustomGirl"));
