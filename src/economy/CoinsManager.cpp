@@ -45,7 +45,6 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
   c.op("fbLoginReward", &CoinsManager::fbLoginReward);
 });
 
-constexpr const char* kCoinsKey = "Coins";
 constexpr std::string_view kMakeUpPrefix = "Ui_face";  // every make-up look's sprite name starts so
 
 bool isMakeUp(const std::string& spriteName) { return spriteName.starts_with(kMakeUpPrefix); }

@@ -65,6 +65,8 @@ class CoinsManager : public platform::Component {
   void dumpState(nlohmann::json& out) const override;  // the balance, the dialog's item, the daily grant
 
  private:
+  static constexpr const char* kCoinsKey = "Coins";  // the balance's store key
+
   void showBackPart(const MyType& data);  // back-part picture paired by name, or cleared
   void showItem(const MyType& data);      // item picture and its second picture
   void showPrice(Coins price);            // value and buyValue

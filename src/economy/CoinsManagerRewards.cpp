@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kCoinsKey = "Coins";
 constexpr const char* kRewardKey = "Reward";  // local date and time of the last grant, in the default text form
 constexpr const char* kDayKey = "Day";        // the ladder step of the next grant
 
