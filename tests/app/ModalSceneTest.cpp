@@ -54,11 +54,7 @@ class ModalScene : public ::testing::Test {
   }
 
   void run(const std::string& script) { game.run(script); }
-  // A finger tap on the centre of the node's rectangle (harness positions: top-left origin).
-  void tapNode(const std::string& path) {
-    platform::Rect r = game.node(path).worldRect();
-    tapAt(r.centre().x, r.centre().y);
-  }
+  // A finger tap at a point of the screen, y up (harness positions: top-left origin).
   void tapAt(float x, float yUp) {
     std::ostringstream line;
     line << "tap " << static_cast<int>(x) << " " << static_cast<int>(kHeight - yUp) << "\n";
@@ -230,7 +226,7 @@ TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
     SetUp();
     run("wait 0.5");
     for (std::string path : state.taps) {
-      tapNode(path.find('/') == std::string::npos ? "MainDressUp/" + path : path);
+      game.tapNode(path.find('/') == std::string::npos ? "MainDressUp/" + path : path);
       run("wait 1.5");
     }
     if (*state.script) run(std::string(state.script) + "\nwait 1.5");

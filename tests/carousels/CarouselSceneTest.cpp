@@ -191,10 +191,8 @@ TEST_F(CarouselScene, PressingTheCentredLockOffersTheItemAndTheTapIsNotAStep) {
   openDressUp("Shoes");
   game.run("tap 400 500\ntap 400 500\nwait 1.2");
   platform::log().clearLines();
-  auto* lock = game.node(kShoes + "/Viewport/Content/Item02/LockItem").getComponent<platform::Image>();
-  platform::Vec2 centre = lock->node().worldRect().centre();
-  float x = centre.x, y = 960 - centre.y;
-  game.run("tap " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2");
+  game.tapNode(kShoes + "/Viewport/Content/Item02/LockItem");
+  game.run("frames 2");
   EXPECT_TRUE(ObjectContainer::instance->buyPanelDressUp->activeSelf());
   EXPECT_EQ(carousel(kShoes).minImageNum, 2) << "taps are ignored while the purchase panel is open";
 }
