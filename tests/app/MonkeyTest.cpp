@@ -9,6 +9,7 @@
 #include "economy/CenaManager.h"
 #include "economy/CoinsManager.h"
 #include "editor/Categories.h"
+#include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Node.h"
@@ -36,11 +37,10 @@ struct Offer {
   const platform::Image* item = nullptr;
   std::string category;
 };
-Offer carouselItem(const TestEngine& game, const std::string& key) {
-  for (ScrollSnapManager* carousel : const_cast<TestEngine&>(game).tree().findAll<ScrollSnapManager>(true))
+Offer carouselItem(TestEngine& game, const std::string& key) {
+  for (ScrollSnapManager* carousel : game.tree().findAll<ScrollSnapManager>(true))
     for (const platform::Image* item : carousel->images)
-      if (item->spriteName() + " " + platform::toColorString(item->color()) == key)
-        return {item, carousel->node().name()};
+      if (layers::itemKey(*item) == key) return {item, carousel->node().name()};
   return {};
 }
 
