@@ -15,7 +15,7 @@
 #include "designs/SaveSlots.h"
 #include "economy/CenaManager.h"
 #include "economy/Coins.h"
-#include "platform/math/Color.h"
+#include "editor/Layers.h"
 #include "platform/scene/Node.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/Image.h"
@@ -53,8 +53,7 @@ Shop readShop() {
     const platform::Node* picture = button->find("Image/Image");
     if (!picture || picture->getComponent<Unlocker>()) continue;
     const auto* image = picture->getComponent<platform::Image>();
-    shop.looks.push_back({std::string(kLooks) + "/" + button->name() + "/Image/Image",
-                          image->spriteName() + " " + platform::toColorString(image->color())});
+    shop.looks.push_back({std::string(kLooks) + "/" + button->name() + "/Image/Image", layers::itemKey(*image)});
   }
   return shop;
 }
