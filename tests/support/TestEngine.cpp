@@ -106,9 +106,9 @@ platform::Node& TestEngine::node(const std::string& path) {
 }
 
 void TestEngine::tapNode(const std::string& path) {
-  const platform::Rect r = node(path).worldRect();
-  run("tap " + std::to_string(static_cast<int>(r.x + r.width / 2)) + " " +
-      std::to_string(static_cast<int>(static_cast<float>(tree().screenHeight()) - (r.y + r.height / 2))));
+  const platform::Vec2 centre = node(path).worldRect().centre();
+  run("tap " + std::to_string(static_cast<int>(centre.x)) + " " +
+      std::to_string(static_cast<int>(static_cast<float>(tree().screenHeight()) - centre.y)));
 }
 
 namespace {
