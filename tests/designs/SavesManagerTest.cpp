@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/image/Png.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/TempFolder.h"
 #include "platform/log/Log.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Image.h"
@@ -191,11 +192,10 @@ TEST_F(SaveSlots, ThePromptsContinueControlRestoresTheLastDesignOnTheDressUpScre
 // Each run of the game ends with a pause, which writes the last design; the next start
 // offers it once and clears the flag until the next pause.
 TEST(LastDesign, ThePromptIsOfferedOncePerWrittenLastDesignAcrossRestarts) {
-  const fs::path root = testing_support::freshFolder("last-design");
+  const testing_support::TempFolder root;
   testing_support::skipDailyReward(root / "data");
   EXPECT_EQ(runGameProgram("designs", "first_run_dresses.txt", root / "data", root / "out"), 0);
   EXPECT_EQ(runGameProgram("designs", "second_run_continues.txt", root / "data", root / "out"), 0);
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The daily reward on the real "GameScene": the grant at start, the popup and its day marks,
 // collecting, and the ladder across restarts of the game program.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "economy/CoinsManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/io/TempFolder.h"
 #include "platform/log/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/store/MemoryStore.h"
@@ -164,9 +164,7 @@ TEST(DailyLadderRestarts, EachStartOfTheGameProgramFollowsTheLadderOnTheLocalClo
       {"2026-03-08 09:30:00", 3, 60, 2, true, 860},   // the step after the lost one
       {"2026-03-10 12:00:00", 2, 30, 1, true, 890},   // a break of 50.5 h: starts over
   };
-  const fs::path root = fs::temp_directory_path() / ("mirelle_daily_ladder_" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  fs::create_directories(root);
+  const testing_support::TempFolder root;
   int index = 0;
   for (const Start& s : starts) {
     SCOPED_TRACE(s.clock);
@@ -174,17 +172,14 @@ TEST(DailyLadderRestarts, EachStartOfTheGameProgramFollowsTheLadderOnTheLocalClo
     std::ofstream(script) << startScript(s, index);
     EXPECT_EQ(runGameScript(script, root / "data", root / "out", s.clock), 0);
   }
-  fs::remove_all(root);
 }
 
 TEST(DailyLadderRestarts, AFirstStartCollectsThirtyAndTheNextDayOffersSixty) {
-  const fs::path root = fs::temp_directory_path() / ("mirelle_daily_first_" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const testing_support::TempFolder root;
   EXPECT_EQ(runGameProgram("economy", "daily_first_start.txt", root / "data", root / "out", "2026-03-01 09:00:00"), 0);
   EXPECT_EQ(runGameProgram("economy", "daily_next_day.txt", root / "data", root / "out", "2026-03-02 10:00:00"), 0);
   EXPECT_TRUE(fs::exists(root / "out" / "daily_day1.png"));
   EXPECT_TRUE(fs::exists(root / "out" / "daily_day2.png"));
-  fs::remove_all(root);
 }
 
 }  // namespace

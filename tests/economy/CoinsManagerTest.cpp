@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "economy/CoinsManager.h"
 #include "editor/GameManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/io/TempFolder.h"
 #include "platform/log/Log.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Image.h"
@@ -285,12 +285,10 @@ TEST_F(CoinsScene, TheWalkthroughBuysALockedDressOnTheTestEngine) {
 // The game binary, run twice over one data folder: the purchase of the first run is
 // still there in the second.
 TEST(CoinsRestart, ThePurchaseAndTheBalanceSurviveARestart) {
-  const fs::path root = fs::temp_directory_path() / ("mirelle_coins_restart_" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const testing_support::TempFolder root;
   testing_support::skipDailyReward(root / "data");
   EXPECT_EQ(runGameProgram("economy", "buy_locked_dress.txt", root / "data", root / "out"), 0);
   EXPECT_EQ(runGameProgram("economy", "restart_keeps_dress.txt", root / "data", root / "out"), 0);
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The visit and download offers on the real "GameScene": opening addresses, paying on the
 // return to the foreground, using up the list.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include "economy/OutsideOffer.h"
 #include "economy/VisitPageManager.h"
 #include "platform/host/UrlOpener.h"
+#include "platform/io/TempFolder.h"
 #include "platform/store/MemoryStore.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
@@ -142,8 +142,7 @@ TEST(OfferList, EntriesThatAreNoWebAddressArePassedOverAndNeverBecomeStoreKeys) 
 // The game program, stopped while the player is on the page: the reward waits in the store
 // and the next start pays it at its first return to the foreground.
 TEST(OfferRestart, AVisitLeftBeforeTheReturnIsPaidAtTheNextResume) {
-  const fs::path root = fs::temp_directory_path() / ("mirelle_offer_restart_" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const testing_support::TempFolder root;
   testing_support::skipDailyReward(root / "data");
   EXPECT_EQ(runGameProgram("economy", "visit_before_stop.txt", root / "data", root / "out"), 0);
   EXPECT_EQ(runGameProgram("economy", "visit_after_restart.txt", root / "data", root / "out"), 0);
@@ -151,7 +150,6 @@ TEST(OfferRestart, AVisitLeftBeforeTheReturnIsPaidAtTheNextResume) {
   EXPECT_EQ(before["urls"], nlohmann::json::array({"https://mirelle2d.example/"}));
   const auto after = nlohmann::json::parse(readFile(root / "out" / "visit_after_restart.json"));
   EXPECT_EQ(after["urls"], nlohmann::json::array());
-  fs::remove_all(root);
 }
 
 }  // namespace

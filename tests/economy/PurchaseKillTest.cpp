@@ -16,6 +16,7 @@
 #include "economy/CenaManager.h"
 #include "economy/Coins.h"
 #include "editor/Layers.h"
+#include "platform/io/TempFolder.h"
 #include "platform/scene/Node.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/Image.h"
@@ -138,7 +139,7 @@ TEST(PurchaseKill, AGameKilledWhileBuyingAndSavingKeepsCoinsLooksAndRecordsWhole
   const Shop shop = readShop();
   ASSERT_GE(shop.looks.size(), 2u);
   ASSERT_GT(shop.price, 0);
-  const fs::path root = testing_support::freshFolder("purchase_kill");
+  const testing_support::TempFolder root;
   const fs::path data = root / "data";
   fs::create_directories(data / "prefs");
   refund(data, shop);
@@ -160,7 +161,6 @@ TEST(PurchaseKill, AGameKilledWhileBuyingAndSavingKeepsCoinsLooksAndRecordsWhole
     refund(data, shop);
     if (!::testing::Test::HasFailure()) ++survived;
   }
-  fs::remove_all(root);
   testing_support::reportSoakFigure("kills survived", survived);
   testing_support::reportSoakFigure("of them between two purchases", midPurchase);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/io/TempFolder.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/store/MemoryStore.h"
 #include "support/Scenarios.h"
@@ -379,15 +379,10 @@ TEST(SoundBeforeStart, PlayingBeforeTheManagerHasFoundItsNodesDoesNothing) {
 
 // Two starts of the game program on one data folder: what the first stores, the second applies.
 TEST(MuteAcrossRestarts, TheMuteAndTheShownHintSurviveARestart) {
-  // Named by process: other checkouts on this machine run the same test at the same time.
-  fs::path data = fs::temp_directory_path() / ("mirelle-menus-restart-" + std::to_string(::getpid()));
-  fs::path out = data.string() + "-out";
-  fs::remove_all(data);
-  testing_support::skipDailyReward(data);
-  EXPECT_EQ(runGameProgram("menus", "mute_first_run.txt", data, out), 0);
-  EXPECT_EQ(runGameProgram("menus", "mute_second_run.txt", data, out), 0);
-  fs::remove_all(data);
-  fs::remove_all(out);
+  const testing_support::TempFolder root;
+  testing_support::skipDailyReward(root / "data");
+  EXPECT_EQ(runGameProgram("menus", "mute_first_run.txt", root / "data", root / "out"), 0);
+  EXPECT_EQ(runGameProgram("menus", "mute_second_run.txt", root / "data", root / "out"), 0);
 }
 
 // ---- the hint
