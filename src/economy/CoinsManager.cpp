@@ -70,8 +70,8 @@ void setSprite(platform::Image* image, const platform::Sprite& sprite) {
 // at its own place on the item's canvas: give it the rectangle that the whole canvas has
 // at the item's scale, so that it is drawn in place over the item.
 void placeOnItemCanvas(platform::Node& second, const platform::Image& item) {
-  if (!item.sprite()) return;
-  const platform::SpriteLayout& layout = item.sprite().layout();
+  if (!item.shownSprite()) return;
+  const platform::SpriteLayout& layout = item.shownSprite().layout();
   if (layout.size.x <= 0 || layout.size.y <= 0) return;
   const platform::Node& box = item.node();
   const platform::Rect local = box.rect().localRect(box.parentSize());
@@ -84,6 +84,13 @@ void placeOnItemCanvas(platform::Node& second, const platform::Image& item) {
   rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
   rect.anchoredPosition = {left - local.x, top - canvas.y - local.y};
   rect.sizeDelta = canvas;
+}
+
+// The dialog shows the item as its tile does: a small item up close.
+void showLikeTheTile(platform::Image* dialog, const platform::Image* tile) {
+  if (!dialog || !tile) return;
+  layers::copySpriteAndTint(dialog, tile);
+  dialog->setCloseUp(tile->closeUp());
 }
 
 }  // namespace
@@ -114,14 +121,16 @@ void CoinsManager::showBackPart(const MyType& data) {
 }
 
 void CoinsManager::showItem(const MyType& data) {
-  layers::copySpriteAndTint(buyDressUp, data.image);
+  showLikeTheTile(buyDressUp, data.image);
   platform::Image* dialogSecond = buyDressUp ? layers::secondPicture(&buyDressUp->node()) : nullptr;
   if (!dialogSecond) return;
   const platform::Image* itemSecond = data.image ? layers::secondPicture(&data.image->node()) : nullptr;
-  if (itemSecond)
-    layers::copySpriteAndTint(dialogSecond, itemSecond);
-  else
+  if (itemSecond) {
+    showLikeTheTile(dialogSecond, itemSecond);
+  } else {
     dialogSecond->setSprite(layers::clearPicture());
+    dialogSecond->setCloseUp({});
+  }
   placeOnItemCanvas(dialogSecond->node(), *buyDressUp);
 }
 

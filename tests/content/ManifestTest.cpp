@@ -81,7 +81,11 @@ TEST_F(ManifestTest, EverySpriteIsAPngOfTheRecordedSizeInsideItsCanvas) {
     EXPECT_LE(offset[0] + size[0], canvas[0]);
     EXPECT_LE(offset[1] + size[1], canvas[1]);
     const bool uiSprite = canvas == size && offset == std::array<int, 2>{0, 0};
-    EXPECT_TRUE(uiSprite || canvas == bodyCanvas) << "a trimmed sprite must sit on the body canvas";
+    const bool closeUp = entry.at("category") == "closeup";
+    EXPECT_TRUE(uiSprite || closeUp || canvas == bodyCanvas) << "a trimmed sprite must sit on the body canvas";
+    if (closeUp) {
+      EXPECT_TRUE(sprites().contains(entry.at("closeUpOf"))) << "a close-up names the sprite it shows";
+    }
   }
 }
 
@@ -140,6 +144,7 @@ struct Box {
 struct CarouselItem {
   std::string sprite, color, second;
   Box thumbnail, secondBox;
+  std::string closeUp, secondCloseUp;  // what the tile shows instead of the pictures, if anything
 };
 
 Box placedBox(const json& size, const json& pivot) {
@@ -166,8 +171,13 @@ class WardrobeTest : public ManifestTest {
         for (const auto& item : child.at("children").at(0).at("children")) {
           if (!item.contains("args")) continue;  // the BgHolder
           const json& a = item.at("args");
-          CarouselItem it{
-              a.at("sprite"), a.at("color"), a.value("second", ""), placedBox(a.at("size"), a.at("pivot")), {}};
+          CarouselItem it{a.at("sprite"),
+                          a.at("color"),
+                          a.value("second", ""),
+                          placedBox(a.at("size"), a.at("pivot")),
+                          {},
+                          a.value("closeUp", ""),
+                          a.value("secondCloseUp", "")};
           if (!it.second.empty()) {
             const double cx = (it.thumbnail.left + it.thumbnail.right) / 2 + a.at("secondPos")[0].get<double>();
             const double cy = (it.thumbnail.bottom + it.thumbnail.top) / 2 + a.at("secondPos")[1].get<double>();
@@ -251,6 +261,22 @@ TEST_F(WardrobeTest, EveryThumbnailFitsItsTile) {
     for (const auto& item : list) {
       EXPECT_TRUE(inside(item.thumbnail)) << category << " " << item.sprite;
       EXPECT_TRUE(item.second.empty() || inside(item.secondBox)) << category << " " << item.second;
+    }
+}
+
+// Earrings and bracelets are drawn on both ears or wrists, far apart: their tiles show one
+// of them up close, a picture of the piece and one of its print on a canvas of their own.
+TEST_F(WardrobeTest, EarringAndBraceletTilesShowOnePieceUpClose) {
+  for (const char* category : {"Earings", "Bracelets"})
+    for (const auto& item : items[category]) {
+      SCOPED_TRACE(std::string(category) + " " + item.sprite + " " + item.second);
+      ASSERT_TRUE(sprites().contains(item.closeUp)) << "no close-up";
+      EXPECT_EQ(sprites().at(item.closeUp).at("closeUpOf"), item.sprite);
+      if (item.second.empty()) continue;
+      ASSERT_TRUE(sprites().contains(item.secondCloseUp)) << "no close-up of the print";
+      EXPECT_EQ(sprites().at(item.secondCloseUp).at("closeUpOf"), item.second);
+      EXPECT_EQ(sprites().at(item.secondCloseUp).at("canvas"), sprites().at(item.closeUp).at("canvas"))
+          << "the piece and its print are framed alike";
     }
 }
 

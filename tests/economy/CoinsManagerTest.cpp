@@ -228,6 +228,27 @@ TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCateg
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "belt03_gems");
 }
 
+// An earring is offered as its tile shows it, up close, and worn as itself; the next item
+// without a close-up shows its own pictures.
+TEST_F(CoinsScene, TheDialogShowsASmallItemUpCloseAsItsTileDoes) {
+  start(kStartingCoins);
+  run("press MainCustomGirl/NextButton\nwait 1.5\n" + openWith("MainDressUp/EaringsButton", 2) +
+      "press MainDressUp/EaringsButton");
+  ASSERT_TRUE(dialogOpen());
+  const std::string tile = "MainDressUp/Earings/Viewport/Content/Item02";
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), game.sprite(tile));
+  EXPECT_EQ(game.image(kDialog + "ItemPicture").closeUp(), game.image(tile).closeUp());
+  EXPECT_EQ(game.image(kDialog + "ItemPicture/Image").closeUp(), game.image(tile + "/Image").closeUp());
+  EXPECT_TRUE(game.image(kDialog + "ItemPicture").closeUp()) << "earrings are shown up close";
+
+  run("wait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2\n" + openWith("MainDressUp/BeltsButton", 2) +
+      "press MainDressUp/BeltsButton");
+  ASSERT_TRUE(dialogOpen());
+  EXPECT_FALSE(game.image(kDialog + "ItemPicture").closeUp());
+  EXPECT_FALSE(game.image(kDialog + "ItemPicture/Image").closeUp());
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "belt03_gems");
+}
+
 TEST_F(CoinsScene, ASecondOpenOfTheDialogClosesIt) {
   start(kStartingCoins);
   coins().askForBuyAll("dress03", "C9A8F0FF");

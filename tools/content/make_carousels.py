@@ -75,25 +75,37 @@ def back_sprite(prefix, front):
     return prefix + front[6:8]
 
 
+def close_up(name, sprites):
+    """The close-up the content build drew of a small piece (and of each of its prints), or None."""
+    return name + "_closeup" if name + "_closeup" in sprites else None
+
+
 def item_line(n, sprite, tint, second, back, sprites, unlocked, price):
-    parts = [sprites[sprite]] + ([sprites[second]] if second else []) + ([sprites[back]] if back else [])
-    whole = union([box(p) for p in parts])
+    # A piece with a close-up is framed by its close-up pictures, which share one canvas.
+    shown = {name: sprites[close_up(name, sprites) or name] for name in (sprite, second, back) if name}
+    if second and bool(close_up(sprite, sprites)) != bool(close_up(second, sprites)):
+        sys.exit("make_carousels: %s and its print %s must both have a close-up or neither" % (sprite, second))
+    whole = union([box(p) for p in shown.values()])
     scale = BOX / max(whole[2] - whole[0], whole[3] - whole[1])
-    size, offset = placed(sprites[sprite], whole, scale)
+    size, offset = placed(shown[sprite], whole, scale)
     args = {"n": "%02d" % n, "x": n * SPACING, "sprite": sprite, "color": tint, "size": size, "pivot": pivot_for(size, offset)}
+    if close_up(sprite, sprites):
+        args["closeUp"] = close_up(sprite, sprites)
     if price:
         args["price"] = price
     entry = {"template": "Item", "args": args}
     if second:
-        second_size, second_offset = placed(sprites[second], whole, scale)
+        second_size, second_offset = placed(shown[second], whole, scale)
         entry["template"] = "ItemWithPrint"
         args.update({"second": second, "secondSize": second_size,
                      "secondPos": [round(second_offset[0] - offset[0], 1), round(second_offset[1] - offset[1], 1)]})
+        if close_up(second, sprites):
+            args["secondCloseUp"] = close_up(second, sprites)
     if unlocked:
         entry["components"] = [{"type": "Unlocker"}]
     back_entry = None
     if back:
-        back_size, back_offset = placed(sprites[back], whole, scale)
+        back_size, back_offset = placed(shown[back], whole, scale)
         back_entry = {"template": "BackItem", "args": {"n": "%02d" % n, "x": n * SPACING, "sprite": back, "color": tint,
                                                        "size": back_size, "pivot": pivot_for(back_size, back_offset)}}
     return entry, back_entry

@@ -61,6 +61,13 @@ belt, necklace, bracelets, purse, hands, hair, earrings, glasses, hair accessory
 A long dress falls over the shoes; trousers tuck into them.
 The hands are their own layer so that they hold the purse and sit over sleeves.
 
+Earrings and bracelets are drawn on both ears or wrists, far apart, so a carousel tile would
+show them tiny. The content build also draws each of them and its prints up close
+(`<name>_closeup`, category `closeup`): the right-hand piece alone, framed to its own bounds
+and rendered again from the SVG at 256 px on its longer side; a piece and its prints share
+that frame. The carousel items show them as the Image's `closeUp` while the item's sprite
+stays what is worn.
+
 A new game starts with the make-up layer hidden, so each body carries a plain base face:
 brows, brown eyes and a small closed smile. Every make-up look draws its whole face over
 it at the same places, and what a look paints opaquely (the white of the eyes, the lash

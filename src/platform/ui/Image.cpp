@@ -23,6 +23,7 @@ Rect fitAspect(Rect rect, Vec2 size) {
 
 void Image::describe(ClassBuilder<Image>& c) {
   c.field("sprite", &Image::sprite_);
+  c.field("closeUp", &Image::closeUp_);
   c.field("color", &Image::color_);
   c.field("preserveAspect", &Image::preserveAspect_);
   c.field("fitToContent", &Image::fitToContent_);
@@ -40,19 +41,27 @@ Rect placeSprite(const SpriteLayout& layout, Rect rect, bool fitToContent, bool 
   return {canvas.x + layout.offset.x * scale.x, top - size.y, size.x, size.y};
 }
 
+const Sprite& Image::shownSprite() const {
+  if (override_) return override_;
+  return closeUp_ ? closeUp_ : sprite_;
+}
+
 Rect Image::drawnRect() const {
-  if (!shown()) return {};
-  return placeSprite(shown().layout(), node().worldRect(), fitToContent_, preserveAspect_);
+  const Sprite& shown = shownSprite();
+  if (!shown) return {};
+  return placeSprite(shown.layout(), node().worldRect(), fitToContent_, preserveAspect_);
 }
 
 void Image::draw(RenderContext& context) const {
-  if (!shown()) return;
-  context.drawSprite(shown(), drawnRect(), drawColor());
+  const Sprite& shown = shownSprite();
+  if (!shown) return;
+  context.drawSprite(shown, drawnRect(), drawColor());
 }
 
 void Image::dumpState(nlohmann::json& out) const {
   out["sprite"] = spriteName();
   out["color"] = toColorString(color_);
+  if (closeUp_) out["closeUp"] = closeUp_.name();
 }
 
 }  // namespace platform

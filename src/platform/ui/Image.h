@@ -13,6 +13,8 @@ namespace platform {
 //    is drawn at its offset on it, so layers drawn on one canvas line up;
 //  - fit to content: the trimmed content fills the rectangle (carousel items, thumbnails).
 // With preserveAspect the canvas (or content) keeps its proportions, centred in the rectangle.
+// A close-up is a picture drawn instead of the sprite while the sprite stays what the
+// element stands for (a list tile shows a small item up close; choosing it wears the sprite).
 class Image : public Graphic {
  public:
   const Sprite& sprite() const { return sprite_; }
@@ -20,6 +22,9 @@ class Image : public Graphic {
   const std::string& spriteName() const { return sprite_.name(); }  // "" when no sprite
   // A sprite shown instead of sprite() without replacing it (a pressed button's look).
   void setOverrideSprite(Sprite sprite) { override_ = std::move(sprite); }
+  const Sprite& closeUp() const { return closeUp_; }  // no sprite when the sprite itself is shown
+  void setCloseUp(Sprite sprite) { closeUp_ = std::move(sprite); }
+  const Sprite& shownSprite() const;  // what is drawn: the pressed look, else the close-up, else the sprite
   bool preserveAspect() const { return preserveAspect_; }
   void setPreserveAspect(bool on) { preserveAspect_ = on; }
   bool fitToContent() const { return fitToContent_; }
@@ -27,15 +32,14 @@ class Image : public Graphic {
 
   Rect drawnRect() const;  // where the picture lands, screen pixels; empty without a sprite
   void draw(RenderContext& context) const override;
-  void dumpState(nlohmann::json& out) const override;  // "sprite" (name) and "color" (colour string)
+  void dumpState(nlohmann::json& out) const override;  // "sprite" (name), "color" (colour string), "closeUp" when set
 
   static void describe(ClassBuilder<Image>& c);
 
  private:
-  const Sprite& shown() const { return override_ ? override_ : sprite_; }
-
   Sprite sprite_;
   Sprite override_;
+  Sprite closeUp_;
   bool preserveAspect_ = false;
   bool fitToContent_ = false;
 };

@@ -77,6 +77,41 @@ TEST(ImageTest, SceneFieldsDumpAndUnknownSpritesFailTheLoad) {
   }
 }
 
+// Records what an element asks to draw.
+class RecordingContext : public RenderContext {
+ public:
+  void drawSprite(const Sprite& sprite, Rect, Color) override { drawn.push_back(sprite.name()); }
+  float opacity() const override { return 1; }
+  std::vector<std::string> drawn;
+};
+
+TEST(ImageTest, ACloseUpIsDrawnWhileTheSpriteStaysWhatTheElementShows) {
+  testing_support::TestEngine engine;
+  engine.loadText(R"({"nodes": [{"name": "I", "components": [{"type": "Image", "sprite": "sample_square",
+    "closeUp": "sample_star", "fitToContent": true}]}]})");
+  Image& image = engine.image("I");
+  auto drawnNow = [&] {
+    RecordingContext context;
+    image.draw(context);
+    return context.drawn;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(image.spriteName(), "sample_square");
+  EXPECT_EQ(drawnNow(), Names{"sample_star"});
+  nlohmann::json dump;
+  image.dumpState(dump);
+  EXPECT_EQ(dump["closeUp"], "sample_star");
+
+  image.setOverrideSprite(SpriteLibrary::global().get("sample_white"));  // a pressed look still wins
+  EXPECT_EQ(drawnNow(), Names{"sample_white"});
+  image.setOverrideSprite(Sprite());
+  image.setCloseUp(Sprite());
+  EXPECT_EQ(drawnNow(), Names{"sample_square"});
+  dump = {};
+  image.dumpState(dump);
+  EXPECT_FALSE(dump.contains("closeUp"));
+}
+
 TEST(SpriteLibraryTest, ManifestSpritesKeepTheirCanvasAndDecodeOnceInTheBackground) {
   auto body = SpriteLibrary::global().find("body01");
   if (!body) GTEST_SKIP() << "no content build";
