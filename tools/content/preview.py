@@ -233,9 +233,11 @@ def fresh_girls(sprites, manifest, out):
 
 def item_cell(sprites, manifest, item, out):
     """One carousel item as the player sees it: tinted, with its second picture, framed to
-    the bounds of both."""
+    the bounds of both; small pieces by their close-ups, as their tiles show them."""
     sprite, tint, second = item
-    w, h = manifest["bodyCanvas"]
+    if sprite + "_closeup" in manifest["sprites"]:
+        sprite, second = sprite + "_closeup", second and second + "_closeup"
+    w, h = manifest["sprites"][sprite]["canvas"]
     names = [sprite] + ([second] if second else [])
     boxes = [(e["offset"][0], e["offset"][1], e["offset"][0] + e["size"][0], e["offset"][1] + e["size"][1])
              for e in (manifest["sprites"][n] for n in names)]
@@ -245,7 +247,7 @@ def item_cell(sprites, manifest, item, out):
     if second:
         cmd += placed(sprites, manifest, second, None)
     run(cmd + ["-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage", "-resize", "170x170",
-               "-gravity", "center", "-extent", "170x170", "-set", "label", "%s %s" % (sprite, tint[:6]), out])
+               "-gravity", "center", "-extent", "170x170", "-set", "label", "%s %s" % (item[0], tint[:6]), out])
 
 
 def item_sheets(sprites, manifest, out_dir):
