@@ -7,6 +7,7 @@
 
 #include "carousels/BackLayerCarousel.h"
 #include "economy/CenaManager.h"
+#include "economy/DialogFraming.h"
 #include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/Layers.h"
@@ -66,26 +67,6 @@ void setSprite(platform::Image* image, const platform::Sprite& sprite) {
   if (image) image->setSprite(sprite);
 }
 
-// The dialog fits the item's trimmed picture into its box, while a second picture belongs
-// at its own place on the item's canvas: give it the rectangle that the whole canvas has
-// at the item's scale, so that it is drawn in place over the item.
-void placeOnItemCanvas(platform::Node& second, const platform::Image& item) {
-  if (!item.shownSprite()) return;
-  const platform::SpriteLayout& layout = item.shownSprite().layout();
-  if (layout.size.x <= 0 || layout.size.y <= 0) return;
-  const platform::Node& box = item.node();
-  const platform::Rect local = box.rect().localRect(box.parentSize());
-  const platform::Rect content = platform::placeSprite(layout, local, item.fitToContent(), item.preserveAspect());
-  const platform::Vec2 scale{content.width / layout.size.x, content.height / layout.size.y};
-  const platform::Vec2 canvas = layout.canvas * scale;
-  const float left = content.x - layout.offset.x * scale.x;
-  const float top = content.y + content.height + layout.offset.y * scale.y;
-  platform::RectTransform& rect = second.rect();
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-  rect.anchoredPosition = {left - local.x, top - canvas.y - local.y};
-  rect.sizeDelta = canvas;
-}
-
 // The dialog shows the item as its tile does: a small item up close.
 void showLikeTheTile(platform::Image* dialog, const platform::Image* tile) {
   if (!dialog || !tile) return;
@@ -131,7 +112,7 @@ void CoinsManager::showItem(const MyType& data) {
     dialogSecond->setSprite(layers::clearPicture());
     dialogSecond->setCloseUp({});
   }
-  placeOnItemCanvas(dialogSecond->node(), *buyDressUp);
+  frameItemWithPrint(*buyDressUp, *dialogSecond, itemSecond != nullptr, itemBox_);
 }
 
 void CoinsManager::showPrice(Coins price) {
@@ -147,7 +128,9 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
     const platform::Image* preview = oc ? layers::imageOf(oc->makeUpContainerPreview) : nullptr;
     if (buyDressUp && preview) {
       buyDressUp->setSprite(preview->sprite());
+      buyDressUp->setCloseUp({});
       buyDressUp->setColor(platform::kWhite);
+      buyDressUp->node().rect() = itemBox_;
     }
     if (buyDressUp) setSprite(layers::secondPicture(&buyDressUp->node()), layers::clearPicture());
     showPrice(CenaManager::instance ? CenaManager::instance->GetPrice("") : 0);
@@ -228,6 +211,7 @@ void CoinsManager::awake() { instance = this; }
 void CoinsManager::start() {
   dataToBuy = MyType{};
   mm = MenuManager::instance;
+  if (buyDressUp) itemBox_ = buyDressUp->node().rect();
   const Coins startingCoins = CenaManager::instance ? CenaManager::instance->startingCoins : 0;
   curCoins = std::clamp(platform::engine().store().getInt(kCoinsKey, startingCoins), Coins{0}, kMaxCoins);
   showCount(curCoins);

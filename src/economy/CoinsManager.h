@@ -5,6 +5,7 @@
 #include "economy/Coins.h"
 #include "editor/MyType.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RectTransform.h"
 
 namespace platform {
 class Animator;
@@ -78,4 +79,5 @@ class CoinsManager : public platform::Component {
   void payReward(Coins coins);              // the add-money sound, the new balance, one save
   void grantDaily(const LadderStep& step);  // the step waits in the popup for collect
   bool dailyRewardPending_ = false;         // this start's grant is not collected yet
+  platform::RectTransform itemBox_;         // the dialog's item picture as the scene lays it out
 };
