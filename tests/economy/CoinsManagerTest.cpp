@@ -241,8 +241,18 @@ TEST_F(CoinsScene, TheDialogShowsASmallItemUpCloseAsItsTileDoes) {
   EXPECT_EQ(game.image(kDialog + "ItemPicture/Image").closeUp(), game.image(tile + "/Image").closeUp());
   EXPECT_TRUE(game.image(kDialog + "ItemPicture").closeUp()) << "earrings are shown up close";
 
-  run("wait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2\n" + openWith("MainDressUp/BeltsButton", 2) +
-      "press MainDressUp/BeltsButton");
+  // A make-up look shows the face whole, in the box the scene gives the picture.
+  const platform::Vec2 earring = game.node(kDialog + "ItemPicture").rect().sizeDelta;
+  run("wait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2\npress MainDressUp/BackButton\nwait 1.5\n"
+      "press MainCustomGirl/MakeUpButton\nwait 1.2\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03");
+  ASSERT_TRUE(dialogOpen());
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "Ui_face03");
+  EXPECT_FALSE(game.image(kDialog + "ItemPicture").closeUp()) << "no earring left over the look";
+  EXPECT_GT(game.node(kDialog + "ItemPicture").rect().sizeDelta.x, earring.x) << "the scene's box again";
+
+  run("wait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2\npress MainCustomGirl/MakeUpButton\nwait 1.2\n"
+      "press MainCustomGirl/NextButton\nwait 1.5\n" +
+      openWith("MainDressUp/BeltsButton", 2) + "press MainDressUp/BeltsButton");
   ASSERT_TRUE(dialogOpen());
   EXPECT_FALSE(game.image(kDialog + "ItemPicture").closeUp());
   EXPECT_FALSE(game.image(kDialog + "ItemPicture/Image").closeUp());
