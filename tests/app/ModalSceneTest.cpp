@@ -15,6 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Raycast.h"
+#include "platform/ui/ScrollStrip.h"
 #include "platform/ui/Text.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
@@ -191,8 +193,26 @@ TEST_F(ModalScene, TheBackKeyWaitsForAnOpenPopup) {
   EXPECT_TRUE(game.isOpen("ExitDialog"));
 }
 
+// Every tap-catching element that lies over an open strip's rectangle, seen from the top: a
+// strip's own items and locks pass, anything else drawn over it (a pin, a button's edge) is
+// named. Points on a 10-pixel grid.
+std::vector<std::string> coveringStrip(const platform::SceneTree& tree, const platform::ScrollStrip& strip) {
+  std::vector<std::string> covers;
+  const platform::Rect area = strip.node().worldRect();
+  for (float y = area.y + 1; y < area.y + area.height; y += 10) {
+    for (float x = area.x + 1; x < area.x + area.width; x += 10) {
+      const platform::Graphic* hit = platform::raycast(tree, {x, y});
+      if (hit && platform::handlerFor<platform::ScrollStrip>(&hit->node()) == &strip) continue;
+      std::string name = hit ? hit->node().path() : "nothing";
+      if (std::find(covers.begin(), covers.end(), name) == covers.end()) covers.push_back(name);
+    }
+  }
+  return covers;
+}
+
 // No two buttons that react to a finger at the same time overlap, on any screen with any
-// chooser or popup open.
+// chooser or popup open, and an open strip owns its whole area: nothing else is drawn over it
+// to catch a finger meant for it.
 TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
   struct State {
     const char* name;
@@ -240,6 +260,11 @@ TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
         bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
         EXPECT_FALSE(overlap) << live[i]->node().path() << " lies over " << live[j]->node().path();
       }
+    }
+    for (platform::ScrollStrip* strip : game.tree().findAll<platform::ScrollStrip>(false)) {
+      if (!strip->canReact() || !platform::reachesTaps(game.tree(), strip->node())) continue;
+      for (const std::string& cover : coveringStrip(game.tree(), *strip))
+        ADD_FAILURE() << cover << " lies over the open strip " << strip->node().path();
     }
   }
 }

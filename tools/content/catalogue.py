@@ -35,7 +35,7 @@ HAIR = [(1, "chestnut"), (1, "espresso"), (2, "honey"), (3, "black"), (4, "coppe
         (5, "platinum"), (5, "lilac"), (6, "auburn"), (6, "honey"), (7, "espresso"), (7, "mint"), (8, "honey"),
         (8, "auburn"), (9, "ash"), (9, "sky"), (10, "espresso"), (10, "copper"), (11, "chestnut"), (11, "black"),
         (11, "lilac"), (12, "black"), (12, "strawberry"), (13, "honey"), (13, "chestnut"), (13, "sky"),
-        (2, "platinum"), (3, "espresso")]
+        (2, "platinum"), (3, "copper")]
 
 
 def hair_sprite(style, colour):

@@ -54,11 +54,11 @@ def fringe(kind):
     return [spline(top + LOCKS[kind])]
 
 
-def strands(length, colour):
-    """A few strand lines on the cap and, for long hair, down the curtains."""
+def strands(length, colour, straight=True):
+    """A few strand lines on the cap and, for long straight hair, down the curtains."""
     line = dict(fill="none", stroke=colour, stroke_width=3, stroke_linecap="round", opacity=0.5)
     marks = ["M300,120 q-40,30 -56,90", "M420,120 q40,30 56,90"]
-    if length > 480:
+    if length > 480 and straight:
         marks += ["M526,340 q12,%d 4,%d" % ((length - 400) / 2, length - 420),
                   "M194,340 q-12,%d -4,%d" % ((length - 400) / 2, length - 420)]
     return [path(m, **line) for m in marks]
@@ -95,13 +95,23 @@ def extras(kind):
         return lobes + [tuft, tie]
     if kind == "curls":
         # A cloud of round curls round the head and down to the shoulders.
-        curls = []
-        for x, y, r in [(CX, 70, 56), (CX + 90, 84, 54), (CX + 160, 128, 52), (CX + 200, 200, 50), (CX + 212, 282, 50),
-                        (CX + 208, 364, 50), (CX + 196, 444, 50), (CX + 180, 520, 46), (CX + 140, 560, 40)]:
-            for cx in ([x] if x == CX else [x, 2 * CX - x]):
-                curls.append(spline([(cx, y - r), (cx + r, y), (cx, y + r), (cx - r, y)]))
-        return curls
+        return curls([(CX, 70, 56), (CX + 90, 84, 54), (CX + 160, 128, 52), (CX + 200, 200, 50), (CX + 212, 282, 50),
+                      (CX + 208, 364, 50), (CX + 196, 444, 50), (CX + 180, 520, 46), (CX + 140, 560, 40)])
     return []
+
+
+def curls(circles):
+    """Round curls at (x, y, radius) on the right side of the head and their mirror images."""
+    out = []
+    for x, y, r in circles:
+        for cx in ([x] if x == CX else [x, 2 * CX - x]):
+            out.append(spline([(cx, y - r), (cx + r, y), (cx, y + r), (cx - r, y)]))
+    return out
+
+
+# Curls down the cheeks, over the curtains, so no smooth hair shows inside the cloud.
+CHEEK_CURLS = [(CX + 176, 236, 30), (CX + 178, 300, 32), (CX + 172, 366, 34), (CX + 158, 432, 36), (CX + 128, 486, 36),
+               (CX + 170, 500, 38)]
 
 
 class Style:
@@ -133,15 +143,16 @@ def hair_svg(style, colour):
     fill = svg.linear([(0, base), (0.6, base), (1, shade)], x1=0, y1=0, x2=0, y2=1)
     side = curtain(style.length, style.width, style.ends)
     behind = extras(style.extra) if style.extra in ("ponytail", "twintails", "bun", "spacebuns", "sidetail", "curls") else []
-    on_top = [e for e in extras(style.extra) if e not in behind]
+    on_top = curls(CHEEK_CURLS) if style.extra == "curls" else [e for e in extras(style.extra) if e not in behind]
     svg.add(svg.shape(behind + [crown(), spline(side), spline(mirror(side))], fill, line, LINE_W))
     if on_top:
         svg.add(svg.shape(on_top, fill, line, LINE_W))
     svg.add(svg.shape(fringe(style.fringe), fill, line, LINE_W))
-    svg.add(*strands(style.length, line))
+    svg.add(*strands(style.length, line, straight=style.extra != "curls"))
     if style.extra == "curls":
         swirl = dict(fill="none", stroke=line, stroke_width=3, stroke_linecap="round", opacity=0.55)
-        for x, y in [(CX + 200, 200), (CX + 208, 364), (CX + 180, 520), (CX + 160, 128)]:
+        for x, y in [(CX + 200, 200), (CX + 208, 364), (CX + 180, 520), (CX + 160, 128), (CX + 178, 300),
+                     (CX + 158, 432)]:
             for cx in (x, 2 * CX - x):
                 svg.add(path("M%d,%d a16,16 0 1 1 14,-14" % (cx - 8, y + 6), **swirl))
     shine = svg.linear([(0, "#FFFFFF", 0), (0.5, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)])

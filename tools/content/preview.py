@@ -80,7 +80,7 @@ OUTFITS = [
      ("belt", "belt07", "FFFFFFFF", "belt07_gems"), ("bracelet", "bracelet08", "FFB3C8FF", "bracelet08_gems")],
     [("body", "body03", None, None), ("makeup", "Ui_face10", None, None), ("hands", "hands03", None, None),
      ("hair", "hair09_sky", None, None), ("tshirt", "tshirt11", "9FE3CFFF", "tshirt11_plaid"),
-     ("bottom", "bottom12", "FFF4E0FF", "bottom12_dots"), ("shoes_front", "shoesf27", None, "shoesf06_flowers"),
+     ("bottom", "bottom12", "4A3A4AFF", "bottom12_dots"), ("shoes_front", "shoesf27", None, "shoesf06_flowers"),
      ("shoes_back", "shoesb27", None, None), ("hairacc", "hairacc08", "FF8F80FF", "hairacc08_gems"),
      ("earrings", "earrings08", "F2D28AFF", "earrings08_gems")],
 ]

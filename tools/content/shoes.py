@@ -8,7 +8,7 @@ the right foot and mirrored for the left one.
 """
 from svg import Svg, spline, path, group, multiply
 from body import LINE_W, LEG, both
-from wardrobe import Piece, BASE, SHADE, LINE, T
+from wardrobe import Piece, BASE, SHADE, LINE, T, print_shapes
 
 SOLE = "#B8AEC0"   # soles and the inside of a shoe: a darker tone of the same colour
 INSIDE = "#A89CB0"
@@ -42,6 +42,14 @@ class Shoe(Piece):
             svg.add(svg.shape(self.trims, tone, multiply(LINE, colour), LINE_W))
         return svg
 
+    def print_svg(self, kind):
+        """The print on the upper only: the soles and their outlines are cut out of it."""
+        svg = Svg()
+        upper = [path(d, fill="#FFFFFF") for d in self.parts]
+        soles = [path(d, fill="#000000", stroke="#000000", stroke_width=LINE_W * 2) for d in self.trims]
+        svg.add(group(print_shapes(kind, self), mask=svg.mask_of(upper + soles), opacity=0.95))
+        return svg
+
 
 def mirrored(outline):
     return [spline(p) for p in both(outline)]
@@ -56,6 +64,13 @@ def sole(thick):
     """A crescent under the toes: its top edge follows the toe box, its bottom lies thick lower."""
     return [(376, 1370 - thick * 0.4, T), (400, 1380 - thick * 0.4), (440, 1378 - thick * 0.4), (462, 1366 - thick * 0.4, T),
             (464, 1372 + thick * 0.3), (442, 1388 + thick * 0.6), (400, 1390 + thick * 0.6), (374, 1378 + thick * 0.3)]
+
+
+def flat_sole(thick):
+    """A sandal's sole: a flat slab under the foot with rounded ends; the toes stand on it."""
+    top, bottom = 1364, 1378 + thick
+    return [(372, top + 2, T), (418, top), (466, top + 2, T), (470, (top + bottom) / 2), (464, bottom),
+            (418, bottom + 1), (374, bottom), (368, (top + bottom) / 2)]
 
 
 def shaft(top, flare=6):
@@ -105,7 +120,7 @@ SHOES = [
     # knee boots
     shoe([shaft(1086, 10)], [sole(6)], opening(1086), ["hearts"]),
     # strappy heeled sandals
-    shoe([strap(1344, 14, 380, 452), strap(1290, 10, 388, 428)], [sole(3)], heel_counter(1330, heel=True),
+    shoe([strap(1344, 14, 380, 452), strap(1290, 10, 388, 428)], [flat_sole(3)], heel_counter(1330, heel=True),
          ["flowers"]),
     # mary janes: a flat with a strap over the instep
     shoe([toe_box(1326, 6), strap(1306, 12, 384, 436)], [sole(4)], heel_counter(1314), ["dots"]),
@@ -114,5 +129,5 @@ SHOES = [
     # ankle boots on a low heel
     shoe([shaft(1234)], [sole(5)], opening(1234) + heel_counter(1320, heel=True)[1:], ["dots"]),
     # flat sandals: a toe strap and an ankle strap
-    shoe([strap(1340, 18, 378, 456), strap(1292, 10, 388, 428)], [sole(5)], heel_counter(1330), ["flowers"]),
+    shoe([strap(1340, 18, 378, 456), strap(1292, 10, 388, 428)], [flat_sole(6)], heel_counter(1330), ["flowers"]),
 ]

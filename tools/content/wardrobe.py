@@ -63,9 +63,11 @@ NECKS = {
     "strap": [(CX, 610), (412, 604), (430, 596, T), (436, 548, T), (452, 548, T), (462, 600, T)],
     "strapless": [(CX, 614), (420, 604), (468, 606, T)],
     "off": [(CX, 600), (430, 588), (478, 584, T)],
-    "halter": [(CX, 600, T), (384, 522, T), (400, 522, T), (466, 612, T)],
+    "halter": [(CX, 494), (390, 492, T), (394, 512), (430, 556), (466, 612, T)],
     "high": [(CX, 540), (392, 530, T), (424, 536, T), (452, 550)],
 }
+# Seams a neckline adds to the fold lines: the halter's band round the neck.
+NECK_SEAMS = {"halter": ["M334,512 Q360,518 386,512"]}
 SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff": (0.0, 0.26, 16),
            "long": (0.0, 0.97, 5), "offpuff": (0.06, 0.3, 14), "elbow": (0.0, 0.55, 6)}
 
@@ -85,7 +87,8 @@ def dress(neck, sleeves, hem, flare, prints, folds=True):
     right = NECKS[neck] + bodice_side() + [(456, 800), (CX + flare * 0.8, (800 + hem) / 2),
                                            (CX + flare, hem, T), (CX + flare * 0.5, hem + 8), (CX, hem + 10)]
     lines = ["M%d,%d q6,%d 2,%d" % (CX + 40 * k, 800, (hem - 800) / 2, hem - 810) for k in (-1, 1)] if folds else []
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves), lines + ["M300,752 q60,10 120,0"],
+    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves),
+                 lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []),
                  prints, (CX - flare - 20, 500, CX + flare + 20, hem + 20), (hem, flare))
 
 
@@ -94,7 +97,7 @@ def top(neck, sleeves, hem, prints, loose=0):
     if hem < 760:
         right = NECKS[neck] + bodice_side(loose)[:3] + [(450 + loose, hem, T), (CX, hem + 6)]
     # The prints' box takes in the sleeves too.
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves), [], prints,
+    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves), NECK_SEAMS.get(neck, []), prints,
                  (180 - loose, 500, 540 + loose, max(hem, 900) + 10), (hem, 100 + loose))
 
 
@@ -112,11 +115,14 @@ def skirt(hem, flare, prints, pleats=0, scallop=False):
                  (CX - flare - 20, 720, CX + flare + 20, hem + 20), (hem, flare))
 
 
-def trousers(hem, outer_hem, inner_hem, prints, loose=6):
-    """Both legs joined at the crotch; outer_hem/inner_hem are the hem's x on the right leg."""
+def trousers(hem, outer_hem, inner_hem, prints, loose=6, wide=False):
+    """Both legs joined at the crotch; outer_hem/inner_hem are the hem's x on the right leg.
+    Wide legs fall from the hip straight out to the hem instead of following the leg."""
     leg = [(466 + loose, 860), (470 + loose, 930), (458 + loose, 1010)]
     if hem > 1010:
         leg += [(446 + loose, 1090), (max(outer_hem, 450 + loose), 1170)]
+    if wide:
+        leg = [(max(x, 466 + loose + (outer_hem - 466 - loose) * (y - 860) / (hem - 860)), y) for x, y in leg]
     right = ([(CX, 726), (448, 728, T), (462, 790)] + [p for p in leg if p[1] < hem] +
              [(outer_hem, hem, T), (inner_hem, hem, T)] +
              [p for p in [(372 - loose * 0.3, 1170), (374 - loose * 0.5, 1090), (364 - loose * 0.5, 1000)]
@@ -168,5 +174,5 @@ BOTTOMS = [
     skirt(1180, 200, ["dots", "flowers", "stripes"]),
     skirt(1000, 165, ["plaid", "hearts", "stars"], pleats=3),
     trousers(1240, 452, 384, ["stripes", "stars", "dots"], loose=4),
-    trousers(1300, 500, 374, ["plaid", "flowers", "dots"], loose=20),
+    trousers(1300, 500, 374, ["plaid", "dots", "hearts"], loose=20, wide=True),
 ]
