@@ -182,7 +182,7 @@ EARRINGS = [
     earrings([(516, 352), (534, 372), (516, 450), (498, 372)], [pat.gem(516, 420, 8, "#B58CFF")]),
     earrings([(512, 350, T), (520, 350, T), (520, 390, T), (512, 390, T)], [pat.star(516, 402, 14, "#F6C453")]),
     earrings([(516, 350), (530, 364), (516, 378), (502, 364)],
-             [el("circle", cx=516, cy=398, r=10, fill="#FFFFFF", stroke="#E0D9E6", stroke_width=2)]),
+             [el("circle", cx=516, cy=389, r=10, fill="#FFFFFF", stroke="#E0D9E6", stroke_width=2)]),  # the drop hangs from the stud
     Accessory([ring(x, 390, 24, 34, 7) for x in (516, 204)], [pat.gem(x, 356, 5, "#FF6F9C") for x in (516, 204)],
               box=(160, 330, 560, 480)),
     earrings([(513, 352, T), (519, 352, T), (519, 440, T), (513, 440, T)],

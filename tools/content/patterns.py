@@ -4,12 +4,16 @@ import math
 from svg import el, path, group
 
 WHITE = "#FFFFFF"
+# A soft edge round white dots and petals, so they read on white and cream fabric too.
+EDGE, EDGE_W = "#B4A6BE", 1.6
 
 
 def flower(x, y, r, petal="#FFFFFF", heart="#FFD25A"):
-    petals = [el("circle", cx=x + r * math.cos(a), cy=y + r * math.sin(a), r=r * 0.75, fill=petal)
-              for a in (math.radians(-90 + 72 * k) for k in range(5))]
-    return group(petals + [el("circle", cx=x, cy=y, r=r * 0.6, fill=heart)])
+    """Five petals round a heart; the edge rings the flower, not the petals' overlaps."""
+    centres = [(x + r * math.cos(a), y + r * math.sin(a)) for a in (math.radians(-90 + 72 * k) for k in range(5))]
+    edges = [el("circle", cx=px, cy=py, r=r * 0.75, fill=petal, stroke=EDGE, stroke_width=EDGE_W) for px, py in centres]
+    petals = [el("circle", cx=px, cy=py, r=r * 0.75 - EDGE_W / 2, fill=petal) for px, py in centres]
+    return group(edges + petals + [el("circle", cx=x, cy=y, r=r * 0.6, fill=heart)])
 
 
 def heart(x, y, s, color):
@@ -44,7 +48,8 @@ def grid(box, step, draw, stagger=True):
 
 
 def dots(box, step=40, r=7, color=WHITE):
-    return grid(box, step, lambda x, y: el("circle", cx=x, cy=y, r=r, fill=color, opacity=0.9))
+    return grid(box, step, lambda x, y: el("circle", cx=x, cy=y, r=r, fill=color, stroke=EDGE, stroke_width=EDGE_W,
+                                           opacity=0.9))
 
 
 def stripes(box, step=44, width=16, color=WHITE, vertical=False):

@@ -48,11 +48,18 @@ def print_shapes(kind, piece):
     feet = box[1] > 1000
     centres = (414, 306) if feet else (CX,)
     if kind == "buttons":
-        return [b for x in centres for b in pat.buttons(x, box[1] + 30, min(box[3], box[1] + 330), 40 if feet else 46)]
+        end = TOE_TOP if feet else min(box[3], box[1] + 330)
+        return [b for x in centres for b in pat.buttons(x, box[1] + 30, end, 40 if feet else 46)]
     if kind == "bow":
         return [pat.bow(x, 1336 if feet else 660, 16 if feet else 26) for x in centres]
-    return {"dots": pat.dots, "stripes": pat.sailor_stripes, "flowers": pat.flowers, "hearts": pat.hearts,
-            "stars": pat.stars, "plaid": pat.plaid}[kind](box)
+    draw = {"dots": pat.dots, "stripes": pat.sailor_stripes, "flowers": pat.flowers, "hearts": pat.hearts,
+            "stars": pat.stars, "plaid": pat.plaid}[kind]
+    # A toe box is a few motifs wide: a closer grid puts some whole ones on every shoe.
+    return draw(box, FOOT_STEPS[kind]) if feet and kind in FOOT_STEPS else draw(box)
+
+
+FOOT_STEPS = {"dots": 28, "stars": 34, "hearts": 34, "flowers": 38}
+TOE_TOP = 1350  # a shoe's buttons end above the toes, where the sole begins to show
 
 
 # Necklines: right half of the top edge, from the centre front out to the shoulder.
