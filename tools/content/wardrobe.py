@@ -166,7 +166,7 @@ TOPS = [
     top("v", "cap", 846, ["flowers", "buttons", "dots"]),
     top("v", "long", 880, ["stripes", "dots", "stars"], loose=8),
     top("strapless", "none", 800, ["hearts", "flowers", "dots"]),
-    top("square", "puff", 830, ["plaid", "lace", "buttons"]),
+    top("square", "puff", 830, ["plaid", "buttons", "lace"]),
     top("halter", "none", 860, ["stripes", "stars", "flowers"]),
 ]
 BOTTOMS = [
