@@ -189,16 +189,29 @@ EARRINGS = [
              [pat.flower(516, 446, 9, "#FFB3D0", "#F6C453"), pat.gem(516, 396, 5, "#7FD8FF")]),
 ]
 
+def flower_clip(x, y, r=20):
+    """A five-petal flower clip: the petals are the tinted piece, with a crease into each
+    notch between two, and a gold jewel at the heart."""
+    angles = [math.radians(-90 + 72 * k) for k in range(5)]
+    petal = 0.64 * r
+    petals = [spline([(x + r * math.cos(a) + petal * math.cos(b), y + r * math.sin(a) + petal * math.sin(b))
+                      for b in [math.radians(45 * k) for k in range(8)]]) for a in angles]
+    notches = [a + math.pi / 5 for a in angles]
+    creases = ["M%.1f,%.1f L%.1f,%.1f" % (x + 0.5 * r * math.cos(a), y + 0.5 * r * math.sin(a),
+                                          x + 0.9 * r * math.cos(a), y + 0.9 * r * math.sin(a)) for a in notches]
+    shine = [el("ellipse", cx=x + 1.15 * r * math.cos(a), cy=y + 1.15 * r * math.sin(a) - 2, rx=3.5, ry=2.2,
+                fill="#FFFFFF", opacity=0.7) for a in angles]
+    return Accessory(petals, shine + [pat.gem(x, y, 9, "#F6C453")], creases,
+                     box=(x - 2 * r, y - 2 * r, x + 2 * r, y + 2 * r))
+
+
 HAIRACC = [
     Accessory([spline([(478, 118), (540, 80), (550, 150), (478, 132)]),
                spline([(478, 118), (420, 76), (410, 150), (478, 132)])], [pat.gem(478, 124, 10, "#FF6F9C")],
               box=(400, 60, 560, 170)),
     Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 22)], [pat.gem(CX + 60 * k, 88 + abs(k) * 8, 6, "#FFFFFF")
                                                                    for k in (-2, -1, 0, 1, 2)], box=(160, 70, 560, 250)),
-    Accessory([spline([(480 + 26 * math.cos(a), 130 + 26 * math.sin(a)) for a in
-                       [math.radians(36 * k) for k in range(10)]])], [pat.flower(480, 130, 16, "#FFB3D0", "#F6C453"),
-                                                                     pat.flower(446, 110, 10, "#FFFFFF", "#FF8FB0")],
-              box=(430, 90, 520, 170)),
+    flower_clip(478, 128),
     Accessory([spline([(300, 110, T), (316, 50, T), (338, 92, T), (CX, 36, T), (382, 92, T), (404, 50, T),
                        (420, 110, T), (CX, 100)])], [pat.gem(CX, 76, 9, "#FF6F9C"), pat.gem(316, 66, 5, "#7FD8FF"),
                                                      pat.gem(404, 66, 5, "#7FD8FF")], box=(290, 30, 430, 115)),

@@ -109,9 +109,9 @@ CAROUSELS = {
         ("dress06", PINK, "dress06_flowers"), ("dress07", SKY, "dress07_lace"), ("dress08", WHITE, "dress08_bow"),
         ("dress08", LILAC, "dress08_stars")]), 2),
     "TShirt": (tinted("tshirt", wardrobe.TOPS, [
-        ("tshirt01", WHITE, "tshirt01_stripes"), ("tshirt02", PINK, "tshirt02_dots"), ("tshirt03", MINT, "tshirt03_bow"),
+        ("tshirt01", WHITE, "tshirt01_breton"), ("tshirt02", PINK, "tshirt02_dots"), ("tshirt03", MINT, "tshirt03_bow"),
         ("tshirt04", SKY, "tshirt04_plaid"), ("tshirt05", LILAC, "tshirt05_flowers"), ("tshirt06", PEACH, "tshirt06_hearts"),
-        ("tshirt07", WHITE, "tshirt07_stripes"), ("tshirt08", PINK, "tshirt08_buttons"), ("tshirt08", BLACK, "tshirt08_dots")]), 2),
+        ("tshirt07", WHITE, "tshirt07_breton"), ("tshirt08", PINK, "tshirt08_buttons"), ("tshirt08", BLACK, "tshirt08_dots")]), 2),
     "BottomParts": (tinted("bottom", wardrobe.BOTTOMS, [
         ("bottom01", SKY, "bottom01_dots"), ("bottom02", PINK, "bottom02_plaid"), ("bottom03", WHITE, "bottom03_flowers"),
         ("bottom04", BLACK, "bottom04_stripes"), ("bottom05", LILAC, "bottom05_dots"), ("bottom06", MINT, "bottom06_plaid"),

@@ -6,6 +6,7 @@ from svg import el, path, group
 WHITE = "#FFFFFF"
 # A soft edge round white dots and petals, so they read on white and cream fabric too.
 EDGE, EDGE_W = "#B4A6BE", 1.6
+LACE_EDGE = "#A292B0"
 
 
 def flower(x, y, r, petal="#FFFFFF", heart="#FFD25A"):
@@ -67,6 +68,12 @@ def sailor_stripes(box, step=44):
     return stripes(box, step, 16) + stripes((x0, y0 + 18, x1, y1), step, 4, "#5A6A9A")
 
 
+def breton(box, step=44):
+    """Navy bands on the fabric itself: stripes that read on white and cream, where white bands
+    would not."""
+    return stripes(box, step, 12, "#3E4E86")
+
+
 def plaid(box):
     return (stripes(box, 60, 14, "#3B3F6B") + stripes(box, 60, 14, "#3B3F6B", vertical=True) +
             stripes((box[0] + 26, box[1] + 26, box[2], box[3]), 60, 4, WHITE) +
@@ -85,19 +92,20 @@ def stars(box, step=60):
     return grid(box, step, lambda x, y: star(x, y, 11, "#FFD24A"))
 
 
-def lace(y, x0, x1, down=True):
-    """A white scalloped trim along the line y between x0 and x1."""
-    r = 12
-    sign = 1 if down else -1
-    d = "M%.1f,%.1f " % (x0, y - sign * 10)
-    x = x0
-    while x < x1:
-        d += "a%d,%d 0 0 %d %d,0 " % (r, r, 0 if down else 1, 2 * r)
-        x += 2 * r
-    d += "V%.1f H%.1f Z" % (y - sign * 10, x0)
-    holes = [el("circle", cx=x0 + r + 2 * r * k, cy=y - sign * 2, r=3, fill="#000000", opacity=0.12)
-             for k in range(int((x1 - x0) / (2 * r)))]
-    return group([path(d, fill=WHITE, stroke="#D8CFE0", stroke_width=2)] + holes)
+def lace(y, x0, x1):
+    """A white scalloped trim just inside a hem at height y, between x0 and x1: a band
+    pierced with eyelets over a row of scallops. Its grey-lilac edge keeps it readable on
+    white and pale fabric; on dark fabric the white trim itself reads."""
+    r, band = 14, 14
+    base = y - 6  # the scallops hang from here to base + r, down to the middle of the hem
+    d = "M%.1f,%.1f V%.1f " % (x0, base - band, base)
+    count = int((x1 - x0) / (2 * r)) + 1
+    d += "a%d,%d 0 0 0 %d,0 " % (r, r, 2 * r) * count
+    d += "V%.1f Z" % (base - band)
+    eyelets = ([(x0 + r + 2 * r * k, base + r * 0.45, 3.6) for k in range(count)] +
+               [(x0 + 2 * r * k, base - band / 2, 2.6) for k in range(count + 1)])
+    holes = [el("circle", cx=x, cy=cy, r=rr, fill=LACE_EDGE, opacity=0.75) for x, cy, rr in eyelets]
+    return group([path(d, fill=WHITE, stroke=LACE_EDGE, stroke_width=3, stroke_linejoin="round")] + holes)
 
 
 def buttons(x, y0, y1, step=46, color="#F6C453"):

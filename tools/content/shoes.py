@@ -29,15 +29,18 @@ def leg_edges(y):
 
 
 class Shoe(Piece):
-    """A Piece whose trims (soles, toe caps) are drawn over it in a darker tone."""
+    """A Piece whose trims (soles, toe caps) are drawn over it in a darker tone. Heels are
+    drawn first, in the soles' tone with a finer line, so a slim stem still shows its fill."""
 
-    def __init__(self, parts, trims, prints, box, inside=False):
+    def __init__(self, parts, trims, prints, box, inside=False, heels=()):
         super().__init__(parts, [], prints, box, (1376, 90))
-        self.trims, self.inside = trims, inside
+        self.trims, self.inside, self.heels = trims, inside, list(heels)
 
     def svg(self, colour=None):
         svg = super().svg(colour)
         tone = multiply(INSIDE if self.inside else SOLE, colour)
+        if self.heels:
+            svg.add(svg.shape(self.heels, multiply(SOLE, colour), multiply(LINE, colour), LINE_W * 0.6))
         if self.trims:
             svg.add(svg.shape(self.trims, tone, multiply(LINE, colour), LINE_W))
         return svg
@@ -83,12 +86,19 @@ def shaft(top, flare=6):
             [inner[0] + (T,), rim])
 
 
-def heel_counter(top=1306, heel=False):
-    """The inside of the heel behind the ankle, and the heel's stem under it."""
-    parts = [[(384, top + 20), (392, top, T), (428, top, T), (440, top + 20), (436, 1352), (388, 1352)]]
-    if heel:
-        parts.append([(398, 1360, T), (420, 1360, T), (416, 1404, T), (404, 1404, T)])
-    return parts
+def heel_counter(top=1306):
+    """The inside of the heel behind the ankle."""
+    return [[(384, top + 20), (392, top, T), (428, top, T), (440, top + 20), (436, 1352), (388, 1352)]]
+
+
+def heel(seat=1298, tip=1364, inner=370):
+    """A heel as it shows from the front: the feet turn out a little, so the heel's stem
+    slants out from behind the inner side of the foot, tapering from its seat under the
+    foot's heel down to where the sole in front hides its tip. inner is the tip's innermost
+    x and stays inside the sole's width."""
+    stem = tip - seat
+    return [(inner + 11, seat, T), (398, seat - 4), (400, seat + 18), (inner + 17, seat + stem * 0.4),
+            (inner + 7, tip, T), (inner, tip, T), (inner + 3, seat + stem * 0.5), (inner + 8, seat + stem * 0.15)]
 
 
 def opening(top):
@@ -101,11 +111,11 @@ def strap(y, height=12, x0=384, x1=432):
     return [(x0, y, T), (x1, y, T), (x1 + 2, y + height, T), (x0 - 2, y + height, T)]
 
 
-def shoe(front, trims, back, prints):
+def shoe(front, trims, back, prints, heel=None):
     top = min(p[1] for outline in front for p in outline)
     box = (250, top - 10, 470, 1410)
     return (Shoe([p for o in front for p in mirrored(o)], [p for o in trims for p in mirrored(o)], prints, box),
-            Shoe([], [p for o in back for p in mirrored(o)], [], box, inside=True))
+            Shoe([], [p for o in back for p in mirrored(o)], [], box, inside=True, heels=mirrored(heel) if heel else ()))
 
 
 SHOES = [
@@ -114,20 +124,21 @@ SHOES = [
     # ballet flats: a low opening and a thin sole
     shoe([toe_box(1330, 6)], [sole(3)], heel_counter(1318), ["bow"]),
     # pumps: the toe box of a flat on a heel
-    shoe([toe_box(1322, 8)], [sole(2)], heel_counter(1312, heel=True), ["stars"]),
+    shoe([toe_box(1322, 8)], [sole(2)], heel_counter(1312), ["stars"],
+         heel(1296, 1338, inner=375)),
     # ankle-high lace-up boots
     shoe([shaft(1196)], [sole(6)], opening(1196), ["buttons"]),
     # knee boots
     shoe([shaft(1086, 10)], [sole(6)], opening(1086), ["hearts"]),
     # strappy heeled sandals
-    shoe([strap(1344, 14, 380, 452), strap(1290, 10, 388, 428)], [flat_sole(3)], heel_counter(1330, heel=True),
-         ["flowers"]),
+    shoe([strap(1344, 14, 380, 452), strap(1290, 10, 388, 428)], [flat_sole(3)], heel_counter(1330),
+         ["flowers"], heel()),
     # mary janes: a flat with a strap over the instep
     shoe([toe_box(1326, 6), strap(1306, 12, 384, 436)], [sole(4)], heel_counter(1314), ["dots"]),
     # platform sneakers
     shoe([toe_box(1292, 14)], [sole(22)], heel_counter(1286), ["stars"]),
-    # ankle boots on a low heel
-    shoe([shaft(1234)], [sole(5)], opening(1234) + heel_counter(1320, heel=True)[1:], ["dots"]),
+    # short ankle boots
+    shoe([shaft(1234)], [sole(5)], opening(1234), ["dots"]),
     # flat sandals: a toe strap and an ankle strap
     shoe([strap(1340, 18, 378, 456), strap(1292, 10, 388, 428)], [flat_sole(6)], heel_counter(1330), ["flowers"]),
 ]

@@ -52,7 +52,7 @@ def print_shapes(kind, piece):
         return [b for x in centres for b in pat.buttons(x, box[1] + 30, end, 40 if feet else 46)]
     if kind == "bow":
         return [pat.bow(x, 1336 if feet else 660, 16 if feet else 26) for x in centres]
-    draw = {"dots": pat.dots, "stripes": pat.sailor_stripes, "flowers": pat.flowers, "hearts": pat.hearts,
+    draw = {"dots": pat.dots, "stripes": pat.sailor_stripes, "breton": pat.breton, "flowers": pat.flowers, "hearts": pat.hearts,
             "stars": pat.stars, "plaid": pat.plaid}[kind]
     # A toe box is a few motifs wide: a closer grid puts some whole ones on every shoe.
     return draw(box, FOOT_STEPS[kind]) if feet and kind in FOOT_STEPS else draw(box)
@@ -152,22 +152,22 @@ DRESSES = [
     dress("square", "cap", 1366, 300, ["stars", "flowers", "lace", "bow"]),
     dress("v", "puff", 1040, 175, ["dots", "flowers", "stars"]),
     dress("high", "long", 1372, 235, ["lace", "stars", "flowers"]),
-    dress("strap", "none", 962, 245, ["hearts", "stripes", "dots"]),
+    dress("strap", "none", 962, 245, ["hearts", "breton", "dots"]),
     dress("square", "short", 1200, 165, ["plaid", "buttons", "flowers"]),
 ]
 TOPS = [
-    top("round", "short", 856, ["stripes", "hearts", "stars"]),
+    top("round", "short", 856, ["breton", "hearts", "stars"]),
     top("round", "short", 700, ["dots", "flowers"]),
     top("strap", "none", 840, ["stripes", "bow", "dots"]),
     top("round", "long", 866, ["plaid", "stars", "buttons"]),
     top("off", "offpuff", 820, ["flowers", "lace", "dots"]),
     top("halter", "none", 690, ["hearts", "stars"]),
-    top("high", "long", 890, ["stripes", "hearts", "buttons"], loose=10),
+    top("high", "long", 890, ["breton", "hearts", "buttons"], loose=10),
     top("v", "cap", 846, ["flowers", "buttons", "dots"]),
     top("v", "long", 880, ["stripes", "dots", "stars"], loose=8),
     top("strapless", "none", 800, ["hearts", "flowers", "dots"]),
     top("square", "puff", 830, ["plaid", "buttons", "lace"]),
-    top("halter", "none", 860, ["stripes", "stars", "flowers"]),
+    top("halter", "none", 860, ["breton", "stars", "flowers"]),
 ]
 BOTTOMS = [
     skirt(960, 185, ["dots", "hearts"]),
