@@ -182,7 +182,7 @@ EARRINGS = [
     earrings([(516, 352), (534, 372), (516, 450), (498, 372)], [pat.gem(516, 420, 8, "#B58CFF")]),
     earrings([(512, 350, T), (520, 350, T), (520, 390, T), (512, 390, T)], [pat.star(516, 402, 14, "#F6C453")]),
     earrings([(516, 350), (530, 364), (516, 378), (502, 364)],
-             [el("circle", cx=516, cy=389, r=10, fill="#FFFFFF", stroke="#E0D9E6", stroke_width=2)]),  # the drop hangs from the stud
+             [pat.pearl(516, 389, 10)]),  # the drop hangs from the stud
     Accessory([ring(x, 390, 24, 34, 7) for x in (516, 204)], [pat.gem(x, 356, 5, "#FF6F9C") for x in (516, 204)],
               box=(160, 330, 560, 480)),
     earrings([(513, 352, T), (519, 352, T), (519, 440, T), (513, 440, T)],
@@ -219,7 +219,7 @@ HAIRACC = [
                        (470 + 20 * k, 124 + 14 * k, T), (458 + 20 * k, 130 + 14 * k, T)]) for k in range(3)],
               [pat.star(452 + 20 * k, 110 + 14 * k, 10, "#F6C453") for k in range(3)], box=(430, 90, 520, 170)),
     Accessory([spline([(240, 110), (330, 56), (440, 50), (520, 90), (500, 124), (360, 110), (250, 136)])],
-              [el("circle", cx=360, cy=56, r=12, fill="#FFFFFF", stroke="#E0D9E6", stroke_width=2)],
+              [pat.pearl(360, 56, 12)],
               box=(230, 40, 530, 140)),
     Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 16),
                spline([(CX + 118, 92), (CX + 170, 56), (CX + 178, 118)]), spline([(CX + 118, 92), (CX + 64, 50), (CX + 58, 112)])],
@@ -238,7 +238,7 @@ WRISTS = [(521, 870), (199, 870)]
 BRACELETS = [
     bracelet(0.9, 0.96, 6, [pat.gem(x + 12, y, 5, "#7FD8FF") for x, y in WRISTS]),
     bracelet(0.86, 0.97, 7, [pat.heart(x + 14, y + 4, 8, "#FF4F7E") for x, y in WRISTS]),
-    bracelet(0.92, 0.97, 5, [el("circle", cx=x + dx, cy=y + 6, r=5, fill="#FFFFFF", stroke="#E0D9E6")
+    bracelet(0.92, 0.97, 5, [pat.pearl(x + dx, y + 6, 5)
                              for x, y in WRISTS for dx in (-10, 0, 10)]),
     bracelet(0.84, 0.98, 8, [el("circle", cx=x + 14, cy=y - 4, r=12, fill="#FFFFFF", stroke="#9A8CA3",
                                 stroke_width=3) for x, y in WRISTS]),
@@ -264,7 +264,7 @@ VEILS = [
     veil(640, 200, [spline([(300, 110, T), (330, 60, T), (CX, 90, T), (390, 60, T), (420, 110, T), (CX, 100)])],
          [pat.gem(CX, 84, 8, "#7FD8FF")]),
     veil(1200, 300, [cord(arc(CX, 300, 184, 218, 205, 335, 20), 14)],
-         [el("circle", cx=CX + 28 * k, cy=84 + abs(k) * 2.2 * abs(k), r=6, fill="#FFFFFF", stroke="#E0D9E6")
+         [pat.pearl(CX + 28 * k, 84 + abs(k) * 2.2 * abs(k), 6)
           for k in range(-5, 6)]),
     veil(1400, 320, [spline([(CX - 60, 104), (CX, 60), (CX + 60, 104), (CX, 118)])],
          [pat.flower(CX, 92, 18, "#FFE6F0", "#F6C453")]),

@@ -7,6 +7,7 @@ WHITE = "#FFFFFF"
 # A soft edge round white dots and petals, so they read on white and cream fabric too.
 EDGE, EDGE_W = "#B4A6BE", 1.6
 LACE_EDGE = "#A292B0"
+STAR_EDGE = "#D9962A"  # an amber edge, so gold stars read on cream, lemon and pastel fabric
 
 
 def flower(x, y, r, petal="#FFFFFF", heart="#FFD25A"):
@@ -89,7 +90,7 @@ def hearts(box, step=56):
 
 
 def stars(box, step=60):
-    return grid(box, step, lambda x, y: star(x, y, 11, "#FFD24A"))
+    return grid(box, step, lambda x, y: star(x, y, 11, "#FFD24A", STAR_EDGE))
 
 
 def lace(y, x0, x1):
@@ -123,6 +124,11 @@ def bow(x, y, s, color="#FF6F9C", line="#B8446A"):
     style = dict(fill=color, stroke=line, stroke_width=3, stroke_linejoin="round")
     return group([path(tails, **style), path(right, **style), path(left, **style),
                   el("circle", cx=x, cy=y, r=s * 0.32, **style)])
+
+
+def pearl(x, y, r):
+    """A white pearl with the prints' soft edge, so it reads on white and cream pieces too."""
+    return el("circle", cx=x, cy=y, r=r, fill=WHITE, stroke=EDGE, stroke_width=EDGE_W)
 
 
 def gem(x, y, r, color):

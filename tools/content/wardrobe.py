@@ -75,6 +75,8 @@ NECKS = {
 }
 # Seams a neckline adds to the fold lines: the halter's band round the neck.
 NECK_SEAMS = {"halter": ["M334,512 Q360,518 386,512"]}
+# Where a neckline's prints begin: the halter's band stays plain, no motif cut by its seam.
+PRINT_TOP = {"halter": 534}
 SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff": (0.0, 0.26, 16),
            "long": (0.0, 0.97, 5), "offpuff": (0.06, 0.3, 14), "elbow": (0.0, 0.55, 6)}
 
@@ -96,7 +98,7 @@ def dress(neck, sleeves, hem, flare, prints, folds=True):
     lines = ["M%d,%d q6,%d 2,%d" % (CX + 40 * k, 800, (hem - 800) / 2, hem - 810) for k in (-1, 1)] if folds else []
     return Piece([spline(symmetric(right))] + sleeve_parts(sleeves),
                  lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []),
-                 prints, (CX - flare - 20, 500, CX + flare + 20, hem + 20), (hem, flare))
+                 prints, (CX - flare - 20, PRINT_TOP.get(neck, 500), CX + flare + 20, hem + 20), (hem, flare))
 
 
 def top(neck, sleeves, hem, prints, loose=0):
@@ -105,7 +107,7 @@ def top(neck, sleeves, hem, prints, loose=0):
         right = NECKS[neck] + bodice_side(loose)[:3] + [(450 + loose, hem, T), (CX, hem + 6)]
     # The prints' box takes in the sleeves too.
     return Piece([spline(symmetric(right))] + sleeve_parts(sleeves), NECK_SEAMS.get(neck, []), prints,
-                 (180 - loose, 500, 540 + loose, max(hem, 900) + 10), (hem, 100 + loose))
+                 (180 - loose, PRINT_TOP.get(neck, 500), 540 + loose, max(hem, 900) + 10), (hem, 100 + loose))
 
 
 def skirt(hem, flare, prints, pleats=0, scallop=False):
