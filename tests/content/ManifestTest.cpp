@@ -264,20 +264,38 @@ TEST_F(WardrobeTest, EveryThumbnailFitsItsTile) {
     }
 }
 
-// Earrings and bracelets are drawn on both ears or wrists, far apart: their tiles show one
-// of them up close, a picture of the piece and one of its print on a canvas of their own.
-TEST_F(WardrobeTest, EarringAndBraceletTilesShowOnePieceUpClose) {
-  for (const char* category : {"Earings", "Bracelets"})
-    for (const auto& item : items[category]) {
+// Tiles that show a close-up instead of the worn sprite: earrings and bracelets, drawn on
+// both ears or wrists far apart, show one piece up close; shoes and veils show the front
+// drawn over its back part, which the back strip draws under the locked item's background.
+// A piece and its print are pictured on one canvas, so they line up.
+TEST_F(WardrobeTest, SmallAndTwoPartItemsShowTheirWholePieceOnTheirTiles) {
+  for (const char* category : {"Earings", "Bracelets", "Shoes", "HairAccessories3Front"}) {
+    const auto& list = items[category];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const CarouselItem& item = list[i];
       SCOPED_TRACE(std::string(category) + " " + item.sprite + " " + item.second);
       ASSERT_TRUE(sprites().contains(item.closeUp)) << "no close-up";
-      EXPECT_EQ(sprites().at(item.closeUp).at("closeUpOf"), item.sprite);
-      if (item.second.empty()) continue;
-      ASSERT_TRUE(sprites().contains(item.secondCloseUp)) << "no close-up of the print";
-      EXPECT_EQ(sprites().at(item.secondCloseUp).at("closeUpOf"), item.second);
-      EXPECT_EQ(sprites().at(item.secondCloseUp).at("canvas"), sprites().at(item.closeUp).at("canvas"))
-          << "the piece and its print are framed alike";
+      const json& closeUp = sprites().at(item.closeUp);
+      EXPECT_EQ(closeUp.at("closeUpOf"), item.sprite);
+      if (!item.second.empty()) {
+        ASSERT_TRUE(sprites().contains(item.secondCloseUp)) << "no close-up of the print";
+        EXPECT_EQ(sprites().at(item.secondCloseUp).at("closeUpOf"), item.second);
+        EXPECT_EQ(sprites().at(item.secondCloseUp).at("canvas"), closeUp.at("canvas"))
+            << "the piece and its print are framed alike";
+      }
+      if (backs[category].empty()) continue;
+      // The back part, scaled to the close-up's canvas, lies inside the close-up's picture.
+      const json& back = sprites().at(backs[category].at(i));
+      const double scale = closeUp.at("canvas")[0].get<double>() / back.at("canvas")[0].get<double>();
+      for (int axis : {0, 1}) {
+        const double from = back.at("offset")[axis].get<double>() * scale;
+        const double to = from + back.at("size")[axis].get<double>() * scale;
+        EXPECT_GE(from, closeUp.at("offset")[axis].get<double>() - 1) << "the tile shows the back part";
+        EXPECT_LE(to, closeUp.at("offset")[axis].get<double>() + closeUp.at("size")[axis].get<double>() + 1)
+            << "the tile shows the back part";
+      }
     }
+  }
 }
 
 // The make-up panel: at least fifteen looks, two of them free from the first start, each

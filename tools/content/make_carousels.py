@@ -48,9 +48,9 @@ def union(boxes):
     return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
 
 
-def placed(part, whole, scale):
-    """Size and centre offset (layout units, y up) of a part inside the thumbnail box."""
-    x0, y0, x1, y1 = box(part)
+def placed(part_box, whole, scale):
+    """Size and centre offset (layout units, y up) of a part's box inside the thumbnail box."""
+    x0, y0, x1, y1 = part_box
     cx, cy = (whole[0] + whole[2]) / 2, (whole[1] + whole[3]) / 2
     size = [round((x1 - x0) * scale, 1), round((y1 - y0) * scale, 1)]
     offset = [round(((x0 + x1) / 2 - cx) * scale, 1), round(-((y0 + y1) / 2 - cy) * scale, 1)]
@@ -76,16 +76,27 @@ def back_sprite(prefix, front):
 
 
 def close_up(name, sprites):
-    """The close-up the content build drew of a small piece (and of each of its prints), or None."""
+    """The close-up the content build drew for the tile of a piece or print, or None."""
     return name + "_closeup" if name + "_closeup" in sprites else None
 
 
-def item_line(n, sprite, tint, second, back, sprites, unlocked, price):
-    # A piece with a close-up is framed by its close-up pictures, which share one canvas.
-    shown = {name: sprites[close_up(name, sprites) or name] for name in (sprite, second, back) if name}
+def framed_boxes(sprite, second, back, sprites):
+    """The boxes of an item's pictures on the canvas its tile is framed on. A piece with a
+    close-up is framed by its close-ups (a piece and its prints share one canvas); its back
+    part, drawn inside the front's close-up, keeps its own picture, scaled to that canvas."""
     if second and bool(close_up(sprite, sprites)) != bool(close_up(second, sprites)):
         sys.exit("make_carousels: %s and its print %s must both have a close-up or neither" % (sprite, second))
-    whole = union([box(p) for p in shown.values()])
+    front = close_up(sprite, sprites)
+    scale = sprites[front]["canvas"][0] / sprites[sprite]["canvas"][0] if front else 1
+    boxes = {name: box(sprites[close_up(name, sprites) or name]) for name in (sprite, second) if name}
+    if back:
+        boxes[back] = tuple(v * scale for v in box(sprites[back]))
+    return boxes
+
+
+def item_line(n, sprite, tint, second, back, sprites, unlocked, price):
+    shown = framed_boxes(sprite, second, back, sprites)
+    whole = union(list(shown.values()))
     scale = BOX / max(whole[2] - whole[0], whole[3] - whole[1])
     size, offset = placed(shown[sprite], whole, scale)
     args = {"n": "%02d" % n, "x": n * SPACING, "sprite": sprite, "color": tint, "size": size, "pivot": pivot_for(size, offset)}

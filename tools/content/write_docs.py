@@ -61,12 +61,14 @@ belt, necklace, bracelets, purse, hands, hair, earrings, glasses, hair accessory
 A long dress falls over the shoes; trousers tuck into them.
 The hands are their own layer so that they hold the purse and sit over sleeves.
 
-Earrings and bracelets are drawn on both ears or wrists, far apart, so a carousel tile would
-show them tiny. The content build also draws each of them and its prints up close
-(`<name>_closeup`, category `closeup`): the right-hand piece alone, framed to its own bounds
-and rendered again from the SVG at 256 px on its longer side; a piece and its prints share
-that frame. The carousel items show them as the Image's `closeUp` while the item's sprite
-stays what is worn.
+Some tiles show a close-up (`<name>_closeup`, category `closeup`, drawn by
+`tools/content/close_ups.py`) as the Image's `closeUp`, while the item's sprite stays what is
+worn. Earrings and bracelets are drawn on both ears or wrists, far apart, so a tile would show
+them tiny: their close-up is the right-hand piece alone, framed to its own bounds and rendered
+again from the SVG at 256 px on its longer side, a piece and its prints sharing that frame.
+Shoes and veils are worn in two parts and the back strip passes under the locked item's
+background, so their close-up is the front drawn over its back part on the body canvas (shoes
+at full scale, veils at half), with every print of the category at the same scale.
 
 A new game starts with the make-up layer hidden, so each body carries a plain base face:
 brows, brown eyes and a small closed smile. Every make-up look draws its whole face over
