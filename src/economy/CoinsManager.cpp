@@ -74,6 +74,16 @@ void showLikeTheTile(platform::Image* dialog, const platform::Image* tile) {
   dialog->setCloseUp(tile->closeUp());
 }
 
+// The dialog's print shows the item's print as its tile does, or the clear picture.
+void showPrint(platform::Image& dialogPrint, const platform::Image* print) {
+  if (print) {
+    showLikeTheTile(&dialogPrint, print);
+    return;
+  }
+  dialogPrint.setSprite(layers::clearPicture());
+  dialogPrint.setCloseUp({});
+}
+
 }  // namespace
 
 CoinsManager* CoinsManager::instance = nullptr;
@@ -103,16 +113,14 @@ void CoinsManager::showBackPart(const MyType& data) {
 
 void CoinsManager::showItem(const MyType& data) {
   showLikeTheTile(buyDressUp, data.image);
-  platform::Image* dialogSecond = buyDressUp ? layers::secondPicture(&buyDressUp->node()) : nullptr;
-  if (!dialogSecond) return;
-  const platform::Image* itemSecond = data.image ? layers::secondPicture(&data.image->node()) : nullptr;
-  if (itemSecond) {
-    showLikeTheTile(dialogSecond, itemSecond);
-  } else {
-    dialogSecond->setSprite(layers::clearPicture());
-    dialogSecond->setCloseUp({});
-  }
-  frameItemWithPrint(*buyDressUp, *dialogSecond, itemSecond != nullptr, itemBox_);
+  showPrintAndFrame(data.image ? layers::secondPicture(&data.image->node()) : nullptr);
+}
+
+void CoinsManager::showPrintAndFrame(const platform::Image* print) {
+  platform::Image* dialogPrint = buyDressUp ? layers::secondPicture(&buyDressUp->node()) : nullptr;
+  if (!dialogPrint) return;
+  showPrint(*dialogPrint, print);
+  frameItemWithPrint(*buyDressUp, *dialogPrint, print != nullptr, itemBox_);
 }
 
 void CoinsManager::showPrice(Coins price) {
@@ -130,9 +138,8 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
       buyDressUp->setSprite(preview->sprite());
       buyDressUp->setCloseUp({});
       buyDressUp->setColor(platform::kWhite);
-      buyDressUp->node().rect() = itemBox_;
     }
-    if (buyDressUp) setSprite(layers::secondPicture(&buyDressUp->node()), layers::clearPicture());
+    showPrintAndFrame(nullptr);
     showPrice(CenaManager::instance ? CenaManager::instance->GetPrice("") : 0);
   }
   if (mm) mm->PlayOpenInAnimation(animatorBuyDressUp);

@@ -68,9 +68,10 @@ class CoinsManager : public platform::Component {
  private:
   static constexpr const char* kCoinsKey = "Coins";  // the balance's store key
 
-  void showBackPart(const MyType& data);  // back-part picture paired by name, or cleared
-  void showItem(const MyType& data);      // item picture and its second picture
-  void showPrice(Coins price);            // value and buyValue
+  void showBackPart(const MyType& data);                 // back-part picture paired by name, or cleared
+  void showItem(const MyType& data);                     // item picture and its second picture
+  void showPrintAndFrame(const platform::Image* print);  // the picture's print (or none), both framed in the box
+  void showPrice(Coins price);                           // value and buyValue
   enum class Decision { bought, refused, cancelled };
   void settleMakeUp(Decision decision);  // the previewed make-up after the player's decision
   void runWaitingNavigation();           // the navigation step that waited for the dialog

@@ -248,6 +248,7 @@ TEST_F(CoinsScene, TheDialogShowsASmallItemUpCloseAsItsTileDoes) {
   ASSERT_TRUE(dialogOpen());
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "Ui_face03");
   EXPECT_FALSE(game.image(kDialog + "ItemPicture").closeUp()) << "no earring left over the look";
+  EXPECT_FALSE(game.image(kDialog + "ItemPicture/Image").closeUp()) << "nor its pendant";
   EXPECT_GT(game.node(kDialog + "ItemPicture").rect().sizeDelta.x, earring.x) << "the scene's box again";
 
   run("wait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2\npress MainCustomGirl/MakeUpButton\nwait 1.2\n"
