@@ -3,29 +3,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzEngine.h"
 #include "bridge/Input.h"
 #include "platform/host/HostCallbacks.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace {
 
-const char* const kOperations[] = {"onCMSReady",
-                                   "BannerAlert",
-                                   "InterstitialStatus",
-                                   "isActionLoadedResult",
-                                   "VideoADAlert",
-                                   "RewardFinished",
-                                   "ValueFromServer",
-                                   "ReturnedValueFromServer",
-                                   "CurrentTime",
-                                   "TurnOffUserInteraction",
-                                   "TurnOnUserInteraction",
-                                   "StartCMSAction",
-                                   "setData",
-                                   "Logger",
-                                   "nothing"};
+// The callbacks the bridge declares, then names it does not: requests, another class's
+// operation, nothing at all.
+const std::vector<std::string>& operations() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = platform::ComponentRegistry::global().find("TarvaneCMS")->hostCallbacks;
+    all.insert(all.end(), {"StartCMSAction", "setData", "Logger", "nothing"});
+    return all;
+  }();
+  return names;
+}
 const char* const kNodes[] = {"TarvaneCMS", "Dresses", "Missing"};
 
 }  // namespace
@@ -38,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)loaded;
   if (size == 0) return 0;
-  const char* operation = kOperations[data[0] % std::size(kOperations)];
-  const char* node = kNodes[(data[0] / std::size(kOperations)) % std::size(kNodes)];
+  const std::string& operation = operations()[data[0] % operations().size()];
+  const char* node = kNodes[(data[0] / operations().size()) % std::size(kNodes)];
   engine.hostCallbacks().post({node, operation, std::string(reinterpret_cast<const char*>(data + 1), size - 1)});
   engine.step(1.0 / 60);
   Input::TurnOnUserInteraction();

@@ -5,6 +5,7 @@
 #include "bridge/TarvaneCMS.h"
 #include "platform/host/HostCallbacks.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "support/GameScenePaths.h"
 #include "support/Soak.h"
 #include "support/TestEngine.h"
@@ -47,20 +48,9 @@ TEST(HostFacing, RandomCallbacksOfTheBridgeAndGarbageNeverFailAComponentCall) {
   testing_support::TestEngine game;
   game.loadWithBridge("GameScene");
   game.frames(2);
-  const char* const operations[] = {"onCMSReady",
-                                    "BannerAlert",
-                                    "InterstitialStatus",
-                                    "isActionLoadedResult",
-                                    "VideoADAlert",
-                                    "RewardFinished",
-                                    "ValueFromServer",
-                                    "ReturnedValueFromServer",
-                                    "CurrentTime",
-                                    "TurnOffUserInteraction",
-                                    "TurnOnUserInteraction",
-                                    "setData",
-                                    "buyItem",
-                                    "StartCMSAction"};
+  // The bridge's declared callbacks, and names it does not declare.
+  std::vector<std::string> operations = platform::ComponentRegistry::global().find("TarvaneCMS")->hostCallbacks;
+  operations.insert(operations.end(), {"setData", "buyItem", "StartCMSAction"});
   const char* const messages[] = {"true",
                                   "false",
                                   "Ready",
@@ -88,7 +78,7 @@ TEST(HostFacing, RandomCallbacksOfTheBridgeAndGarbageNeverFailAComponentCall) {
     if (random() % 4 == 0)
       for (int i = random() % 40; i > 0; --i) message += static_cast<char>(32 + random() % 95);
     game.engine().hostCallbacks().post(
-        {nodes[random() % std::size(nodes)], operations[random() % std::size(operations)], message});
+        {nodes[random() % std::size(nodes)], operations[random() % operations.size()], message});
     game.frames(1 + static_cast<int>(random() % 3));
   }
   game.run("callback TarvaneCMS TurnOnUserInteraction\n");
