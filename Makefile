@@ -1,7 +1,7 @@
 # The two commands that matter: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test lint setup build build-asan bench soak install package clean
+.PHONY: run test lint setup build build-asan bench soak install package clean web web-serve
 
 setup:
 	@bash tools/setup-deps.sh
@@ -17,9 +17,20 @@ build-asan: setup
 run: build
 	./build/default/mirelle $(ARGS)
 
-test: build build-asan
+test: build build-asan web
 	ctest --preset default -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j $(JOBS)
+
+# The game in a web browser (docs/web.md): its libraries are built once into a cache outside
+# the checkout (tools/web/build-deps.sh), then the game into build/web/site; `make web-serve`
+# serves it on http://127.0.0.1:$(PORT)/.
+web: setup
+	@prefix=$$(JOBS=$(JOBS) bash tools/web/build-deps.sh) && cmake --preset web -DMIRELLE_WEB_DEPS="$$prefix" >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+PORT ?= 8032
+web-serve: web
+	python3 tools/web/serve.py build/web/site --port $(PORT)
 
 # clang-format (check only) over every C++ file and clang-tidy over the engine: tools/lint.sh.
 lint: build

@@ -14,6 +14,7 @@ packages=(
   openjdk-17-jdk-headless
   dpkg-dev desktop-file-utils appstream man-db
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-nanum fonts-comfortaa
+  emscripten node-acorn tcl python3-fonttools chromium
 )
 
 missing=()

@@ -27,6 +27,11 @@
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/ProcessClock.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/WebHost.h"
+#include "platform/web/WebUrlOpener.h"
+#endif
 
 namespace app {
 
@@ -84,9 +89,15 @@ Setup makeServices(const Options& options) {
     setup.pictures = data / "Pictures";  // a headless run keeps its pictures to itself
     s.urls = std::make_unique<platform::RecordingUrlOpener>();
   } else {
+#ifdef __EMSCRIPTEN__
+    setup.pictures = platform::kBrowserPicturesFolder;  // handed to the browser as downloads
+    s.host = std::make_unique<platform::WebHost>(platform::loadDesktopService());
+    s.urls = std::make_unique<platform::WebUrlOpener>();
+#else
     setup.pictures = platform::resolvePicturesFolder();
     s.host = std::make_unique<platform::DesktopHost>(setup.pictures, platform::loadDesktopService());
     s.urls = std::make_unique<platform::SystemUrlOpener>();
+#endif
   }
   return setup;
 }
@@ -149,30 +160,36 @@ int runGame(const Options& options) {
     clock = manual.get();
     setup.services.clock = std::move(manual);
   }
-  platform::Engine engine(std::move(setup.services));
-  engine.tree().setScreenSize(options.width, options.height);
-  engine.provide(platform::openAudioDevice(options.headless));
-  engine.provide(std::make_unique<platform::PicturesFolder>(setup.pictures));
+  auto engine = std::make_unique<platform::Engine>(std::move(setup.services));
+  engine->tree().setScreenSize(options.width, options.height);
+  engine->provide(platform::openAudioDevice(options.headless));
+  engine->provide(std::make_unique<platform::PicturesFolder>(setup.pictures));
   if (options.headless) {
     std::unique_ptr<platform::FrameDrawer> drawer = platform::makeHeadlessDrawer(options.width, options.height);
-    engine.setDrawer(drawer.get());
-    engine.setAlwaysDraw(options.drawEveryFrame);
-    return runHeadless(engine, clock, options);
+    engine->setDrawer(drawer.get());
+    engine->setAlwaysDraw(options.drawEveryFrame);
+    return runHeadless(*engine, clock, options);
   }
   try {
-    engine.loadSceneNow(options.scene);
+    engine->loadSceneNow(options.scene);
   } catch (const platform::SceneError& e) {
     std::cerr << e.what() << "\n";
     return 1;
   }
   // The loading screen is there to load "GameScene": its build starts while the window opens.
-  if (options.scene == "Loading") engine.prepareScene("GameScene");
+  if (options.scene == "Loading") engine->prepareScene("GameScene");
   platform::DesktopLaunch launch{.width = options.width,
                                  .height = options.height,
                                  .sizeGiven = options.sizeGiven,
                                  .settingsFile = platform::defaultSettingsFile()};
   if (options.reportStart) launch.afterFrame = startReporter();
-  return platform::runDesktop(engine, launch);
+#ifdef __EMSCRIPTEN__
+  // The page drives the frames from here on; the engine lives as long as the page.
+  platform::runInBrowser(std::move(engine), launch);
+  return 0;
+#else
+  return platform::runDesktop(*engine, launch);
+#endif
 }
 
 }  // namespace app

@@ -139,39 +139,73 @@ void waitForFrameEnd(Uint64 frameStart) {
 
 }  // namespace
 
-int runDesktop(Engine& engine, const DesktopLaunch& launch) {
-  const int width = launch.width, height = launch.height;
-  SdlVideo video;
-  DesktopSettings settings = loadSettings(launch.settingsFile);
-  if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
-  WindowPtr window = openWindow(launch, settings);
-  auto renderer = SdlRenderer::forWindow(window.get());
-  engine.setDrawer(renderer.get());
-  engine.setAlwaysDraw(true);
-  DesktopInput input;
-  Uint64 last = SDL_GetPerformanceCounter();
-  for (bool running = true; running;) {
-    Uint64 frameStart = SDL_GetPerformanceCounter();
-    ScreenMapping mapping = layOut(window.get(), *renderer, engine, width, height);
-    input.beginFrame(engine.input());
-    for (SDL_Event event; SDL_PollEvent(&event);)
-      running = running && handle(event, window.get(), engine, input, mapping);
-    double delta = static_cast<double>(frameStart - last) / SDL_GetPerformanceFrequency();
-    last = frameStart;
-    if (!running) break;
-    if (engine.paused()) {
-      // Minimised: no frames until the window comes back.
-      SDL_WaitEventTimeout(nullptr, 100);
-      continue;
-    }
-    engine.step(std::clamp(delta, 0.0, kLongestStep));
-    if (launch.afterFrame && !launch.afterFrame(engine)) break;
-    if (engine.exitRequested()) break;
-    waitForFrameEnd(frameStart);
+struct WindowLoop::State {
+  State(Engine& engine, const DesktopLaunch& launch)
+      : engine(engine),
+        width(launch.width),
+        height(launch.height),
+        afterFrame(launch.afterFrame),
+        settingsFile(launch.settingsFile),
+        settings(loadSettings(launch.settingsFile)) {
+    if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
+    window = openWindow(launch, settings);
+    renderer = SdlRenderer::forWindow(window.get());
+    engine.setDrawer(renderer.get());
+    engine.setAlwaysDraw(true);
+    last = SDL_GetPerformanceCounter();
   }
-  saveSettings(launch.settingsFile, remembered(window.get(), settings, engine));
-  engine.shutdown();
-  engine.setDrawer(nullptr);
+
+  Engine& engine;
+  const int width, height;
+  FrameObserver afterFrame;
+  std::filesystem::path settingsFile;
+  SdlVideo video;
+  DesktopSettings settings;
+  WindowPtr window{nullptr, &SDL_DestroyWindow};
+  std::unique_ptr<SdlRenderer> renderer;
+  DesktopInput input;
+  Uint64 last = 0;
+};
+
+WindowLoop::WindowLoop(Engine& engine, const DesktopLaunch& launch) : state_(std::make_unique<State>(engine, launch)) {}
+
+WindowLoop::~WindowLoop() = default;
+
+bool WindowLoop::frame() {
+  State& s = *state_;
+  Uint64 frameStart = SDL_GetPerformanceCounter();
+  ScreenMapping mapping = layOut(s.window.get(), *s.renderer, s.engine, s.width, s.height);
+  s.input.beginFrame(s.engine.input());
+  bool running = true;
+  for (SDL_Event event; SDL_PollEvent(&event);)
+    running = running && handle(event, s.window.get(), s.engine, s.input, mapping);
+  double delta = static_cast<double>(frameStart - s.last) / SDL_GetPerformanceFrequency();
+  s.last = frameStart;
+  if (!running) return false;
+  if (s.engine.paused()) return true;  // minimised: no frames until the window comes back
+  s.engine.step(std::clamp(delta, 0.0, kLongestStep));
+  if (s.afterFrame && !s.afterFrame(s.engine)) return false;
+  return !s.engine.exitRequested();
+}
+
+void WindowLoop::finish() {
+  State& s = *state_;
+  saveSettings(s.settingsFile, remembered(s.window.get(), s.settings, s.engine));
+  s.engine.shutdown();
+  s.engine.setDrawer(nullptr);
+}
+
+int runDesktop(Engine& engine, const DesktopLaunch& launch) {
+  WindowLoop loop(engine, launch);
+  for (;;) {
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (!loop.frame()) break;
+    if (engine.paused())
+      SDL_WaitEventTimeout(nullptr, 100);
+    else
+      waitForFrameEnd(frameStart);
+  }
+  loop.finish();
   return 0;
 }
 

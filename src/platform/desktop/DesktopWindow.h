@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -28,5 +29,22 @@ struct DesktopLaunch {
 // engine.shutdown(). Returns the process exit code. Throws PlatformError when no window
 // can be opened.
 int runDesktop(Engine& engine, const DesktopLaunch& launch);
+
+// The window of runDesktop and its frames, for a loop that someone else drives (runDesktop's
+// own, or the browser's animation frames). Opening it throws PlatformError when no window can
+// be opened.
+class WindowLoop {
+ public:
+  WindowLoop(Engine& engine, const DesktopLaunch& launch);
+  ~WindowLoop();
+  // One frame: the window's events, then (unless the game is paused) a step of the engine
+  // drawn into the window. False once the window is to close; nothing is stepped then.
+  bool frame();
+  void finish();  // the window's settings saved, the engine shut down
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace platform

@@ -7,9 +7,9 @@
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <thread>
 
 #include "platform/log/Log.h"
+#include "platform/task/WorkerThread.h"
 
 extern char** environ;
 
@@ -33,19 +33,9 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
          });
 }
 
-// Logs the outcome of the check and says whether the address may be opened.
-bool acceptLogged(const std::string& url) {
-  if (auto refusal = urlRefusal(url)) {
-    debugLog("Refusing to open \"" + forLog(url) + "\": " + *refusal);
-    return false;
-  }
-  debugLog("Opening " + url);
-  return true;
-}
-
 // Reaps the opener when it exits, so finished openers leave no zombie processes behind.
 void reapLater(pid_t child) {
-  std::thread([child] {
+  WorkerThread([child] {
     int status = 0;
     ::waitpid(child, &status, 0);
   }).detach();
@@ -68,8 +58,18 @@ std::optional<std::string> urlRefusal(const std::string& url) {
   return std::nullopt;
 }
 
+// Logs the outcome of the check and says whether the address may be opened.
+bool urlAccepted(const std::string& url) {
+  if (auto refusal = urlRefusal(url)) {
+    debugLog("Refusing to open \"" + forLog(url) + "\": " + *refusal);
+    return false;
+  }
+  debugLog("Opening " + url);
+  return true;
+}
+
 bool SystemUrlOpener::open(const std::string& url) {
-  if (!acceptLogged(url)) return false;
+  if (!urlAccepted(url)) return false;
   std::string program = program_;
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};
@@ -84,7 +84,7 @@ bool SystemUrlOpener::open(const std::string& url) {
 }
 
 bool RecordingUrlOpener::open(const std::string& url) {
-  const bool accepted = acceptLogged(url);
+  const bool accepted = urlAccepted(url);
   (accepted ? opened_ : refused_).push_back(url);
   return accepted;
 }

@@ -18,6 +18,8 @@ class UrlOpener {
 
 // Why the address may not be opened, or nullopt when it may.
 std::optional<std::string> urlRefusal(const std::string& url);
+// The same check, logged: "Opening <url>", or why it is refused. True when it may be opened.
+bool urlAccepted(const std::string& url);
 
 // Starts xdg-open (or the given program) with the address as its only argument, no shell.
 class SystemUrlOpener : public UrlOpener {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/task/BackgroundWork.h"
+#include "platform/task/WorkerThread.h"
 
 namespace platform {
 
@@ -30,7 +30,7 @@ class ResourceRequest {
   BackgroundWork work_;
   std::optional<std::string> text_;
   std::optional<std::string> notYet_;
-  std::thread worker_;
+  WorkerThread worker_;
 };
 
 }  // namespace platform

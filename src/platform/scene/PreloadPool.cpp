@@ -4,7 +4,8 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
-#include <thread>
+
+#include "platform/task/WorkerThread.h"
 
 namespace platform {
 
@@ -33,10 +34,10 @@ void runPreloads(std::vector<std::function<void()>>& jobs, const std::function<v
       if (reports && progress) progress(static_cast<float>(done) / static_cast<float>(jobs.size()));
     }
   };
-  unsigned helpers = std::min<unsigned>(std::max(2u, std::thread::hardware_concurrency()), kMostThreads) - 1;
+  unsigned helpers = std::min(WorkerThread::concurrency(), kMostThreads) - 1;
   helpers = std::min<unsigned>(helpers, static_cast<unsigned>(jobs.size() / 8));
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work, false);
+  std::vector<WorkerThread> threads;
+  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back([&] { work(false); });
   work(true);
   for (auto& t : threads) t.join();
   if (error) std::rethrow_exception(error);

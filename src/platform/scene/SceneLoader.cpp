@@ -176,7 +176,7 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildPlain(const json& plain, co
 }
 
 SceneLoad::SceneLoad(const SceneLoader& loader, std::string sceneName) : sceneName_(std::move(sceneName)) {
-  worker_ = std::thread([this, &loader] {
+  worker_ = WorkerThread([this, &loader] {
     try {
       roots_ = loader.build(sceneName_, [this](float p) { work_.report(p); });
     } catch (...) {
@@ -186,12 +186,10 @@ SceneLoad::SceneLoad(const SceneLoader& loader, std::string sceneName) : sceneNa
   });
 }
 
-SceneLoad::~SceneLoad() {
-  if (worker_.joinable()) worker_.join();
-}
+SceneLoad::~SceneLoad() { worker_.join(); }
 
 std::vector<std::unique_ptr<Node>> SceneLoad::take() {
-  if (worker_.joinable()) worker_.join();
+  worker_.join();
   if (error_) std::rethrow_exception(error_);
   return std::move(roots_);
 }

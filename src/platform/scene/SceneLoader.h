@@ -5,11 +5,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/scene/Node.h"
 #include "platform/task/BackgroundWork.h"
+#include "platform/task/WorkerThread.h"
 
 namespace platform {
 
@@ -57,7 +57,7 @@ class SceneLoad {
   BackgroundWork work_;
   std::vector<std::unique_ptr<Node>> roots_;
   std::exception_ptr error_;
-  std::thread worker_;
+  WorkerThread worker_;
 };
 
 }  // namespace platform

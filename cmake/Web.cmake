@@ -1,0 +1,63 @@
+# The browser build (preset "web", `make web`): the same engine and game compiled by Debian's
+# emscripten against libraries built once by tools/web/build-deps.sh (MIRELLE_WEB_DEPS, the
+# prefix it prints). No threads (worker jobs run on the main loop, WorkerThread), exceptions
+# caught as on the desktop. The output in build/web/site: index.html, mirelle.js,
+# mirelle.wasm and mirelle.data (the scenes, resources, sprites, sounds and fonts cut down to
+# the characters the texts use).
+if(NOT MIRELLE_WEB_DEPS OR NOT EXISTS "${MIRELLE_WEB_DEPS}/.complete")
+  message(FATAL_ERROR "The browser build needs its libraries: run `make web` (tools/web/build-deps.sh) "
+                      "or pass -DMIRELLE_WEB_DEPS=<the prefix it prints>")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH "${MIRELLE_WEB_DEPS}")
+list(APPEND CMAKE_PREFIX_PATH "${MIRELLE_WEB_DEPS}")
+set(ENV{PKG_CONFIG_LIBDIR} "${MIRELLE_WEB_DEPS}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+add_compile_definitions(MIRELLE_NO_THREADS)
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/web/compat")
+set(MIRELLE_WEB_SITE "${CMAKE_BINARY_DIR}/site")
+
+function(mirelle_web_program)
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/scenes/*" "${CMAKE_SOURCE_DIR}/assets/samples/*"
+       "${CMAKE_SOURCE_DIR}/assets/resources/*" "${CMAKE_SOURCE_DIR}/assets/host/*")
+  find_program(MIRELLE_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  set(fonts "${CMAKE_BINARY_DIR}/fonts")
+  add_custom_command(
+    OUTPUT "${fonts}/fonts.json"
+    COMMAND "${MIRELLE_DEBIAN_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py" "${MIRELLE_CONTENT_DIR}/fonts"
+            "${CMAKE_SOURCE_DIR}/assets" "${fonts}"
+    DEPENDS "${MIRELLE_CONTENT_STAMP}" "${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py" ${texts}
+    COMMENT "Cutting the fonts down to the characters of the game's texts"
+    VERBATIM)
+  add_custom_target(web_fonts DEPENDS "${fonts}/fonts.json")
+  add_dependencies(web_fonts content)
+  add_dependencies(mirelle web_fonts)
+
+  set(share "/share/mirelle2d")
+  file(WRITE "${CMAKE_BINARY_DIR}/link-library-funcs.rsp"
+       "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
+  set_target_properties(mirelle PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${MIRELLE_WEB_SITE}")
+  target_link_options(mirelle PRIVATE
+    "@${CMAKE_BINARY_DIR}/link-library-funcs.rsp"
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=2GB
+    -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString]"
+    "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/pre.js"
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@${share}/assets/scenes"
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets/samples@${share}/assets/samples"
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets/resources@${share}/assets/resources"
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets/host@${share}/assets/host"
+    "--preload-file=${MIRELLE_CONTENT_DIR}/sprites@${share}/content/sprites"
+    "--preload-file=${MIRELLE_CONTENT_DIR}/sounds@${share}/content/sounds"
+    "--preload-file=${fonts}@${share}/content/fonts")
+  set_property(TARGET mirelle APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/pre.js"
+               "${MIRELLE_CONTENT_STAMP}" "${fonts}/fonts.json" ${texts})
+  add_custom_command(
+    OUTPUT "${MIRELLE_WEB_SITE}/index.html"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/src/platform/web/index.html" "${MIRELLE_WEB_SITE}/index.html"
+    DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/index.html"
+    VERBATIM)
+  add_custom_target(web_page ALL DEPENDS "${MIRELLE_WEB_SITE}/index.html")
+endfunction()
+cmake_language(DEFER CALL mirelle_web_program)

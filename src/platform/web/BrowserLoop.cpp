@@ -1,0 +1,130 @@
+#include "platform/web/BrowserLoop.h"
+
+#include <emscripten/emscripten.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+#include <tuple>
+
+#include "platform/Engine.h"
+#include "platform/harness/SoundLedger.h"
+#include "platform/harness/StateDump.h"
+#include "platform/io/DataFolder.h"
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace fs = std::filesystem;
+
+// The page's side (pre.js): writes the IndexedDB-backed folders back, one write at a time.
+EM_JS(void, mirelleFlushData, (), { Module.mirelleFlushData(); });
+EM_JS(void, mirelleDownload, (const char* path, const char* name),
+      { Module.mirelleDownloadFile(UTF8ToString(path), UTF8ToString(name)); });
+EM_JS(void, mirelleGameEnded, (), { Module.mirelleGameEnded(); });
+EM_JS(void, mirelleFrameShown, (const char* scene), { Module.mirelleFrameShown(UTF8ToString(scene)); });
+
+namespace platform {
+
+namespace {
+
+// What a folder holds, told apart well enough to see that something was written.
+using FolderState = std::map<std::string, std::tuple<std::uintmax_t, fs::file_time_type>>;
+
+FolderState stateOf(const fs::path& folder) {
+  FolderState state;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    state[it->path().string()] = {it->file_size(error), it->last_write_time(error)};
+  }
+  return state;
+}
+
+struct Browser {
+  std::unique_ptr<Engine> engine;
+  WindowLoop window;
+  fs::path dataFolder;
+  FolderState written;  // the data folder as last sent to IndexedDB
+  SoundLedger sounds;   // for the state the page may ask for
+  bool hidden = false;
+  bool ended = false;
+
+  Browser(std::unique_ptr<Engine> e, const DesktopLaunch& launch)
+      : engine(std::move(e)), window(*engine, launch), dataFolder(engine->files().path()) {
+    written = stateOf(dataFolder);
+  }
+
+  // Sends the data folder to IndexedDB when a file in it changed since the last time.
+  void flushIfWritten() {
+    FolderState now = stateOf(dataFolder);
+    if (now == written) return;
+    written = std::move(now);
+    mirelleFlushData();
+  }
+
+  // Exported pictures leave the page as downloads.
+  void handOverPictures() {
+    std::error_code error;
+    if (!fs::is_directory(kBrowserPicturesFolder, error)) return;
+    for (const auto& entry : fs::directory_iterator(kBrowserPicturesFolder, error)) {
+      mirelleDownload(entry.path().c_str(), entry.path().filename().c_str());
+      fs::remove(entry.path(), error);
+    }
+  }
+
+  void frame() {
+    if (ended) return;
+    if (!window.frame()) {
+      end();
+      return;
+    }
+    flushIfWritten();
+    handOverPictures();
+    mirelleFrameShown(engine->tree().sceneName().c_str());
+  }
+
+  void setHidden(bool hide) {
+    if (ended || hide == hidden) return;
+    hidden = hide;
+    engine->setPaused(hide);
+    if (hide) engine->store().save();
+    flushIfWritten();
+  }
+
+  void end() {
+    ended = true;
+    emscripten_cancel_main_loop();
+    window.finish();
+    flushIfWritten();
+    debugLog("The game has finished; the page stays");
+    mirelleGameEnded();
+  }
+};
+
+Browser* gBrowser = nullptr;  // lives as long as the page
+
+}  // namespace
+
+void runInBrowser(std::unique_ptr<Engine> engine, const DesktopLaunch& launch) {
+  gBrowser = new Browser(std::move(engine), launch);
+  emscripten_set_main_loop([] { gBrowser->frame(); }, 0, 0);
+}
+
+}  // namespace platform
+
+extern "C" {
+
+// The page was hidden (1: another tab, the phone's home screen, the page left) or shown (0).
+EMSCRIPTEN_KEEPALIVE void mirelle_web_visibility(int hidden) {
+  if (platform::gBrowser) platform::gBrowser->setHidden(hidden != 0);
+}
+
+// The harness's state dump (tree, store, files, log), as JSON text, for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* mirelle_web_state() {
+  static std::string text;
+  if (!platform::gBrowser) return "{}";
+  text = platform::dumpState(*platform::gBrowser->engine, platform::gBrowser->sounds).dump();
+  return text.c_str();
+}
+}

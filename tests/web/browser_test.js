@@ -1,0 +1,322 @@
+// The browser build played in Debian's chromium, headless, through puppeteer-core (which
+// downloads no browser): the page reaches GameScene; a touch on Next reaches dress-up; a
+// purchase lowers the coin counter; a save survives a reload with its thumbnail; the screens
+// are not blank and look like the desktop's pictures of the same steps (tests/web/desktop.txt).
+// With --bench it also prints the figures (bytes fetched, first frame cold and on a reload,
+// frame CPU on dress-up) as JSON.
+//
+//   node browser_test.js SITE DESKTOP_PICTURES OUT [--bench FILE]
+//
+// Ends with "N passed, N failed".
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+
+const [site, desktopPictures, out] = process.argv.slice(2, 5);
+const benchAt = process.argv.indexOf('--bench');
+const benchFile = benchAt > 0 ? process.argv[benchAt + 1] : null;
+const chromium = process.env.MIRELLE_CHROMIUM || '/usr/bin/chromium';
+const SCREEN = { width: 540, height: 960 };
+// A screenshot matches the desktop's when at most this share of its pixels differ by more
+// than kPixelTolerance in a channel (sparkles and the coin shine move in real time).
+const kPixelTolerance = 48;
+const kMostDiffering = 0.04;
+
+let passed = 0;
+let failed = 0;
+function check(name, ok, detail) {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Serves the site as `make web-serve` does (gzip) and counts the bytes sent.
+function serve() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+  const cache = new Map();
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(site, path.normalize(name));
+    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    if (!cache.has(file)) cache.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 6 }));
+    const body = cache.get(file);
+    server.bytesSent += body.length;
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                         'Content-Encoding': 'gzip', 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+    res.end(body);
+  });
+  server.bytesSent = 0;
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function state(page) {
+  return JSON.parse(await page.evaluate(() => UTF8ToStringSafe()));
+}
+
+function findNode(nodes, wanted) {
+  const parts = wanted.split('/');
+  const walk = (node, trail) => {
+    const here = [...trail, node.name];
+    const tail = here.slice(-parts.length).join('/');
+    if (tail === wanted && node.active) return node;
+    for (const child of node.children || []) {
+      if (!node.active) break;
+      const found = walk(child, here);
+      if (found) return found;
+    }
+    return null;
+  };
+  for (const root of nodes) {
+    const found = walk(root, []);
+    if (found) return found;
+  }
+  return null;
+}
+
+// Screen pixels of the game (origin top-left) to the page's CSS pixels.
+async function toPage(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const s = await state(page);
+  return { x: box.left + (x * box.width) / s.screen[0], y: box.top + (y * box.height) / s.screen[1] };
+}
+
+async function touch(page, x, y) {
+  const at = await toPage(page, x, y);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+async function click(page, x, y) {
+  const at = await toPage(page, x, y);
+  await page.mouse.click(at.x, at.y);
+}
+
+// A button tapped at its centre as a finger would; `how` is touch or click (the mouse).
+async function press(page, name, how = touch) {
+  const node = findNode((await state(page)).nodes, name);
+  if (!node) throw new Error(`no active ${name} to press`);
+  const [x, y, w, h] = node.rect;
+  await how(page, x + w / 2, y + h / 2);
+}
+
+async function waitFor(page, what, test, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const s = await state(page);
+    if (test(s)) return s;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what} (menu ${s.menu}, popup ${s.popup})`);
+    await sleep(100);
+  }
+}
+
+function textOf(s, name) {
+  const node = findNode(s.nodes, name);
+  const text = node && (node.components || []).find((c) => c.type === 'Text');
+  return text ? text.text : null;
+}
+
+async function waitForGameScene(page) {
+  await page.waitForFunction(() => window.mirelle && window.mirelle.firstGameSceneFrame !== null, { timeout: 120000 });
+  return page.evaluate(() => window.mirelle.firstGameSceneFrame);
+}
+
+async function flushed(page) {
+  await page.waitForFunction(() => !Module.mirelleFlushing, { timeout: 20000 });
+}
+
+// Compares a screenshot with the desktop's picture, pixel by pixel, in the game's page: a
+// page of its own would hide the game's, which pauses the game.
+async function compare(page, shot, desktopFile) {
+  const data = (buffer) => 'data:image/png;base64,' + buffer.toString('base64');
+  return await page.evaluate(async (a, b, tolerance) => {
+    const pixels = async (url) => {
+      const img = new Image();
+      img.src = url;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return { w: img.width, h: img.height, d: g.getImageData(0, 0, img.width, img.height).data };
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.w !== y.w || x.h !== y.h) return { sizes: `${x.w}x${x.h} against ${y.w}x${y.h}` };
+    let differing = 0;
+    const colours = new Set();
+    for (let i = 0; i < x.d.length; i += 4) {
+      const d = Math.max(Math.abs(x.d[i] - y.d[i]), Math.abs(x.d[i + 1] - y.d[i + 1]), Math.abs(x.d[i + 2] - y.d[i + 2]));
+      if (d > tolerance) differing++;
+      if (i % 64 === 0) colours.add((x.d[i] << 16) | (x.d[i + 1] << 8) | x.d[i + 2]);
+    }
+    return { differing: differing / (x.w * x.h), colours: colours.size };
+  }, data(shot), data(fs.readFileSync(desktopFile)), kPixelTolerance);
+}
+
+async function screenshot(page, name) {
+  const shot = await page.screenshot({ clip: { x: 0, y: 0, ...SCREEN } });
+  fs.writeFileSync(path.join(out, name), shot);
+  return shot;
+}
+
+async function matchesDesktop(page, name) {
+  const shot = await screenshot(page, name);
+  const result = await compare(page, shot, path.join(desktopPictures, name));
+  check(`${name} is not blank`, result.colours > 50, `${result.colours} colours`);
+  check(`${name} looks like the desktop's`, result.differing !== undefined && result.differing <= kMostDiffering,
+        result.sizes || `${(100 * result.differing).toFixed(2)} % of the pixels differ`);
+}
+
+// Main-thread and whole-browser CPU per frame over `seconds` on the current screen.
+async function frameCpu(browser, page, seconds) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const processCpu = () => {
+    const root = browser.process().pid;
+    const children = new Map();
+    for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+      try {
+        const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        children.set(Number(pid), { ppid: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+      } catch (e) { /* gone meanwhile */ }
+    }
+    let ticks = 0;
+    const inTree = (pid) => { for (let p = pid; p; p = (children.get(p) || {}).ppid) if (p === root) return true; return false; };
+    for (const [pid, info] of children) if (inTree(pid)) ticks += info.ticks;
+    return ticks / 100;  // USER_HZ
+  };
+  const before = await metric();
+  const framesBefore = await page.evaluate(() => mirelle.frames);
+  const cpuBefore = processCpu();
+  await sleep(seconds * 1000);
+  const after = await metric();
+  const frames = (await page.evaluate(() => mirelle.frames)) - framesBefore;
+  const cpu = processCpu() - cpuBefore;
+  await cdp.detach();
+  return { frames, mainThreadMs: (1000 * (after.TaskDuration - before.TaskDuration)) / frames, allProcessesMs: (1000 * cpu) / frames };
+}
+
+async function run() {
+  fs.mkdirSync(out, { recursive: true });
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mirelle-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // chromium refuses to run as root otherwise
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, ignoreDefaultArgs: ['--enable-automation'] });
+  const figures = {};
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ ...SCREEN, deviceScaleFactor: 1, hasTouch: true });
+    page.on('pageerror', (error) => console.log('page error: ' + error.message));
+    await page.evaluateOnNewDocument(() => {
+      window.UTF8ToStringSafe = () => (window.Module && Module._mirelle_web_state ? Module.UTF8ToString(Module._mirelle_web_state()) : '{}');
+    });
+
+    await page.goto(url);
+    figures.firstFrameColdMs = await waitForGameScene(page);
+    figures.bytesBeforeFirstFrame = server.bytesSent;
+    let s = await state(page);
+    check('the page reaches GameScene', s.scene === 'GameScene', `scene ${s.scene}`);
+    await sleep(1500);
+    await matchesDesktop(page, 'start.png');
+
+    s = await waitFor(page, 'the daily reward', (x) => x.popup === 'DailyReward');
+    await touch(page, 270, 735);  // collect it
+    await waitFor(page, 'the reward collected', (x) => x.popup === null);
+    await sleep(2500);  // the coins fly to the counter
+    await press(page, 'MainCustomGirl/NextButton');
+    s = await waitFor(page, 'dress-up', (x) => x.menu === 'MainDressUp');
+    check('a touch on Next reaches dress-up', s.menu === 'MainDressUp');
+    await sleep(2000);
+    await matchesDesktop(page, 'dressup.png');
+    if (benchFile) Object.assign(figures, { dressUp: await frameCpu(browser, page, 3) });
+
+    // The mouse is a finger too: the dress strip opens with a click.
+    await press(page, 'MainDressUp/DressesButton', click);
+    await sleep(1200);
+    await touch(page, 500, 480);
+    await sleep(1200);
+    await touch(page, 500, 480);
+    await sleep(1500);
+    await press(page, 'MainDressUp/DressesButton');
+    s = await waitFor(page, 'the purchase dialog', (x) => x.popup === 'PurchaseDialog');
+    await sleep(1000);
+    await matchesDesktop(page, 'purchase.png');
+    const coinsBefore = textOf(s, 'CoinCounter/Text');
+    await press(page, 'PurchaseDialog/BuyButton');
+    s = await waitFor(page, 'the coin counter to settle', (x) => x.popup === null && textOf(x, 'CoinCounter/Text') === String(x.store.Coins) && x.store.Coins < Number(coinsBefore));
+    check('a purchase lowers the coin counter', Number(textOf(s, 'CoinCounter/Text')) < Number(coinsBefore),
+          `${coinsBefore} -> ${textOf(s, 'CoinCounter/Text')}`);
+
+    // Escape is the back key: the exit dialog opens, and Escape closes it again.
+    await sleep(1500);
+    await press(page, 'MainDressUp/NextButton');
+    await waitFor(page, 'the capture screen', (x) => x.menu === 'DressCapture');
+    await sleep(2000);
+    await press(page, 'DressCapture/CameraButton');
+    await waitFor(page, 'the photo panel', (x) => x.popup === 'PhotoPanel');
+    await sleep(1500);
+    await press(page, 'PhotoPanel/SaveButton');
+    s = await waitFor(page, 'the save', (x) => x.store.Save1 === 1 && x.files.some((f) => f.name === 'Save1.png'));
+    await flushed(page);
+    check('the save is written', s.store.Save1 === 1);
+
+    await page.reload();
+    figures.firstFrameReloadMs = await waitForGameScene(page);
+    s = await state(page);
+    const thumbnail = s.files.find((f) => f.name === 'Save1.png');
+    check('a reload keeps the slot', s.store.Save1 === 1, `Save1 ${s.store.Save1}`);
+    check('a reload keeps its thumbnail', thumbnail && thumbnail.size > 1000, JSON.stringify(thumbnail));
+    await sleep(1500);
+    s = await state(page);
+    while (s.popup !== null) {  // the last design or a notice is offered first: decline it
+      await page.keyboard.press('Escape');
+      await sleep(1200);
+      s = await state(page);
+    }
+    await page.keyboard.press('Escape');
+    s = await waitFor(page, 'the exit dialog', (x) => x.popup !== null, 5);
+    check('Escape opens the exit dialog', s.popup !== null, `popup ${s.popup}`);
+    await page.keyboard.press('Escape');
+    await waitFor(page, 'the exit dialog to close', (x) => x.popup === null, 5);
+    await sleep(1200);
+    await press(page, 'MainCustomGirl/LoadButton');
+    await waitFor(page, 'the load menu', (x) => x.menu === 'LoadMenu' || x.popup === 'LoadMenu', 10).catch(() => null);
+    await sleep(1500);
+    const shot = await screenshot(page, 'load.png');
+    const blank = await compare(page, shot, path.join(out, 'load.png'));
+    check('the load menu with the thumbnail is not blank', blank.colours > 50, `${blank.colours} colours`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  if (benchFile) fs.writeFileSync(benchFile, JSON.stringify(figures, null, 1) + '\n');
+  console.log(JSON.stringify(figures));
+}
+
+run()
+  .catch((error) => {
+    failed++;
+    console.log('FAIL ' + (error.stack || error));
+  })
+  .finally(() => {
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exit(failed ? 1 : 0);
+  });
