@@ -121,6 +121,13 @@ async function waitFor(page, what, test, seconds = 20) {
   }
 }
 
+// Waits until the game's own clock has moved on by `seconds`: on a slow machine frames come
+// late and the game's time runs behind the wall's (a step is at most 0.1 s).
+async function play(page, seconds) {
+  const start = (await state(page)).time;
+  await waitFor(page, `${seconds} s of play`, (x) => x.time >= start + seconds, 30 + seconds * 20);
+}
+
 function textOf(s, name) {
   const node = findNode(s.nodes, name);
   const text = node && (node.components || []).find((c) => c.type === 'Text');
@@ -138,9 +145,10 @@ async function flushed(page) {
 
 // Compares a screenshot with the desktop's picture, pixel by pixel, in the game's page: a
 // page of its own would hide the game's, which pauses the game.
-async function compare(page, shot, desktopFile) {
+// `region` ([x, y, width, height] in screen pixels) limits the comparison to a part.
+async function compare(page, shot, desktopFile, region = null) {
   const data = (buffer) => 'data:image/png;base64,' + buffer.toString('base64');
-  return await page.evaluate(async (a, b, tolerance) => {
+  return await page.evaluate(async (a, b, tolerance, region) => {
     const pixels = async (url) => {
       const img = new Image();
       img.src = url;
@@ -154,15 +162,18 @@ async function compare(page, shot, desktopFile) {
     };
     const [x, y] = [await pixels(a), await pixels(b)];
     if (x.w !== y.w || x.h !== y.h) return { sizes: `${x.w}x${x.h} against ${y.w}x${y.h}` };
+    const [left, top, width, height] = (region || [0, 0, x.w, x.h]).map(Math.round);
     let differing = 0;
     const colours = new Set();
     for (let i = 0; i < x.d.length; i += 4) {
+      const px = (i / 4) % x.w, py = Math.floor(i / 4 / x.w);
+      if (px < left || px >= left + width || py < top || py >= top + height) continue;
       const d = Math.max(Math.abs(x.d[i] - y.d[i]), Math.abs(x.d[i + 1] - y.d[i + 1]), Math.abs(x.d[i + 2] - y.d[i + 2]));
       if (d > tolerance) differing++;
       if (i % 64 === 0) colours.add((x.d[i] << 16) | (x.d[i + 1] << 8) | x.d[i + 2]);
     }
-    return { differing: differing / (x.w * x.h), colours: colours.size };
-  }, data(shot), data(fs.readFileSync(desktopFile)), kPixelTolerance);
+    return { differing: differing / (width * height), colours: colours.size };
+  }, data(shot), data(fs.readFileSync(desktopFile)), kPixelTolerance, region);
 }
 
 async function screenshot(page, name) {
@@ -233,30 +244,30 @@ async function run() {
     figures.bytesBeforeFirstFrame = server.bytesSent;
     let s = await state(page);
     check('the page reaches GameScene', s.scene === 'GameScene', `scene ${s.scene}`);
-    await sleep(1500);
+    await play(page, 1.5);
     await matchesDesktop(page, 'start.png');
 
     s = await waitFor(page, 'the daily reward', (x) => x.popup === 'DailyReward');
     await touch(page, 270, 735);  // collect it
     await waitFor(page, 'the reward collected', (x) => x.popup === null);
-    await sleep(2500);  // the coins fly to the counter
+    await play(page, 2.5);  // the coins fly to the counter
     await press(page, 'MainCustomGirl/NextButton');
     s = await waitFor(page, 'dress-up', (x) => x.menu === 'MainDressUp');
     check('a touch on Next reaches dress-up', s.menu === 'MainDressUp');
-    await sleep(2000);
+    await play(page, 2);
     await matchesDesktop(page, 'dressup.png');
     if (benchFile) Object.assign(figures, { dressUp: await frameCpu(browser, page, 3) });
 
     // The mouse is a finger too: the dress strip opens with a click.
     await press(page, 'MainDressUp/DressesButton', click);
-    await sleep(1200);
+    await play(page, 1.2);
     await touch(page, 500, 480);
-    await sleep(1200);
+    await play(page, 1.2);
     await touch(page, 500, 480);
-    await sleep(1500);
+    await play(page, 1.5);
     await press(page, 'MainDressUp/DressesButton');
     s = await waitFor(page, 'the purchase dialog', (x) => x.popup === 'PurchaseDialog');
-    await sleep(1000);
+    await play(page, 1);
     await matchesDesktop(page, 'purchase.png');
     const coinsBefore = textOf(s, 'CoinCounter/Text');
     await press(page, 'PurchaseDialog/BuyButton');
@@ -264,14 +275,13 @@ async function run() {
     check('a purchase lowers the coin counter', Number(textOf(s, 'CoinCounter/Text')) < Number(coinsBefore),
           `${coinsBefore} -> ${textOf(s, 'CoinCounter/Text')}`);
 
-    // Escape is the back key: the exit dialog opens, and Escape closes it again.
-    await sleep(1500);
+    await play(page, 1.5);
     await press(page, 'MainDressUp/NextButton');
     await waitFor(page, 'the capture screen', (x) => x.menu === 'DressCapture');
-    await sleep(2000);
+    await play(page, 2);
     await press(page, 'DressCapture/CameraButton');
     await waitFor(page, 'the photo panel', (x) => x.popup === 'PhotoPanel');
-    await sleep(1500);
+    await play(page, 1.5);
     await press(page, 'PhotoPanel/SaveButton');
     s = await waitFor(page, 'the save', (x) => x.store.Save1 === 1 && x.files.some((f) => f.name === 'Save1.png'));
     await flushed(page);
@@ -283,25 +293,29 @@ async function run() {
     const thumbnail = s.files.find((f) => f.name === 'Save1.png');
     check('a reload keeps the slot', s.store.Save1 === 1, `Save1 ${s.store.Save1}`);
     check('a reload keeps its thumbnail', thumbnail && thumbnail.size > 1000, JSON.stringify(thumbnail));
-    await sleep(1500);
+    await play(page, 1.5);
     s = await state(page);
-    while (s.popup !== null) {  // the last design or a notice is offered first: decline it
+    while (s.popup !== null) {  // the last design is offered first: decline it
       await page.keyboard.press('Escape');
-      await sleep(1200);
+      await play(page, 1.2);
       s = await state(page);
     }
+    // Escape is the back key: the exit dialog opens, and Escape closes it again.
     await page.keyboard.press('Escape');
-    s = await waitFor(page, 'the exit dialog', (x) => x.popup !== null, 5);
-    check('Escape opens the exit dialog', s.popup !== null, `popup ${s.popup}`);
+    s = await waitFor(page, 'the exit dialog', (x) => x.popup === 'ExitDialog', 5);
+    check('Escape opens the exit dialog', s.popup === 'ExitDialog', `popup ${s.popup}`);
     await page.keyboard.press('Escape');
     await waitFor(page, 'the exit dialog to close', (x) => x.popup === null, 5);
-    await sleep(1200);
+    await play(page, 1.2);
     await press(page, 'MainCustomGirl/LoadButton');
-    await waitFor(page, 'the load menu', (x) => x.menu === 'LoadMenu' || x.popup === 'LoadMenu', 10).catch(() => null);
-    await sleep(1500);
-    const shot = await screenshot(page, 'load.png');
-    const blank = await compare(page, shot, path.join(out, 'load.png'));
-    check('the load menu with the thumbnail is not blank', blank.colours > 50, `${blank.colours} colours`);
+    s = await waitFor(page, 'the load menu', (x) => x.menu === 'DressLoading');
+    await play(page, 1.5);
+    await matchesDesktop(page, 'load.png');
+    const picture = findNode(s.nodes, 'DressLoading/Slot1/ImgSave1');
+    const shown = picture && picture.components.find((c) => c.type === 'Image');
+    const look = await compare(page, fs.readFileSync(path.join(out, 'load.png')), path.join(desktopPictures, 'load.png'), picture.rect);
+    check('the first slot shows its thumbnail', shown.sprite === 'Save1.png' && look.differing <= 0.1,
+          `${shown.sprite}, ${(100 * look.differing).toFixed(2)} % of its pixels differ from the desktop's`);
   } finally {
     await browser.close();
     server.close();
