@@ -133,7 +133,7 @@ void ScrollSnapManager::update() {
   findCentredItem();
   detectTap();
   detectKeys();
-  for (int i = 0; i < static_cast<int>(lockButtons_.size()); ++i) lockButtons_[i]->setInteractable(i == minImageNum);
+  enableCentredLock();
   if (dragging)
     draggingStep();
   else
@@ -141,9 +141,19 @@ void ScrollSnapManager::update() {
 }
 
 void ScrollSnapManager::findCentredItem() {
-  float centreX = center->worldPosition().x;
+  const float centreX = center->worldPosition().x;
+  const Placement now{scrollContent->worldPosition(), scrollContent->worldScale(), centreX};
+  if (measuredAt_ == now && distance.size() == images.size()) return;
+  measuredAt_ = now;
   for (std::size_t i = 0; i < images.size(); ++i) distance[i] = std::abs(centreX - images[i]->node().worldPosition().x);
   minImageNum = nearestItem(distance);
+}
+
+// Only the centred item's lock can be pressed: the buttons change when another item is centred.
+void ScrollSnapManager::enableCentredLock() {
+  if (enabledLock_ == minImageNum) return;
+  for (int i = 0; i < static_cast<int>(lockButtons_.size()); ++i) lockButtons_[i]->setInteractable(i == minImageNum);
+  enabledLock_ = minImageNum;
 }
 
 // A touch that ends within kTapSlop pixels of where it began, having begun in the middle

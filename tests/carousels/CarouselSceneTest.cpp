@@ -151,6 +151,36 @@ TEST_F(CarouselScene, OnTheTapFrameTheOldItemIsHandedOverAndTheNewOneFromTheNext
   EXPECT_EQ(handedOver().objName, "Shoes");
 }
 
+// A strip at rest skips measuring its items; anything that moves them against the centre
+// marker (the marker itself, the panel around the strip, a new screen size) is still seen.
+TEST_F(CarouselScene, AStripAtRestSeesTheCentreOrThePanelMove) {
+  openDressUp("Shoes");
+  auto& shoes = carousel(kShoes);
+  game.run("wait 2");
+  ASSERT_EQ(shoes.minImageNum, 0);
+  auto lockPressable = [&](int item) {
+    return shoes.lockedImage[item]->node().getComponent<platform::Button>()->interactable();
+  };
+  ASSERT_TRUE(lockPressable(0));
+  shoes.center->rect().anchoredPosition.x += kSpacing;
+  game.frames(1);
+  EXPECT_EQ(shoes.minImageNum, 1) << "the marker moved one spacing to the right";
+  EXPECT_TRUE(lockPressable(1));
+  EXPECT_FALSE(lockPressable(0));
+  shoes.center->rect().anchoredPosition.x -= kSpacing;
+  game.run("wait 2");
+  ASSERT_EQ(shoes.minImageNum, 0);
+  shoes.StartDrag();  // the strip stays still; the panel carrying it slides
+  game.node(kShoes + "/Viewport").rect().anchoredPosition.x -= 2 * kSpacing;
+  game.frames(1);
+  EXPECT_EQ(shoes.minImageNum, 2);
+  shoes.EndDrag();
+  game.node(kShoes + "/Viewport").rect().anchoredPosition.x += 2 * kSpacing;
+  game.run("wait 2");
+  EXPECT_EQ(shoes.minImageNum, 0);
+  EXPECT_EQ(handedOver().itemName, "shoesf01");
+}
+
 TEST_F(CarouselScene, ClosingACategoryPutsTheStripBackAndReopeningHandsOverItsFirstItem) {
   openDressUp("Necklace");
   const std::string necklace = "MainDressUp/Necklace";

@@ -79,11 +79,20 @@ DesktopSettings loadSettings(const fs::path& file) {
     else
       complain(file, "\"volume\" must be a number from 0 to 1, got " + volume.dump());
   }
+  if (doc.contains("renderer")) {
+    const json& renderer = doc["renderer"];
+    auto choice = renderer.is_string() ? rendererChoiceNamed(renderer.get<std::string>()) : std::nullopt;
+    if (choice)
+      settings.renderer = *choice;
+    else
+      complain(file, "\"renderer\" must be \"auto\", \"software\" or \"accelerated\", got " + renderer.dump());
+  }
   return settings;
 }
 
 void saveSettings(const fs::path& file, const DesktopSettings& settings) {
-  json doc = {{"fullScreen", settings.fullScreen}, {"volume", settings.volume}};
+  json doc = {
+      {"fullScreen", settings.fullScreen}, {"volume", settings.volume}, {"renderer", nameOf(settings.renderer)}};
   if (settings.width && settings.height) {
     doc["width"] = *settings.width;
     doc["height"] = *settings.height;

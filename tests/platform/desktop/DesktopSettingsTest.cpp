@@ -24,7 +24,7 @@ TEST(DesktopSettingsTest, RoundTripsEveryValueThroughAnAtomicWrite) {
   fs::path file = freshFile("roundtrip");
   DesktopSettings settings;
   settings.width = 610, settings.height = 1084, settings.x = -20, settings.y = 40;
-  settings.fullScreen = true, settings.volume = 0.5f;
+  settings.fullScreen = true, settings.volume = 0.5f, settings.renderer = RendererChoice::Software;
   saveSettings(file, settings);
   EXPECT_EQ(loadSettings(file), settings);
   for (const auto& entry : fs::directory_iterator(file.parent_path()))
@@ -54,6 +54,8 @@ TEST(DesktopSettingsTest, BadFilesAndValuesAreLoggedAndFallBackToTheDefaults) {
       {R"({"volume": 7})", "\"volume\" must be a number from 0 to 1", {}},
       {R"({"x": 18446744073709551615, "y": 10})", "\"x\" must be a whole number", {}},
       {R"({"fullScreen": "yes"})", "\"fullScreen\" must be true or false", {}},
+      {R"({"renderer": "opengl"})", "\"renderer\" must be \"auto\", \"software\" or \"accelerated\"", {}},
+      {R"({"renderer": 1})", "\"renderer\" must be", {}},
   };
   for (const Case& c : cases) {
     fs::path file = freshFile("bad");
