@@ -181,7 +181,8 @@ int runGame(const Options& options) {
   platform::DesktopLaunch launch{.width = options.width,
                                  .height = options.height,
                                  .sizeGiven = options.sizeGiven,
-                                 .settingsFile = platform::defaultSettingsFile()};
+                                 .settingsFile = platform::defaultSettingsFile(),
+                                 .renderer = options.renderer};
   if (options.reportStart) launch.afterFrame = startReporter();
 #ifdef __EMSCRIPTEN__
   // The page drives the frames from here on; the engine lives as long as the page.

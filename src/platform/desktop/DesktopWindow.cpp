@@ -149,7 +149,7 @@ struct WindowLoop::State {
         settings(loadSettings(launch.settingsFile)) {
     if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
     window = openWindow(launch, settings);
-    renderer = SdlRenderer::forWindow(window.get());
+    renderer = SdlRenderer::forWindow(window.get(), launch.renderer.value_or(settings.renderer));
     engine.setDrawer(renderer.get());
     engine.setAlwaysDraw(true);
     last = SDL_GetPerformanceCounter();
