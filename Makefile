@@ -29,8 +29,9 @@ web: setup
 	@cmake --build --preset web -j $(JOBS)
 
 PORT ?= 8032
+WEB_HOST ?= 127.0.0.1
 web-serve: web
-	python3 tools/web/serve.py build/web/site --port $(PORT)
+	python3 tools/web/serve.py build/web/site --host $(WEB_HOST) --port $(PORT)
 
 # clang-format (check only) over every C++ file and clang-tidy over the engine: tools/lint.sh.
 lint: build
