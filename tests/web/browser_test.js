@@ -60,7 +60,9 @@ function serve() {
 }
 
 async function state(page) {
-  return JSON.parse(await page.evaluate(() => UTF8ToStringSafe()));
+  const text = await page.evaluate(() =>
+    window.Module && Module._mirelle_web_state ? Module.UTF8ToString(Module._mirelle_web_state()) : '{}');
+  return JSON.parse(text);
 }
 
 function findNode(nodes, wanted) {
@@ -221,6 +223,36 @@ async function frameCpu(browser, page, seconds) {
   return { frames, mainThreadMs: (1000 * (after.TaskDuration - before.TaskDuration)) / frames, allProcessesMs: (1000 * cpu) / frames };
 }
 
+// Closes what a start offers: the last design is declined with its No, others with the back key.
+async function declinePopups(page) {
+  for (let tries = 0; ; tries++) {
+    const s = await state(page);
+    if (s.popup === null) return;
+    if (tries === 5) throw new Error(`${s.popup} stays open`);
+    if (s.popup === 'ContinuePrompt') await press(page, 'ContinuePrompt/NoButton');
+    else await page.keyboard.press('Escape');
+    await play(page, 1.2);
+  }
+}
+
+// The dress-up screen at 1080x1920 pixels, for the frame's CPU figure. (On a high-density
+// screen the software renderer draws at the page's size, not the device's pixels.)
+async function dressUpAtFullSize(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1080, height: 1920, deviceScaleFactor: 1, hasTouch: true });
+  await page.goto(url);
+  await waitForGameScene(page);
+  await play(page, 1.5);
+  await declinePopups(page);
+  await press(page, 'MainCustomGirl/NextButton');
+  let s;
+  s = await waitFor(page, 'dress-up', (x) => x.menu === 'MainDressUp');
+  await play(page, 2);
+  const figures = { screen: s.screen, ...(await frameCpu(browser, page, 5)) };
+  await page.close();
+  return figures;
+}
+
 async function run() {
   fs.mkdirSync(out, { recursive: true });
   const server = await serve();
@@ -235,9 +267,6 @@ async function run() {
     const page = await browser.newPage();
     await page.setViewport({ ...SCREEN, deviceScaleFactor: 1, hasTouch: true });
     page.on('pageerror', (error) => console.log('page error: ' + error.message));
-    await page.evaluateOnNewDocument(() => {
-      window.UTF8ToStringSafe = () => (window.Module && Module._mirelle_web_state ? Module.UTF8ToString(Module._mirelle_web_state()) : '{}');
-    });
 
     await page.goto(url);
     figures.firstFrameColdMs = await waitForGameScene(page);
@@ -256,7 +285,6 @@ async function run() {
     check('a touch on Next reaches dress-up', s.menu === 'MainDressUp');
     await play(page, 2);
     await matchesDesktop(page, 'dressup.png');
-    if (benchFile) Object.assign(figures, { dressUp: await frameCpu(browser, page, 3) });
 
     // The mouse is a finger too: the dress strip opens with a click.
     await press(page, 'MainDressUp/DressesButton', click);
@@ -294,12 +322,7 @@ async function run() {
     check('a reload keeps the slot', s.store.Save1 === 1, `Save1 ${s.store.Save1}`);
     check('a reload keeps its thumbnail', thumbnail && thumbnail.size > 1000, JSON.stringify(thumbnail));
     await play(page, 1.5);
-    s = await state(page);
-    while (s.popup !== null) {  // the last design is offered first: decline it
-      await page.keyboard.press('Escape');
-      await play(page, 1.2);
-      s = await state(page);
-    }
+    await declinePopups(page);  // the last design is offered first
     // Escape is the back key: the exit dialog opens, and Escape closes it again.
     await page.keyboard.press('Escape');
     s = await waitFor(page, 'the exit dialog', (x) => x.popup === 'ExitDialog', 5);
@@ -316,11 +339,14 @@ async function run() {
     const look = await compare(page, fs.readFileSync(path.join(out, 'load.png')), path.join(desktopPictures, 'load.png'), picture.rect);
     check('the first slot shows its thumbnail', shown.sprite === 'Save1.png' && look.differing <= 0.1,
           `${shown.sprite}, ${(100 * look.differing).toFixed(2)} % of its pixels differ from the desktop's`);
+    await page.close();
+    if (benchFile) figures.dressUp = await dressUpAtFullSize(browser, url);
   } finally {
     await browser.close();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+  figures.allContentBytes = fs.readdirSync(site).reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 6 }).length, 0);
   if (benchFile) fs.writeFileSync(benchFile, JSON.stringify(figures, null, 1) + '\n');
   console.log(JSON.stringify(figures));
 }

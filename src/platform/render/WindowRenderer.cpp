@@ -11,6 +11,10 @@
 #include "platform/Error.h"
 #include "platform/log/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebGlDevice.h"
+#endif
+
 namespace platform {
 
 namespace {
@@ -53,9 +57,16 @@ SDL_Renderer* softwareRenderer(SDL_Window* window) {
 
 // On a Linux desktop a graphics card shows up as a DRM device (or NVIDIA's own); without one
 // OpenGL can only be a software rasteriser, and asking it costs the start a good part of a
-// tenth of a second of loading it. Elsewhere the driver is asked.
+// tenth of a second of loading it. In a browser WebGL names its device on a canvas of its own.
+// Elsewhere the driver is asked.
 std::string missingGraphicsDevice() {
-#if defined(__linux__) && !defined(__ANDROID__)
+#if defined(__EMSCRIPTEN__)
+  // Asked before the accelerated renderer is made: a canvas with a WebGL context can never
+  // get the 2D one the software renderer draws with.
+  if (const std::string device = unmaskedWebGlDevice(); isSoftwareDevice(device))
+    return "WebGL is " + device + ", a software rasteriser";
+  return "";
+#elif defined(__linux__) && !defined(__ANDROID__)
   std::error_code error;
   for (const char* device : {"/dev/dri", "/dev/nvidia0"})
     if (std::filesystem::exists(device, error)) return "";
