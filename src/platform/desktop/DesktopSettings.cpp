@@ -19,7 +19,7 @@ constexpr int kLargestWindow = 16384;  // points; larger is a corrupt file, not 
 constexpr int kFarthestCorner = 65536;
 
 void complain(const fs::path& file, const std::string& what) {
-  debugLog("Settings " + file.string() + ": " + what + "; using the default");
+  warningLog("Settings " + file.string() + ": " + what + "; using the default");
 }
 
 std::optional<int> readInt(const json& doc, const char* key, int low, int high, const fs::path& file) {
@@ -57,7 +57,7 @@ DesktopSettings loadSettings(const fs::path& file) {
   text << in.rdbuf();
   json doc = json::parse(text.str(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    debugLog("Settings " + file.string() + " is not a JSON object; using the defaults");
+    warningLog("Settings " + file.string() + " is not a JSON object; using the defaults");
     return settings;
   }
   settings.width = readInt(doc, "width", 16, kLargestWindow, file);
@@ -72,6 +72,12 @@ DesktopSettings loadSettings(const fs::path& file) {
     else
       complain(file, "\"fullScreen\" must be true or false");
   }
+  if (doc.contains("log")) {
+    if (doc["log"].is_boolean())
+      settings.log = doc["log"].get<bool>();
+    else
+      complain(file, "\"log\" must be true or false");
+  }
   if (doc.contains("volume")) {
     const json& volume = doc["volume"];
     if (volume.is_number() && volume.get<double>() >= 0 && volume.get<double>() <= 1)
@@ -84,6 +90,7 @@ DesktopSettings loadSettings(const fs::path& file) {
 
 void saveSettings(const fs::path& file, const DesktopSettings& settings) {
   json doc = {{"fullScreen", settings.fullScreen}, {"volume", settings.volume}};
+  if (settings.log) doc["log"] = true;
   if (settings.width && settings.height) {
     doc["width"] = *settings.width;
     doc["height"] = *settings.height;
@@ -96,7 +103,7 @@ void saveSettings(const fs::path& file, const DesktopSettings& settings) {
     fs::create_directories(file.parent_path());
     DataFolder(file.parent_path()).writeAll(file.filename().string(), doc.dump(2) + "\n");
   } catch (const std::exception& e) {
-    debugLog("Settings " + file.string() + " could not be written: " + std::string(e.what()));
+    warningLog("Settings " + file.string() + " could not be written: " + std::string(e.what()));
   }
 }
 

@@ -12,6 +12,7 @@ struct DesktopSettings {
   std::optional<int> x, y;           // and its position
   bool fullScreen = false;
   float volume = 1;  // over every sound, 0..1; muting in the game is apart from it
+  bool log = false;  // the debug log to stderr too, as --log asks (it always goes to the log file)
 
   bool operator==(const DesktopSettings&) const = default;
 };
