@@ -20,7 +20,6 @@ const platform::Registration<FacebookManager> kFacebookManager("FacebookManager"
   c.op("SetDescription", &FacebookManager::SetDescription);
   c.field("notice", &FacebookManager::notice);
   c.field("noticeText", &FacebookManager::noticeText);
-  c.field("sharedText", &FacebookManager::sharedText);
   c.hostCallback("PictureShared", &FacebookManager::PictureShared);
 });
 
@@ -37,7 +36,7 @@ void FacebookManager::ShareTo(const std::string& function) {
 }
 
 void FacebookManager::PictureShared(const std::string& path) {
-  picture_notice::open(notice, noticeText, picture_notice::whereText(sharedText, path));
+  picture_notice::open(notice, noticeText, picture_notice::whereText(path));
 }
 
 void FacebookManager::SetDescription() {

@@ -22,7 +22,6 @@ class FacebookManager : public platform::Component {
   std::string imageDescription;             // filled by SetDescription; never sent
   platform::Animator* notice = nullptr;     // the notice opened when the host says where the picture went
   platform::Text* noticeText = nullptr;     // says where it is
-  std::string sharedText = "Your picture is in {folder} as \"{file}\"";
 
   // `function` is "ShareToInstagram" or "ShareToTwitter" (exactly): logs "ShareTo: " and the
   // name, then calls that host method with the photo's path and the title. A failing host

@@ -15,6 +15,7 @@
 #include "platform/scene/Registration.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Text.h"
+#include "texts/LocalTexts.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ const platform::Registration<LookExport> kLookExport("LookExport", [](auto& c) {
   c.field("scale", &LookExport::scale);
   c.field("notice", &LookExport::notice);
   c.field("noticeText", &LookExport::noticeText);
-  c.field("savedText", &LookExport::savedText);
-  c.field("failedText", &LookExport::failedText);
   c.op("exportLook", &LookExport::exportLook);
 });
 
@@ -55,10 +54,10 @@ void LookExport::exportLook() {
     const auto path = folder->keep(kTitle, engine.clock().now(), platform::encodePng(picture));
     lastPicture_ = path.string();
     platform::debugLog("The look is exported to " + lastPicture_);
-    picture_notice::open(notice, noticeText, picture_notice::whereText(savedText, path));
+    picture_notice::open(notice, noticeText, picture_notice::whereText(path));
   } catch (const platform::PlatformError& e) {
     platform::debugLog(std::string("Can't export the look: ") + e.what());
-    picture_notice::open(notice, noticeText, failedText);
+    picture_notice::open(notice, noticeText, localText("notice.export_failed"));
   }
 }
 

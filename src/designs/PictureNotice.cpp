@@ -2,21 +2,13 @@
 
 #include "menus/MenuManager.h"
 #include "platform/ui/Text.h"
+#include "texts/LocalTexts.h"
 
 namespace picture_notice {
 
-namespace {
-
-void replace(std::string& text, const std::string& mark, const std::string& by) {
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), by);
-}
-
-}  // namespace
-
-std::string whereText(std::string text, const std::filesystem::path& picture) {
-  replace(text, "{folder}", picture.parent_path().string());
-  replace(text, "{file}", picture.filename().string());
-  return text;
+std::string whereText(const std::filesystem::path& picture) {
+  return localText("notice.export_saved",
+                   {{"folder", picture.parent_path().string()}, {"file", picture.filename().string()}});
 }
 
 void open(platform::Animator* notice, platform::Text* noticeText, const std::string& text) {

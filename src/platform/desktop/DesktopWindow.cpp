@@ -170,7 +170,7 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
   if (settings.log) log().setEcho(true);
   if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
   WindowPtr window = openWindow(launch, settings);
-  auto renderer = SdlRenderer::forWindow(window.get());
+  auto renderer = SdlRenderer::forWindow(window.get(), launch.renderer.value_or(settings.renderer));
   engine.setDrawer(renderer.get());
   engine.setAlwaysDraw(true);
   DesktopInput input;
