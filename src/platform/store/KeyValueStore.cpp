@@ -46,11 +46,11 @@ bool BufferedStore::save() {
   } catch (const PlatformError& e) {
     // Said once for a run of failed saves: the engine tries again every few seconds.
     if (!saveFailing_)
-      debugLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
+      warningLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
     saveFailing_ = true;
     return false;
   }
-  if (saveFailing_) debugLog("Saving works again; the kept changes are saved");
+  if (saveFailing_) warningLog("Saving works again; the kept changes are saved");
   saveFailing_ = false;
   for (auto& [key, value] : pending_) {
     if (value) {

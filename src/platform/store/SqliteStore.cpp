@@ -233,7 +233,7 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
         throw writing;
       }
       opened.readOnly = true;
-      debugLog(std::string(writing.what()) + "; the store is open for reading only, no progress can be saved");
+      warningLog(std::string(writing.what()) + "; the store is open for reading only, no progress can be saved");
     }
   };
   try {
@@ -243,8 +243,8 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
     // A store that cannot be read must not keep the game from starting: keep the file
     // for inspection and begin again with defaults.
     opened.setAside = moveAside(file, corrupt.reason);
-    debugLog("Key-value store " + file.string() + " cannot be read as the game's store (" + corrupt.reason +
-             "); moved it aside to " + opened.setAside.string() + " and started empty");
+    warningLog("Key-value store " + file.string() + " cannot be read as the game's store (" + corrupt.reason +
+               "); moved it aside to " + opened.setAside.string() + " and started empty");
   }
   try {
     attempt();
