@@ -155,3 +155,13 @@ TEST_F(PrivacyPanelTest, ASizeTagOutOfRangeIsLoggedOnceAndTheRestOfTheBodyIsDraw
             1);
   EXPECT_FALSE(game->logged("rebuild the content"));
 }
+
+TEST_F(PrivacyPanelTest, WhenTheSystemCannotOpenTheLinkThePlayerIsTold) {
+  start({fixture("privacy")});
+  waitForRead();
+  game->run(kOpen);
+  game->urls().setFailing(true);
+  game->run(std::string(kTapLink) + "\nframes 1");
+  EXPECT_TRUE(game->active("PageFailed/Notice"));
+  EXPECT_TRUE(shown()) << "the panel stays open under the notice";
+}
