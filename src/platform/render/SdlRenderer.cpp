@@ -122,7 +122,7 @@ void SdlRenderer::drawContents(const Node& node, float opacity) {
   opacity *= groupAlpha(node);
   for (const auto& c : node.components()) {
     auto* drawable = dynamic_cast<const Drawable*>(c.get());
-    if (!drawable || !c->enabled()) continue;
+    if (!drawable || !c->enabled() || c->inert()) continue;
     opacity_ = opacity;
     try {
       drawable->draw(*this);
