@@ -20,6 +20,7 @@ constexpr std::array kOptions{
   OptionRow{"--log", "headless: also write the debug log to stderr (the dump always has it)", "off headless, on with a window"},
   OptionRow{"--draw-every-frame", "headless: draw every frame, as a window does (for memory and speed measurements)", "draw only when pixels are needed"},
   OptionRow{"--report-start", "window: print `start: S s`, the time from process start to the first frame of \"GameScene\", and quit", "off"},
+  OptionRow{"--renderer R", "window: `software` (SDL's, on the processor), `accelerated` (the graphics card's) or `auto`", "the `renderer` setting, else `auto`: software when the graphics driver is a software rasteriser or missing"},
   OptionRow{"--version", "prints the game's version and exits", ""},
   OptionRow{"--help", "prints this table and exits", ""},
 };
@@ -41,6 +42,11 @@ void parseSize(const std::string& text, Options& out) {
     throw std::invalid_argument("--size wants WIDTHxHEIGHT in pixels, 16 to 8192 each, like 540x960; got '" + text +
                                 "'");
   }
+}
+
+void parseRenderer(const std::string& text, Options& out) {
+  out.renderer = platform::rendererChoiceNamed(text);
+  if (!out.renderer) throw std::invalid_argument("--renderer wants auto, software or accelerated; got '" + text + "'");
 }
 
 // Markdown's code marks are for the README; the terminal shows the words alone.
@@ -82,6 +88,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       out.drawEveryFrame = true;
     else if (arg == "--report-start")
       out.reportStart = true;
+    else if (arg == "--renderer")
+      parseRenderer(value(), out);
     else if (arg == "--help" || arg == "-h")
       out.help = true;
     else if (arg == "--version")
@@ -93,6 +101,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
   if (out.drawEveryFrame && !out.headless)
     throw std::invalid_argument("--draw-every-frame is for --headless (a window draws every frame)");
   if (out.reportStart && out.headless) throw std::invalid_argument("--report-start measures a window, not --headless");
+  if (out.renderer && out.headless)
+    throw std::invalid_argument("--renderer is for a window (headless runs draw with the software renderer)");
   // A headless run keeps its log in the dump; the console stays for errors unless asked.
   out.echoLog = !out.headless || logFlag;
   return out;
@@ -101,7 +111,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 std::string usage() {
   std::string text =
       "usage: mirelle [--headless] [--size WxH] [--data DIR] [--scene NAME] [--clock \"yyyy-mm-dd HH:MM:SS\"]\n"
-      "               [--script FILE] [--out DIR] [--log] [--draw-every-frame] [--report-start]\n\n";
+      "               [--script FILE] [--out DIR] [--log] [--draw-every-frame] [--report-start]\n"
+      "               [--renderer auto|software|accelerated]\n\n";
   std::size_t width = 0;
   for (const OptionRow& row : kOptions) width = std::max(width, std::string(row.option).size());
   for (const OptionRow& row : kOptions) {

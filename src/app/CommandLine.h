@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/WindowRenderer.h"
+
 namespace app {
 
 // What the game was started with. Every option has a desktop default.
@@ -21,6 +23,7 @@ struct Options {
   bool echoLog = true;                    // debug log lines to stderr (headless: only with --log)
   bool drawEveryFrame = false;            // headless: draw each frame, as a window does
   bool reportStart = false;               // window: print the start-up time at the first game frame, then quit
+  std::optional<platform::RendererChoice> renderer;  // window: forced; else the setting, else automatic
   bool help = false;
   bool version = false;
 };

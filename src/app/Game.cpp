@@ -170,7 +170,8 @@ int runGame(const Options& options) {
   platform::DesktopLaunch launch{.width = options.width,
                                  .height = options.height,
                                  .sizeGiven = options.sizeGiven,
-                                 .settingsFile = platform::defaultSettingsFile()};
+                                 .settingsFile = platform::defaultSettingsFile(),
+                                 .renderer = options.renderer};
   if (options.reportStart) launch.afterFrame = startReporter();
   return platform::runDesktop(engine, launch);
 }

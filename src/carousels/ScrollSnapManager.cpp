@@ -37,7 +37,8 @@ const platform::Registration<ScrollSnapManager> kScrollSnap("ScrollSnapManager",
       .op("mouseUp", &ScrollSnapManager::mouseUp)
       .op("MoveScroll", &ScrollSnapManager::MoveScroll)
       .op("LerpToImage", &ScrollSnapManager::LerpToImage)
-      .op("setData", &ScrollSnapManager::setData);
+      .op("setData", &ScrollSnapManager::setData)
+      .structureCheck(&ScrollSnapManager::structureProblem);
 });
 
 using categories::Category;
@@ -80,28 +81,34 @@ int ScrollSnapManager::nearestItem(const std::vector<float>& distances) {
   return nearest;
 }
 
+std::string ScrollSnapManager::structureProblem(const ScrollSnapManager& carousel) {
+  if (!carousel.scrollContent) return "scrollContent is not set";
+  std::size_t items = 0;
+  for (const auto& child : carousel.scrollContent->children()) {
+    if (child->name() == "BgHolder") continue;
+    ++items;
+    if (!child->getComponent<platform::Image>()) return "item '" + child->name() + "' has no Image";
+    const platform::Node* lock = child->child("LockItem");
+    if (!lock || !lock->getComponent<platform::Image>() || !lock->getComponent<platform::Button>())
+      return "item '" + child->name() + "' needs a child \"LockItem\" with an Image and a Button";
+  }
+  if (items < 2) return "a carousel needs at least two items to measure their spacing, it has " + std::to_string(items);
+  return "";
+}
+
 void ScrollSnapManager::awake() {
-  if (!scrollContent) badScene(node(), "scrollContent is not set");
+  if (std::string problem = structureProblem(*this); !problem.empty()) badScene(node(), problem);
   panel = &scrollContent->rect();
   const platform::Node* holder = nullptr;
   images.clear();
   for (const auto& child : scrollContent->children()) {
-    if (child->name() == "BgHolder") {
+    if (child->name() == "BgHolder")
       holder = child.get();
-      continue;
-    }
-    auto* image = child->getComponent<platform::Image>();
-    if (!image) badScene(node(), "item '" + child->name() + "' has no Image");
-    images.push_back(image);
+    else
+      images.push_back(child->getComponent<platform::Image>());
   }
   lockedImage.clear();
-  for (auto* item : images) {
-    const platform::Node* lock = item->node().child("LockItem");
-    auto* overlay = lock ? lock->getComponent<platform::Image>() : nullptr;
-    if (!overlay || !lock->getComponent<platform::Button>())
-      badScene(node(), "item '" + item->node().name() + "' needs a child \"LockItem\" with an Image and a Button");
-    lockedImage.push_back(overlay);
-  }
+  for (auto* item : images) lockedImage.push_back(item->node().child("LockItem")->getComponent<platform::Image>());
   bgImages.clear();
   if (holder) {
     gatherActiveImages(*holder, bgImages);
@@ -116,7 +123,6 @@ void ScrollSnapManager::awake() {
 }
 
 void ScrollSnapManager::start() {
-  if (images.size() < 2) badScene(node(), "a carousel needs at least two items to measure their spacing");
   for (int i = 0; i < static_cast<int>(images.size()); ++i) checkItem(i, true);
   data = MyType{};
   touched = false;
@@ -133,7 +139,7 @@ void ScrollSnapManager::update() {
   findCentredItem();
   detectTap();
   detectKeys();
-  for (int i = 0; i < static_cast<int>(lockButtons_.size()); ++i) lockButtons_[i]->setInteractable(i == minImageNum);
+  enableCentredLock();
   if (dragging)
     draggingStep();
   else
@@ -141,9 +147,19 @@ void ScrollSnapManager::update() {
 }
 
 void ScrollSnapManager::findCentredItem() {
-  float centreX = center->worldPosition().x;
+  const float centreX = center->worldPosition().x;
+  const Placement now{scrollContent->worldPosition(), scrollContent->worldScale(), centreX};
+  if (measuredAt_ == now && distance.size() == images.size()) return;
+  measuredAt_ = now;
   for (std::size_t i = 0; i < images.size(); ++i) distance[i] = std::abs(centreX - images[i]->node().worldPosition().x);
   minImageNum = nearestItem(distance);
+}
+
+// Only the centred item's lock can be pressed: the buttons change when another item is centred.
+void ScrollSnapManager::enableCentredLock() {
+  if (enabledLock_ == minImageNum) return;
+  for (int i = 0; i < static_cast<int>(lockButtons_.size()); ++i) lockButtons_[i]->setInteractable(i == minImageNum);
+  enabledLock_ = minImageNum;
 }
 
 // A touch that ends within kTapSlop pixels of where it began, having begun in the middle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ class ScrollSnapManager : public platform::Component {
   std::vector<platform::Image*> images;        // the items, by anchored x
   std::vector<platform::Image*> bgImages;      // backgrounds from "BgHolder", by anchored x
   std::vector<platform::Image*> lockedImage;   // each item's "LockItem" overlay, by anchored x
-  std::vector<float> distance;                 // per item, world distance to the centre; every frame
+  std::vector<float> distance;                 // per item, world distance to the centre; while it moves
   bool dragging = false;                       // between begin-drag and end-drag
   int imageDistance = 0;                       // item spacing, layout units
   int minImageNum = 0;                         // index of the centred item
@@ -77,6 +78,10 @@ class ScrollSnapManager : public platform::Component {
   static std::vector<platform::Image*>& shellSort(std::vector<platform::Image*>& numbers, int arraySize);
   // The index of the smallest distance; on equal distances the higher index.
   static int nearestItem(const std::vector<float>& distances);
+  // What the scene must give a carousel ("" when it does): scrollContent, at least two items
+  // (the spacing is measured between the first two), each with an Image and a child
+  // "LockItem" with an Image and a Button. Checked when the scene is built, and again by awake().
+  static std::string structureProblem(const ScrollSnapManager& carousel);
 
  private:
   // An item's colour text and store key, made again only when its sprite or colour changes,
@@ -90,6 +95,7 @@ class ScrollSnapManager : public platform::Component {
   const ItemKey& keyOf(int position);
 
   void findCentredItem();
+  void enableCentredLock();
   void detectTap();
   void detectKeys();
   void restingStep();
@@ -102,5 +108,16 @@ class ScrollSnapManager : public platform::Component {
   std::vector<platform::Button*> lockButtons_;      // the Button of each lockedImage entry
   std::vector<ItemKey> itemKeys_;                   // per item
   const categories::Category* category_ = nullptr;  // this carousel's row, by its node's name
-  const platform::Animator* animator_ = nullptr;    // the panel's animator, if it has one
+  // Where the strip and the centre marker stood when the distances were last measured: while
+  // neither moves (a strip at rest) no item's distance can change, so none is read again.
+  // Items are laid out once by the scene and never move inside their strip on their own.
+  struct Placement {
+    platform::Vec2 strip{0, 0};
+    platform::Vec2 scale{0, 0};
+    float centre = 0;
+    bool operator==(const Placement&) const = default;
+  };
+  std::optional<Placement> measuredAt_;
+  int enabledLock_ = -1;                          // the item whose lock button was last made the pressable one
+  const platform::Animator* animator_ = nullptr;  // the panel's animator, if it has one
 };

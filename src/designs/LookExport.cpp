@@ -15,6 +15,7 @@
 #include "platform/scene/Registration.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Text.h"
+#include "texts/LocalTexts.h"
 
 namespace {
 
@@ -23,14 +24,8 @@ const platform::Registration<LookExport> kLookExport("LookExport", [](auto& c) {
   c.field("scale", &LookExport::scale);
   c.field("notice", &LookExport::notice);
   c.field("noticeText", &LookExport::noticeText);
-  c.field("savedText", &LookExport::savedText);
-  c.field("failedText", &LookExport::failedText);
   c.op("exportLook", &LookExport::exportLook);
 });
-
-void replace(std::string& text, const std::string& mark, const std::string& by) {
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), by);
-}
 
 // The picture's side: the stage's side in layout units (independent of the screen) times the scale.
 int pictureSide(float pixels, float canvasScale, float scale) {
@@ -59,13 +54,11 @@ void LookExport::exportLook() {
     const auto path = folder->keep(kTitle, engine.clock().now(), platform::encodePng(picture));
     lastPicture_ = path.string();
     platform::debugLog("The look is exported to " + lastPicture_);
-    std::string text = savedText;
-    replace(text, "{folder}", path.parent_path().string());
-    replace(text, "{file}", path.filename().string());
-    tell(text);
+    tell(localText("notice.export_saved",
+                   {{"folder", path.parent_path().string()}, {"file", path.filename().string()}}));
   } catch (const platform::PlatformError& e) {
     platform::debugLog(std::string("Can't export the look: ") + e.what());
-    tell(failedText);
+    tell(localText("notice.export_failed"));
   }
 }
 

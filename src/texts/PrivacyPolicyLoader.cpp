@@ -10,6 +10,7 @@
 #include "platform/scene/Registration.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "texts/LocalTexts.h"
 #include "texts/PrivacyPolicyFile.h"
 
 namespace {
@@ -29,7 +30,6 @@ const platform::Registration<PrivacyPolicyLoader> kPrivacyPolicyLoader("PrivacyP
 });
 
 const char* const kResource = "privacy_policy";
-const char* const kTitle = "Privacy Policy";
 
 void setGroup(platform::CanvasGroup* group, bool shown) {
   if (!group) return;
@@ -60,7 +60,7 @@ void PrivacyPolicyLoader::onDestroy() {
 
 void PrivacyPolicyLoader::start() {
   DisablePanel();
-  setText(privacyPolicyTitleText, kTitle);
+  setText(privacyPolicyTitleText, localText("privacy.title"));
   startTask("LoadPrivacy", LoadPrivacy());
 }
 

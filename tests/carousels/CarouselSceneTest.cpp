@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "carousels/ClothesBackground.h"
 #include "carousels/ScrollSnapManager.h"
@@ -13,6 +14,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/harness/StateDump.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -149,6 +152,36 @@ TEST_F(CarouselScene, OnTheTapFrameTheOldItemIsHandedOverAndTheNewOneFromTheNext
   EXPECT_EQ(handedOver().itemName, "shoesf02");
   EXPECT_EQ(handedOver().color, "FFFFFFFF");
   EXPECT_EQ(handedOver().objName, "Shoes");
+}
+
+// A strip at rest skips measuring its items; anything that moves them against the centre
+// marker (the marker itself, the panel around the strip, a new screen size) is still seen.
+TEST_F(CarouselScene, AStripAtRestSeesTheCentreOrThePanelMove) {
+  openDressUp("Shoes");
+  auto& shoes = carousel(kShoes);
+  game.run("wait 2");
+  ASSERT_EQ(shoes.minImageNum, 0);
+  auto lockPressable = [&](int item) {
+    return shoes.lockedImage[item]->node().getComponent<platform::Button>()->interactable();
+  };
+  ASSERT_TRUE(lockPressable(0));
+  shoes.center->rect().anchoredPosition.x += kSpacing;
+  game.frames(1);
+  EXPECT_EQ(shoes.minImageNum, 1) << "the marker moved one spacing to the right";
+  EXPECT_TRUE(lockPressable(1));
+  EXPECT_FALSE(lockPressable(0));
+  shoes.center->rect().anchoredPosition.x -= kSpacing;
+  game.run("wait 2");
+  ASSERT_EQ(shoes.minImageNum, 0);
+  shoes.StartDrag();  // the strip stays still; the panel carrying it slides
+  game.node(kShoes + "/Viewport").rect().anchoredPosition.x -= 2 * kSpacing;
+  game.frames(1);
+  EXPECT_EQ(shoes.minImageNum, 2);
+  shoes.EndDrag();
+  game.node(kShoes + "/Viewport").rect().anchoredPosition.x += 2 * kSpacing;
+  game.run("wait 2");
+  EXPECT_EQ(shoes.minImageNum, 0);
+  EXPECT_EQ(handedOver().itemName, "shoesf01");
 }
 
 TEST_F(CarouselScene, ClosingACategoryPutsTheStripBackAndReopeningHandsOverItsFirstItem) {
@@ -316,3 +349,24 @@ TEST(CarouselLayout, AnOpenCarouselLeavesWhatItsCategoryDressesInView) {
 }
 
 }  // namespace
+
+// A template edit that renames the items' lock sign crashed the game right after the
+// carousel's own message; the scene is now refused, naming the file to open.
+TEST(CarouselStructure, AGameSceneWhoseLockSignIsRenamedIsRefusedNamingTheTemplateFile) {
+  const fs::path scenes = testing_support::freshFolder("carousel-structure") / "scenes";
+  fs::copy(fs::path(MIRELLE_ASSETS_DIR) / "scenes", scenes, fs::copy_options::recursive);
+  const fs::path templates = scenes / "GameScene/carousels/templates.json";
+  std::string text = testing_support::readFile(templates);
+  const std::string lock = R"("name": "LockItem")";
+  ASSERT_NE(text.find(lock), std::string::npos);
+  text.replace(text.find(lock), lock.size(), R"("name": "Lock")");
+  std::ofstream(templates) << text;
+  try {
+    platform::SceneLoader({scenes}).build("GameScene", {});
+    FAIL() << "the scene was accepted";
+  } catch (const platform::SceneError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("carousels/templates.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("needs a child \"LockItem\" with an Image and a Button"), std::string::npos) << message;
+  }
+}

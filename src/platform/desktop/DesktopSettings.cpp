@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/Error.h"
+#include "platform/io/BoundedJson.h"
 #include "platform/io/DataFolder.h"
+#include "platform/log/Excerpt.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int kLargestWindow = 16384;  // points; larger is a corrupt file, not a real display
 constexpr int kFarthestCorner = 65536;
+// Every setting is a plain value; a little room for a hand-edited file's extras.
+constexpr int kDeepestSetting = 8;
 
 void complain(const fs::path& file, const std::string& what) {
   debugLog("Settings " + file.string() + ": " + what + "; using the default");
@@ -34,7 +39,7 @@ std::optional<int> readInt(const json& doc, const char* key, int low, int high, 
   }
   if (!whole || *whole < low || *whole > high) {
     complain(file, std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
-                       std::to_string(high) + ", got " + value.dump());
+                       std::to_string(high) + ", got " + jsonExcerpt(value));
     return std::nullopt;
   }
   return static_cast<int>(*whole);
@@ -55,8 +60,14 @@ DesktopSettings loadSettings(const fs::path& file) {
   if (!in) return settings;
   std::stringstream text;
   text << in.rdbuf();
-  json doc = json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  json doc;
+  try {
+    doc = parseBoundedJson(text.str(), kDeepestSetting);
+  } catch (const PlatformError& e) {
+    debugLog("Settings " + file.string() + " is not a JSON object (" + e.what() + "); using the defaults");
+    return settings;
+  }
+  if (!doc.is_object()) {
     debugLog("Settings " + file.string() + " is not a JSON object; using the defaults");
     return settings;
   }
@@ -77,13 +88,22 @@ DesktopSettings loadSettings(const fs::path& file) {
     if (volume.is_number() && volume.get<double>() >= 0 && volume.get<double>() <= 1)
       settings.volume = volume.get<float>();
     else
-      complain(file, "\"volume\" must be a number from 0 to 1, got " + volume.dump());
+      complain(file, "\"volume\" must be a number from 0 to 1, got " + jsonExcerpt(volume));
+  }
+  if (doc.contains("renderer")) {
+    const json& renderer = doc["renderer"];
+    auto choice = renderer.is_string() ? rendererChoiceNamed(renderer.get<std::string>()) : std::nullopt;
+    if (choice)
+      settings.renderer = *choice;
+    else
+      complain(file, "\"renderer\" must be \"auto\", \"software\" or \"accelerated\", got " + renderer.dump());
   }
   return settings;
 }
 
 void saveSettings(const fs::path& file, const DesktopSettings& settings) {
-  json doc = {{"fullScreen", settings.fullScreen}, {"volume", settings.volume}};
+  json doc = {
+      {"fullScreen", settings.fullScreen}, {"volume", settings.volume}, {"renderer", nameOf(settings.renderer)}};
   if (settings.width && settings.height) {
     doc["width"] = *settings.width;
     doc["height"] = *settings.height;

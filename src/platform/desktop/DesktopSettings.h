@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/render/WindowRenderer.h"
+
 namespace platform {
 
 // What the desktop game remembers between runs, in XDG_CONFIG_HOME/mirelle2d/settings.json.
@@ -11,7 +13,8 @@ struct DesktopSettings {
   std::optional<int> width, height;  // the window's size in points, when it was not full screen
   std::optional<int> x, y;           // and its position
   bool fullScreen = false;
-  float volume = 1;  // over every sound, 0..1; muting in the game is apart from it
+  float volume = 1;                                     // over every sound, 0..1; muting in the game is apart from it
+  RendererChoice renderer = RendererChoice::Automatic;  // "auto", "software" or "accelerated"
 
   bool operator==(const DesktopSettings&) const = default;
 };

@@ -145,7 +145,7 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
   DesktopSettings settings = loadSettings(launch.settingsFile);
   if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
   WindowPtr window = openWindow(launch, settings);
-  auto renderer = SdlRenderer::forWindow(window.get());
+  auto renderer = SdlRenderer::forWindow(window.get(), launch.renderer.value_or(settings.renderer));
   engine.setDrawer(renderer.get());
   engine.setAlwaysDraw(true);
   DesktopInput input;

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+
+#include "platform/render/WindowRenderer.h"
 
 namespace platform {
 
@@ -13,10 +16,11 @@ using FrameObserver = std::function<bool(Engine&)>;
 
 // How the desktop game was asked to start.
 struct DesktopLaunch {
-  int width = 540, height = 960;       // the screen's size and aspect in points
-  bool sizeGiven = false;              // true: open at that size, not the remembered one
-  std::filesystem::path settingsFile;  // where the window's size, place and the volume are kept
-  FrameObserver afterFrame = {};       // optional: runs after each frame, false closes the window
+  int width = 540, height = 960;                // the screen's size and aspect in points
+  bool sizeGiven = false;                       // true: open at that size, not the remembered one
+  std::filesystem::path settingsFile;           // where the window's size, place and the volume are kept
+  std::optional<RendererChoice> renderer = {};  // forced; else the settings' choice
+  FrameObserver afterFrame = {};                // optional: runs after each frame, false closes the window
 };
 
 // Runs the game in a portrait desktop window until it is closed: a resizable window of

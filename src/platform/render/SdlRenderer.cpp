@@ -43,11 +43,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, target));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) throw PlatformError(std::string("Can't make a renderer for the window: ") + SDL_GetError());
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, RendererChoice choice) {
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(createWindowRenderer(window, choice), nullptr));
 }
 
 std::unique_ptr<SdlRenderer> makeHeadlessRenderer(int width, int height) {
@@ -70,6 +67,11 @@ SDL_Point SdlRenderer::outputSize() const {
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   return size;
+}
+
+std::string SdlRenderer::name() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
 }
 
 void SdlRenderer::setViewport(SDL_Rect viewport) { viewport_ = viewport; }
@@ -120,7 +122,7 @@ void SdlRenderer::drawContents(const Node& node, float opacity) {
   opacity *= groupAlpha(node);
   for (const auto& c : node.components()) {
     auto* drawable = dynamic_cast<const Drawable*>(c.get());
-    if (!drawable || !c->enabled()) continue;
+    if (!drawable || !c->enabled() || c->inert()) continue;
     opacity_ = opacity;
     try {
       drawable->draw(*this);

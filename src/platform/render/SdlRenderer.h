@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/WindowRenderer.h"
 
 namespace platform {
 
@@ -19,8 +20,9 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
  public:
   // Draws in memory with SDL's software renderer; the picture follows the tree's screen size.
   static std::unique_ptr<SdlRenderer> offscreen(int width, int height);
-  // Draws into the window, synchronised with the display when the driver allows it.
-  static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window);
+  // Draws into the window with the renderer `choice` picks (see RendererChoice),
+  // synchronised with the display when the driver allows it.
+  static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, RendererChoice choice);
   ~SdlRenderer() override;
 
   void draw(SceneTree& tree) override;                                    // clears, then every drawable in tree order
@@ -32,6 +34,7 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   SDL_Rect viewport() const { return viewport_; }
   SDL_Point outputSize() const;  // the output in pixels (high-density aware)
   SDL_Renderer* sdl() const { return renderer_; }
+  std::string name() const;  // SDL's name of the renderer: "software", "opengl", ...
   std::size_t textureCount() const { return textures_.size(); }
 
  private:

@@ -24,7 +24,7 @@ TEST(DesktopSettingsTest, RoundTripsEveryValueThroughAnAtomicWrite) {
   fs::path file = freshFile("roundtrip");
   DesktopSettings settings;
   settings.width = 610, settings.height = 1084, settings.x = -20, settings.y = 40;
-  settings.fullScreen = true, settings.volume = 0.5f;
+  settings.fullScreen = true, settings.volume = 0.5f, settings.renderer = RendererChoice::Software;
   saveSettings(file, settings);
   EXPECT_EQ(loadSettings(file), settings);
   for (const auto& entry : fs::directory_iterator(file.parent_path()))
@@ -54,6 +54,8 @@ TEST(DesktopSettingsTest, BadFilesAndValuesAreLoggedAndFallBackToTheDefaults) {
       {R"({"volume": 7})", "\"volume\" must be a number from 0 to 1", {}},
       {R"({"x": 18446744073709551615, "y": 10})", "\"x\" must be a whole number", {}},
       {R"({"fullScreen": "yes"})", "\"fullScreen\" must be true or false", {}},
+      {R"({"renderer": "opengl"})", "\"renderer\" must be \"auto\", \"software\" or \"accelerated\"", {}},
+      {R"({"renderer": 1})", "\"renderer\" must be", {}},
   };
   for (const Case& c : cases) {
     fs::path file = freshFile("bad");
@@ -64,6 +66,23 @@ TEST(DesktopSettingsTest, BadFilesAndValuesAreLoggedAndFallBackToTheDefaults) {
     bool said = false;
     for (const auto& line : log().lines()) said = said || line.find(c.logged) != std::string::npos;
     EXPECT_TRUE(said) << c.text << " should log " << c.logged;
+  }
+}
+
+// A value nested 60,000 levels deep crashed the game at every start (the log line quoted it
+// whole, and writing it out ran off the stack); a huge value filled the log.
+TEST(DesktopSettingsTest, DeepAndHugeValuesAreRefusedWithAShortLogLine) {
+  const std::string deep = R"({"volume": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+  const std::string shallowButDeeperThanASetting = R"({"width": [[[[[[[[[[1]]]]]]]]]], "volume": 0.5})";
+  const std::string huge = R"({"volume": ")" + std::string(200000, 'x') + R"("})";
+  for (const std::string* text : {&deep, &shallowButDeeperThanASetting, &huge}) {
+    fs::path file = freshFile("deep");
+    write(file, *text);
+    log().setCapture(true);
+    log().clearLines();
+    EXPECT_EQ(loadSettings(file), DesktopSettings{}) << text->substr(0, 40);
+    ASSERT_FALSE(log().lines().empty());
+    for (const auto& line : log().lines()) EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
   }
 }
 
