@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
 class ModalScene : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The girl's idle life (breathing, swaying hair) moves with time, not with a tap.
+    game.store().setInt("Motion", 0);
     game.load("GameScene");
     // The privacy policy is read in the background; its texts arriving is no change a tap made.
     for (int i = 0; i < 5000 && PrivacyPolicyLoader::instance->emailPrivacyPolicy.empty(); ++i) game.frames(1);

@@ -249,6 +249,10 @@ EXTRA_ICONS = {
                    *[el("circle", cx=x, cy=y, r=7, fill=PINK_DARK) for x, y in ((34, 34), (50, 50), (66, 66),
                                                                                  (66, 34), (34, 66))]),
     "pin": PIN,
+    # The girl's idle life: a sparkle with the arcs of a gentle sway.
+    "motion": shapes(group([pat.star(50, 50, 24, "#FFE08A", INK)]),
+                     glyph("M18,30 Q10,50 18,70 M82,30 Q90,50 82,70", width=6),
+                     glyph("M30,20 Q24,50 30,80 M70,20 Q76,50 70,80", width=4)),
     "export": shapes(el("rect", x=14, y=12, width=72, height=60, rx=8, fill="#FFFFFF", stroke=INK, stroke_width=6),
                      el("circle", cx=50, cy=34, r=10, fill=PINK, stroke=INK, stroke_width=4),
                      path("M30,64 Q50,40 70,64", fill=LILAC, stroke=INK, stroke_width=4),
