@@ -160,7 +160,7 @@ TEST_F(PrivacyPanelTest, ASizeTagOutOfRangeIsLoggedOnceAndTheRestOfTheBodyIsDraw
 TEST_F(PrivacyPanelTest, WhenTheSystemCannotOpenTheLinkThePlayerIsTold) {
   start({fixture("privacy")});
   waitForRead();
-  game->run(kOpen);
+  game->run(std::string(kOpen) + "\nwait 0.2");  // settled: its buttons react
   game->urls().setFailing(true);
   game->run(std::string(kTapLink) + "\nframes 1");
   EXPECT_TRUE(game->active("PageFailed/Notice"));
