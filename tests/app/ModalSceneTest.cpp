@@ -10,6 +10,7 @@
 #include "menus/MenuManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/io/DataFolder.h"
 #include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
@@ -43,13 +44,17 @@ TEST_P(InputScenario, RunsOnAFreshGame) {
 INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
                          ::testing::Values("double_charge.txt", "dialog_owns_taps.txt", "makeup_dialog_owns_taps.txt",
                                            "menus_own_taps.txt", "pending_navigation.txt", "closing_chooser.txt",
-                                           "load_with_hair_open.txt"));
+                                           "load_with_hair_open.txt", "double_tap_look.txt",
+                                           "reopen_while_closing.txt"));
 
 // ---- the real game driven by a finger at node positions
 
 class ModalScene : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A last design worth continuing, for the continue prompt.
+    game.engine().files().writeAll("lastDesign.xml",
+                                   testing_support::readFile(testing_support::fixturePath("designs/dressed.xml")));
     // The girl's idle life (breathing, swaying hair) moves with time, not with a tap.
     game.store().setInt("Motion", 0);
     game.load("GameScene");
