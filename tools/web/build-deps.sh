@@ -12,7 +12,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 export NODE_PATH=/usr/share/nodejs
 JOBS="${JOBS:-2}"
 sources=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-mixer sqlite3 fribidi pugixml)
-cache="${MIRELLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mirelle2d-web}"
+cache="${MIRELLE_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/mirelle2d-web}"
 
 log() { echo "web deps: $*" >&2; }
 
