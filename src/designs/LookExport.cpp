@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "designs/PictureNotice.h"
 #include "menus/AudioManager.h"
-#include "menus/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
 #include "platform/anim/Animator.h"
@@ -54,17 +54,11 @@ void LookExport::exportLook() {
     const auto path = folder->keep(kTitle, engine.clock().now(), platform::encodePng(picture));
     lastPicture_ = path.string();
     platform::debugLog("The look is exported to " + lastPicture_);
-    tell(localText("notice.export_saved",
-                   {{"folder", path.parent_path().string()}, {"file", path.filename().string()}}));
+    picture_notice::open(notice, noticeText, picture_notice::whereText(path));
   } catch (const platform::PlatformError& e) {
     platform::debugLog(std::string("Can't export the look: ") + e.what());
-    tell(localText("notice.export_failed"));
+    picture_notice::open(notice, noticeText, localText("notice.export_failed"));
   }
-}
-
-void LookExport::tell(const std::string& text) {
-  if (noticeText) noticeText->setText(text);
-  if (MenuManager::instance && notice) MenuManager::instance->PlayOpenInAnimation(notice);
 }
 
 void LookExport::dumpState(nlohmann::json& out) const { out["lastPicture"] = lastPicture_; }

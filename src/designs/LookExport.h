@@ -28,6 +28,5 @@ class LookExport : public platform::Component {
   void dumpState(nlohmann::json& out) const override;  // "lastPicture": the path last written
 
  private:
-  void tell(const std::string& text);
   std::string lastPicture_;
 };

@@ -24,7 +24,7 @@ constexpr int kFarthestCorner = 65536;
 constexpr int kDeepestSetting = 8;
 
 void complain(const fs::path& file, const std::string& what) {
-  debugLog("Settings " + file.string() + ": " + what + "; using the default");
+  warningLog("Settings " + file.string() + ": " + what + "; using the default");
 }
 
 std::optional<int> readInt(const json& doc, const char* key, int low, int high, const fs::path& file) {
@@ -64,11 +64,11 @@ DesktopSettings loadSettings(const fs::path& file) {
   try {
     doc = parseBoundedJson(text.str(), kDeepestSetting);
   } catch (const PlatformError& e) {
-    debugLog("Settings " + file.string() + " is not a JSON object (" + e.what() + "); using the defaults");
+    warningLog("Settings " + file.string() + " is not a JSON object (" + e.what() + "); using the defaults");
     return settings;
   }
   if (!doc.is_object()) {
-    debugLog("Settings " + file.string() + " is not a JSON object; using the defaults");
+    warningLog("Settings " + file.string() + " is not a JSON object; using the defaults");
     return settings;
   }
   settings.width = readInt(doc, "width", 16, kLargestWindow, file);
@@ -82,6 +82,12 @@ DesktopSettings loadSettings(const fs::path& file) {
       settings.fullScreen = doc["fullScreen"].get<bool>();
     else
       complain(file, "\"fullScreen\" must be true or false");
+  }
+  if (doc.contains("log")) {
+    if (doc["log"].is_boolean())
+      settings.log = doc["log"].get<bool>();
+    else
+      complain(file, "\"log\" must be true or false");
   }
   if (doc.contains("volume")) {
     const json& volume = doc["volume"];
@@ -104,6 +110,7 @@ DesktopSettings loadSettings(const fs::path& file) {
 void saveSettings(const fs::path& file, const DesktopSettings& settings) {
   json doc = {
       {"fullScreen", settings.fullScreen}, {"volume", settings.volume}, {"renderer", nameOf(settings.renderer)}};
+  if (settings.log) doc["log"] = true;
   if (settings.width && settings.height) {
     doc["width"] = *settings.width;
     doc["height"] = *settings.height;
@@ -116,7 +123,7 @@ void saveSettings(const fs::path& file, const DesktopSettings& settings) {
     fs::create_directories(file.parent_path());
     DataFolder(file.parent_path()).writeAll(file.filename().string(), doc.dump(2) + "\n");
   } catch (const std::exception& e) {
-    debugLog("Settings " + file.string() + " could not be written: " + std::string(e.what()));
+    warningLog("Settings " + file.string() + " could not be written: " + std::string(e.what()));
   }
 }
 

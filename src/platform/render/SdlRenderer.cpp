@@ -127,7 +127,7 @@ void SdlRenderer::drawContents(const Node& node, float opacity) {
     try {
       drawable->draw(*this);
     } catch (const std::exception& e) {
-      debugLog("Can't draw " + std::string(c->className()) + " on '" + node.path() + "': " + e.what());
+      warningLog("Can't draw " + std::string(c->className()) + " on '" + node.path() + "': " + e.what());
     }
   }
   for (const auto& child : node.children()) drawNode(*child, opacity);

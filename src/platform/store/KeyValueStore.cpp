@@ -44,7 +44,7 @@ bool BufferedStore::save() {
   try {
     commit(pending_);
   } catch (const PlatformError& e) {
-    debugLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
+    warningLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
     saveFailing_ = true;
     return false;
   }

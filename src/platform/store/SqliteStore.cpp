@@ -180,8 +180,8 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
     // A store that cannot be read must not keep the game from starting: keep the file
     // for inspection and begin again with defaults.
     const std::filesystem::path aside = moveAside(file);
-    debugLog("Key-value store " + file.string() + " cannot be read as the game's store (" + corrupt.reason +
-             "); moved it aside to " + aside.string() + " and started empty");
+    warningLog("Key-value store " + file.string() + " cannot be read as the game's store (" + corrupt.reason +
+               "); moved it aside to " + aside.string() + " and started empty");
   }
   try {
     return attempt();
