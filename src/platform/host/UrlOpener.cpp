@@ -84,6 +84,7 @@ bool SystemUrlOpener::open(const std::string& url) {
 }
 
 bool RecordingUrlOpener::open(const std::string& url) {
+  if (failing_) return false;
   const bool accepted = acceptLogged(url);
   (accepted ? opened_ : refused_).push_back(url);
   return accepted;
