@@ -18,8 +18,8 @@ seed fuzz_scene '*.json' "$root/assets/scenes" "$root/assets/samples" "$root/tes
 seed fuzz_script '*.txt' "$root/tests/scenarios"
 seed fuzz_png '*.png' "$root/assets/samples"
 seed fuzz_design '*.xml' "$root/tests/fixtures"
-seed fuzz_language '*.xml' "$root/assets/resources/XML/Language"
-seed fuzz_privacy '*.xml' "$root/assets/resources"
+seed fuzz_language '*.xml' "$root/assets/resources/XML/Language" "$root/tests/fixtures/fuzz/language"
+seed fuzz_privacy '*.xml' "$root/assets/resources" "$root/tests/fixtures/fuzz/privacy"
 python3 - "$corpus" <<'PY'
 import os, sqlite3, sys
 corpus = sys.argv[1]

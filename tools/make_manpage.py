@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the man page mirelle.6 from the README's "Command line" section (its synopsis, the
-option table and the exit codes), so the page, --help and the README say the same.
+"""Writes the man page mirelle.6 from the README's "Controls" section (the keys table) and its
+"Command line" section (its synopsis, the option table and the exit codes), so the page,
+--help and the README say the same.
 
     make_manpage.py README.md OUT.6 VERSION
 """
@@ -25,7 +26,10 @@ def roff(text):
 def main():
     readme_file, out_file, version = sys.argv[1:4]
     with open(readme_file, encoding="utf-8") as f:
-        part = section(f.read(), "Command line")
+        readme = f.read()
+    part = section(readme, "Command line")
+    keys = [line.strip("|").split("|") for line in section(readme, "Controls").splitlines()
+            if line.startswith("| ") and not line.startswith("| key ")]
     synopsis = re.search(r"```\n(.*?)```", part, re.S).group(1).split()
     rows = [line.strip("|").split("|") for line in part.splitlines() if line.startswith("| `")]
     after_table = part[part.rfind("|") + 1:].strip()
@@ -35,9 +39,11 @@ def main():
              ".SH DESCRIPTION",
              "Style one girl in three phases: skin tone, make\\-up and hair; twelve categories of clothes "
              "and accessories; then the finished look in a frame, a picture and five save slots. "
-             "Without options the game opens a window; mouse and touch act as fingers, Escape is the "
-             "phone's back key, F11 or Alt+Enter switches full screen.",
-             ".SH OPTIONS"]
+             "Without options the game opens a window.",
+             ".SH CONTROLS"]
+    for key, action in ([c.strip() for c in row] for row in keys):
+        lines += [".TP", roff(key), roff(action)]
+    lines += [".SH OPTIONS"]
     for option, meaning, default in ([c.strip() for c in row] for row in rows):
         lines += [".TP", ".B " + roff(option.strip("`")), roff(meaning)]
         if default:
@@ -45,7 +51,10 @@ def main():
     lines += [".SH EXIT STATUS", roff(" ".join(after_table.split())),
               ".SH FILES",
               ".TP", ".I $XDG_DATA_HOME/mirelle2d", "saves, pictures and the game's store",
-              ".TP", ".I $XDG_CONFIG_HOME/mirelle2d/settings.json", "window size and place, full screen, volume",
+              ".TP", ".I $XDG_CONFIG_HOME/mirelle2d/settings.json",
+              "window size and place, full screen, volume, whether the debug log also goes to stderr",
+              ".TP", ".I $XDG_STATE_HOME/mirelle2d/mirelle.log",
+              "the debug log of the last run (the one before is mirelle.log.1)",
               ".TP", ".I <prefix>/share/mirelle2d", "scenes, pictures, sounds and fonts the game ships with"]
     with open(out_file, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")

@@ -12,7 +12,7 @@ packages=(
   librsvg2-bin sox imagemagick
   xdg-utils
   openjdk-17-jdk-headless
-  dpkg-dev desktop-file-utils appstream man-db
+  dpkg-dev desktop-file-utils appstream lintian man-db
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-nanum fonts-comfortaa
 )
 

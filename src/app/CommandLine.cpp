@@ -11,18 +11,27 @@ namespace {
 // clang-format off
 constexpr std::array kOptions{
   OptionRow{"--headless", "no window; frames run on the virtual clock (1/60 s a frame); with `--script`, the harness", "window"},
-  OptionRow{"--size WxH", "screen size in pixels", "540x960 (a window: the size it had last time)"},
+  OptionRow{"--size WxH", "screen size in pixels; a window of that aspect opens shrunk to fit in 90 % of the display's usable height and width", "540x960 (a window: the size and place it had last time, brought back onto a display that is there)"},
   OptionRow{"--data DIR", "persistent data folder (saves, pictures; the key-value store is in `DIR/prefs/`)", "`$MIRELLE_DATA_DIR`, else `$XDG_DATA_HOME/mirelle2d`, else `~/.local/share/mirelle2d`"},
   OptionRow{"--scene NAME", "first scene (`assets/scenes/NAME.json`, or a sample from `assets/samples/`)", "`Loading`"},
   OptionRow{"--clock T", "the local clock starts at T and advances with the game's time", "the system clock; headless: a fixed virtual clock"},
   OptionRow{"--script FILE", "harness script to run (headless only)", "none: one frame"},
   OptionRow{"--out DIR", "where `screenshot` and `dump` write", "`out`"},
-  OptionRow{"--log", "headless: also write the debug log to stderr (the dump always has it)", "off headless, on with a window"},
+  OptionRow{"--log", "also write the debug log to stderr (a window: or `\"log\": true` in `settings.json`)", "off: a window writes it to `$XDG_STATE_HOME/mirelle2d/mirelle.log` and shows warnings only; headless, the dump has it"},
   OptionRow{"--draw-every-frame", "headless: draw every frame, as a window does (for memory and speed measurements)", "draw only when pixels are needed"},
   OptionRow{"--report-start", "window: print `start: S s`, the time from process start to the first frame of \"GameScene\", and quit", "off"},
   OptionRow{"--renderer R", "window: `software` (SDL's, on the processor), `accelerated` (the graphics card's) or `auto`", "the `renderer` setting, else `auto`: software when the graphics driver is a software rasteriser or missing"},
   OptionRow{"--version", "prints the game's version and exits", ""},
   OptionRow{"--help", "prints this table and exits", ""},
+};
+
+constexpr std::array kKeys{
+  KeyRow{"`Tab`, `Shift+Tab`", "moves the focus ring to the next or the previous button"},
+  KeyRow{"`Enter`, `Space`", "taps the button under the focus ring"},
+  KeyRow{"`Left`, `Right`, the mouse wheel", "steps the open carousel to the previous or the next item"},
+  KeyRow{"`Escape`", "the phone's back key: closes the open popup, else asks whether to leave"},
+  KeyRow{"`F11`, `Alt+Enter`", "switches full screen"},
+  KeyRow{"the mouse's left button, a touch", "a finger: tap and drag"},
 };
 // clang-format on
 
@@ -58,6 +67,8 @@ std::string plain(std::string text) {
 }  // namespace
 
 std::span<const OptionRow> optionTable() { return kOptions; }
+
+std::span<const KeyRow> keyTable() { return kKeys; }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options out;
@@ -103,8 +114,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
   if (out.reportStart && out.headless) throw std::invalid_argument("--report-start measures a window, not --headless");
   if (out.renderer && out.headless)
     throw std::invalid_argument("--renderer is for a window (headless runs draw with the software renderer)");
-  // A headless run keeps its log in the dump; the console stays for errors unless asked.
-  out.echoLog = !out.headless || logFlag;
+  out.echoLog = logFlag;
   return out;
 }
 
@@ -120,6 +130,13 @@ std::string usage() {
     text += "  " + option + std::string(width + 2 - option.size(), ' ') + plain(row.meaning);
     if (*row.fallback) text += "\n  " + std::string(width + 2, ' ') + "default: " + plain(row.fallback);
     text += "\n";
+  }
+  text += "\nin the window:\n";
+  width = 0;
+  for (const KeyRow& row : kKeys) width = std::max(width, plain(row.keys).size());
+  for (const KeyRow& row : kKeys) {
+    std::string keys = plain(row.keys);
+    text += "  " + keys + std::string(width + 2 - keys.size(), ' ') + plain(row.action) + "\n";
   }
   return text;
 }

@@ -20,7 +20,7 @@ struct Options {
   std::optional<std::string> clockStart;  // "yyyy-mm-dd HH:MM:SS": a virtual local clock
   std::optional<std::string> script;      // harness script (headless)
   std::string outFolder = "out";          // where the harness writes screenshots and dumps
-  bool echoLog = true;                    // debug log lines to stderr (headless: only with --log)
+  bool echoLog = false;                   // every log line to stderr, not only warnings (--log)
   bool drawEveryFrame = false;            // headless: draw each frame, as a window does
   bool reportStart = false;               // window: print the start-up time at the first game frame, then quit
   std::optional<platform::RendererChoice> renderer;  // window: forced; else the setting, else automatic
@@ -35,11 +35,18 @@ struct OptionRow {
   const char* fallback;  // what holds when it is not given
 };
 
+// One row of the keys table: what --help, the README's "Controls" and the man page all show.
+struct KeyRow {
+  const char* keys;    // "`F11`, `Alt+Enter`"
+  const char* action;  // what they do
+};
+
 std::span<const OptionRow> optionTable();  // every option, in the order --help lists them
+std::span<const KeyRow> keyTable();        // every key of the window, in the order --help lists them
 
 // Parses argv; throws std::invalid_argument with a message that says what is wrong.
 Options parseCommandLine(const std::vector<std::string>& args);
-std::string usage();    // the --help text: synopsis, then the option table
+std::string usage();    // the --help text: synopsis, the option table, then the keys
 std::string version();  // "mirelle 0.1"
 
 }  // namespace app

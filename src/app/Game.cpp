@@ -59,7 +59,7 @@ Setup makeServices(const Options& options) {
     s.store = std::make_unique<platform::SqliteStore>(data / "prefs" / platform::kStoreFileName);
   } catch (const platform::PlatformError& e) {
     // The game is still playable; the player is told that progress cannot be saved.
-    platform::debugLog(std::string("The key-value store cannot be opened; playing without saving: ") + e.what());
+    platform::warningLog(std::string("The key-value store cannot be opened; playing without saving: ") + e.what());
     s.store = std::make_unique<platform::UnavailableStore>(e.what());
   }
   s.files = std::make_unique<platform::DataFolder>(data);
@@ -137,7 +137,12 @@ platform::FrameObserver startReporter() {
 }  // namespace
 
 int runGame(const Options& options) {
+  // A player's terminal shows warnings and errors; the whole log goes to the log file.
   platform::log().setEcho(options.echoLog);
+  if (!options.headless) {
+    platform::log().setWarningEcho(true);
+    platform::log().openFile(platform::defaultLogFile());
+  }
   // Headless runs keep the log for the dump from the very start, so what opening the store
   // reports (a file set aside, say) is there too.
   if (options.headless) platform::log().setCapture(true);

@@ -7,6 +7,7 @@
 #include "bridge/Input.h"
 #include "platform/Engine.h"
 #include "platform/host/Host.h"
+#include "platform/log/Excerpt.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
@@ -231,8 +232,8 @@ std::optional<std::vector<std::string>> TarvaneCMS::fields(std::string_view call
                                                            std::size_t count) const {
   auto parts = splitAtHash(message);
   if (parts.size() >= count) return parts;
-  platform::debugLog(std::string(callback) + ": malformed message '" + message + "' (wants " + std::to_string(count) +
-                     " fields separated by '#'), ignored");
+  platform::debugLog(std::string(callback) + ": malformed message '" + platform::excerpt(message) + "' (wants " +
+                     std::to_string(count) + " fields separated by '#'), ignored");
   return std::nullopt;
 }
 
@@ -328,7 +329,8 @@ void TarvaneCMS::ReturnedValueFromServer(const std::string& msg) {
 void TarvaneCMS::CurrentTime(const std::string& date) {
   auto time = platform::parseExact(date, kServerTimePattern);
   if (!time) {
-    platform::debugLog("CurrentTime: malformed time '" + date + "' (wants " + kServerTimePattern + "), ignored");
+    platform::debugLog("CurrentTime: malformed time '" + platform::excerpt(date) + "' (wants " + kServerTimePattern +
+                       "), ignored");
     return;
   }
   statusText = "Trenutno vreme na serveru je: " + platform::formatDefault(*time);

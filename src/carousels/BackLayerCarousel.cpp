@@ -19,6 +19,7 @@ void describeBackLayer(platform::ClassBuilder<T>& c) {
   c.updateOrder(platform::UpdateOrder::kFollows);
   c.field("frontPanel", &T::frontPanel).field("panel", &T::panel).field("scrollContent", &T::scrollContent);
   c.op("setPosition", &T::setPosition);
+  c.structureCheck(&BackLayerCarousel::structureProblem);
 }
 
 const platform::Registration<ShoesBackground> kShoesBackground("ShoesBackground", [](auto& c) {
@@ -35,19 +36,20 @@ const std::string kIsOpen = "IsOpen";
 
 }  // namespace
 
+std::string BackLayerCarousel::structureProblem(const BackLayerCarousel& carousel) {
+  if (!carousel.scrollContent) return "scrollContent is not set";
+  for (const auto& child : carousel.scrollContent->children())
+    if (!child->getComponent<platform::Image>()) return "back item '" + child->name() + "' has no Image";
+  return "";
+}
+
 void BackLayerCarousel::awake() {
-  if (!scrollContent)
-    throw std::runtime_error(std::string(className()) + " on '" + node().path() +
-                             "': scrollContent is not set (fix the carousel's scene file)");
+  if (std::string problem = structureProblem(*this); !problem.empty())
+    throw std::runtime_error(std::string(className()) + " on '" + node().path() + "': " + problem +
+                             " (fix the carousel's scene file)");
   auto& images = backImages();
   images.clear();
-  for (const auto& child : scrollContent->children()) {
-    auto* image = child->getComponent<platform::Image>();
-    if (!image)
-      throw std::runtime_error(std::string(className()) + " on '" + node().path() + "': back item '" + child->name() +
-                               "' has no Image (fix the carousel's scene file)");
-    images.push_back(image);
-  }
+  for (const auto& child : scrollContent->children()) images.push_back(child->getComponent<platform::Image>());
   ScrollSnapManager::shellSort(images, static_cast<int>(images.size()));
 }
 

@@ -26,7 +26,10 @@ class BackLayerCarousel : public platform::Component {
   platform::Image* getBackImage();  // the back image at minImageNum
   const std::vector<platform::Image*>& getImages() { return backImages(); }  // sorted by anchored x
 
-  void awake() override;   // gathers and sorts the back images
+  void awake() override;  // gathers and sorts the back images
+  // What the scene must give it ("" when it does): scrollContent, whose children all have an
+  // Image. Checked when the scene is built, and again by awake().
+  static std::string structureProblem(const BackLayerCarousel& carousel);
   void update() override;  // follows the front strip; closes with its panel
 
  protected:

@@ -37,7 +37,8 @@ const platform::Registration<ScrollSnapManager> kScrollSnap("ScrollSnapManager",
       .op("mouseUp", &ScrollSnapManager::mouseUp)
       .op("MoveScroll", &ScrollSnapManager::MoveScroll)
       .op("LerpToImage", &ScrollSnapManager::LerpToImage)
-      .op("setData", &ScrollSnapManager::setData);
+      .op("setData", &ScrollSnapManager::setData)
+      .structureCheck(&ScrollSnapManager::structureProblem);
 });
 
 using categories::Category;
@@ -80,28 +81,34 @@ int ScrollSnapManager::nearestItem(const std::vector<float>& distances) {
   return nearest;
 }
 
+std::string ScrollSnapManager::structureProblem(const ScrollSnapManager& carousel) {
+  if (!carousel.scrollContent) return "scrollContent is not set";
+  std::size_t items = 0;
+  for (const auto& child : carousel.scrollContent->children()) {
+    if (child->name() == "BgHolder") continue;
+    ++items;
+    if (!child->getComponent<platform::Image>()) return "item '" + child->name() + "' has no Image";
+    const platform::Node* lock = child->child("LockItem");
+    if (!lock || !lock->getComponent<platform::Image>() || !lock->getComponent<platform::Button>())
+      return "item '" + child->name() + "' needs a child \"LockItem\" with an Image and a Button";
+  }
+  if (items < 2) return "a carousel needs at least two items to measure their spacing, it has " + std::to_string(items);
+  return "";
+}
+
 void ScrollSnapManager::awake() {
-  if (!scrollContent) badScene(node(), "scrollContent is not set");
+  if (std::string problem = structureProblem(*this); !problem.empty()) badScene(node(), problem);
   panel = &scrollContent->rect();
   const platform::Node* holder = nullptr;
   images.clear();
   for (const auto& child : scrollContent->children()) {
-    if (child->name() == "BgHolder") {
+    if (child->name() == "BgHolder")
       holder = child.get();
-      continue;
-    }
-    auto* image = child->getComponent<platform::Image>();
-    if (!image) badScene(node(), "item '" + child->name() + "' has no Image");
-    images.push_back(image);
+    else
+      images.push_back(child->getComponent<platform::Image>());
   }
   lockedImage.clear();
-  for (auto* item : images) {
-    const platform::Node* lock = item->node().child("LockItem");
-    auto* overlay = lock ? lock->getComponent<platform::Image>() : nullptr;
-    if (!overlay || !lock->getComponent<platform::Button>())
-      badScene(node(), "item '" + item->node().name() + "' needs a child \"LockItem\" with an Image and a Button");
-    lockedImage.push_back(overlay);
-  }
+  for (auto* item : images) lockedImage.push_back(item->node().child("LockItem")->getComponent<platform::Image>());
   bgImages.clear();
   if (holder) {
     gatherActiveImages(*holder, bgImages);
@@ -116,7 +123,6 @@ void ScrollSnapManager::awake() {
 }
 
 void ScrollSnapManager::start() {
-  if (images.size() < 2) badScene(node(), "a carousel needs at least two items to measure their spacing");
   for (int i = 0; i < static_cast<int>(images.size()); ++i) checkItem(i, true);
   data = MyType{};
   touched = false;

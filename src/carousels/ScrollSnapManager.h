@@ -78,6 +78,10 @@ class ScrollSnapManager : public platform::Component {
   static std::vector<platform::Image*>& shellSort(std::vector<platform::Image*>& numbers, int arraySize);
   // The index of the smallest distance; on equal distances the higher index.
   static int nearestItem(const std::vector<float>& distances);
+  // What the scene must give a carousel ("" when it does): scrollContent, at least two items
+  // (the spacing is measured between the first two), each with an Image and a child
+  // "LockItem" with an Image and a Button. Checked when the scene is built, and again by awake().
+  static std::string structureProblem(const ScrollSnapManager& carousel);
 
  private:
   // An item's colour text and store key, made again only when its sprite or colour changes,

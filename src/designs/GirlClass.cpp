@@ -4,6 +4,7 @@
 
 #include "designs/Capture.h"
 #include "designs/Girl.h"
+#include "designs/LastDesign.h"
 #include "designs/Restore.h"
 #include "designs/SaveSlots.h"
 #include "editor/GameManager.h"
@@ -142,7 +143,9 @@ void GirlClass::onDestroy() {
 
 void GirlClass::onPause(bool paused) {
   platform::debugLog(paused ? "pauzirano" : "ne pauzirano");
-  if (paused) saveLastDesign();
+  // A player who chose to leave has nothing to continue: the pause of the shutdown that
+  // follows (or of an ad the exit shows first) must not offer the look again.
+  if (paused && !leaving_) saveLastDesign();
 }
 
 MenuManager* GirlClass::menus() { return mm ? mm : MenuManager::instance; }
@@ -199,26 +202,69 @@ void GirlClass::SaveGirl() {
   openNotice(success);
 }
 
+// The menu whose look a pause records: the phase on screen, the one the load menu was
+// opened from, or the one the black screen leads to. Their stages hold the look; the load
+// menu and the black screen have none of their own.
+const Menu* GirlClass::phaseOnScreen() {
+  const MenuManager* menu = menus();
+  const Menu* shown = menu ? menu->CurrentMenu : nullptr;
+  if (shown && shown == gm->load) return menu->oldMenu;
+  if (shown && shown == gm->blackScreen) return shown->nextMenu;
+  return shown;
+}
+
+lastdesign::FreshLook GirlClass::freshLook(const GameManager& editor) {
+  return {editor.girlDefault.name(), editor.handDefault.name(), editor.makeUpDefault.name(), editor.hairDefault.name()};
+}
+
 void GirlClass::saveLastDesign() {
   Girl fresh;
   if (!gm) return;
-  const std::string menu = nameOf(menus() ? menus()->CurrentMenu : nullptr);
-  if (menu == "MainCustomGirl") {
+  const std::string phase = nameOf(phaseOnScreen());
+  if (phase == "MainCustomGirl") {
     gm->mainOver();
     gm->dressUpOver();
   }
-  if (menu == "MainDressUp") gm->dressUpOver();
+  if (phase == "MainDressUp") gm->dressUpOver();
   fresh.fillWithData();
-  fresh.Save(saveslots::kLastDesignFile);
-  store().setInt(saveslots::kLastDesignKey, 1);
+  if (!lastdesign::hasBody(fresh)) {
+    // Continuing it would show a dress-up screen without the girl; an earlier last design stays.
+    platform::debugLog("saveLastDesign: the capture stage shows no girl; no last design written");
+    return;
+  }
+  const bool worth = !lastdesign::isFreshStart(fresh, freshLook(*gm));
+  if (worth) fresh.Save(saveslots::kLastDesignFile);
+  store().setInt(saveslots::kLastDesignKey, worth ? 1 : 0);
+  store().save();
+}
+
+void GirlClass::playerLeaves() {
+  leaving_ = true;
+  store().setInt(saveslots::kLastDesignKey, 0);
+  // Saved at once: a phone may end the process right after the exit action.
   store().save();
 }
 
 void GirlClass::lastDesign() {
   if (store().getInt(saveslots::kLastDesignKey, 0) != 1) return;
-  openNotice(lDesign);
   store().setInt(saveslots::kLastDesignKey, 0);
   store().save();
+  if (waitingDesignWorthContinuing()) openNotice(lDesign);
+}
+
+// Files written before these checks existed may hold a girl without a body or a fresh start.
+bool GirlClass::waitingDesignWorthContinuing() {
+  Girl waiting;
+  try {
+    waiting.Load(saveslots::kLastDesignFile);
+  } catch (const platform::PlatformError& e) {
+    platform::debugLog(std::string("lastDesign: nothing to continue: ") + e.what());
+    return false;
+  }
+  const GameManager* editor = gm ? gm : GameManager::instance;
+  const bool worth = editor ? lastdesign::worthContinuing(waiting, freshLook(*editor)) : lastdesign::hasBody(waiting);
+  if (!worth) platform::debugLog("lastDesign: the last design is a fresh start or has no girl; not offered");
+  return worth;
 }
 
 void GirlClass::loadLastDesign() { LoadGirl(saveslots::kLastDesignFile); }

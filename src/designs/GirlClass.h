@@ -7,12 +7,16 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 
+namespace lastdesign {
+struct FreshLook;
+}
 namespace platform {
 class Animator;
 class Image;
 class Node;
 }  // namespace platform
 class GameManager;
+class Menu;
 class MenuManager;
 class ObjectContainer;
 
@@ -92,10 +96,18 @@ class GirlClass : public platform::Component {
   // name that is not a plain file name is refused (logged) before anything changes.
   void LoadGirl(const std::string& save);
 
-  void SaveGirl();        // g into the first free slot with a thumbnail of "temp.png"; success or failed notice
-  void saveLastDesign();  // the look on the stages as "lastDesign.xml"; "LastDesign" := 1
-  void lastDesign();      // opens the lDesign prompt once per written last design
+  void SaveGirl();  // g into the first free slot with a thumbnail of "temp.png"; success or failed notice
+  // The look of the phase on screen (for the load menu, the screen it was opened from; for the
+  // black screen, the one it leads to) as "lastDesign.xml", "LastDesign" := 1. A look without
+  // a body writes nothing; the look of a fresh start writes nothing and "LastDesign" := 0.
+  void saveLastDesign();
+  // Once per written last design: "LastDesign" := 0, and the lDesign prompt opens when the
+  // file reads back with a girl who is not a fresh start.
+  void lastDesign();
   void loadLastDesign();  // restores "lastDesign.xml" (the prompt's continue control)
+  // The player chose to leave (the exit dialog's yes): "LastDesign" := 0, saved, and no pause
+  // of this run writes the last design again.
+  void playerLeaves();
 
   void awake() override;               // instance := this; gathers the item images
   void start() override;               // takes the controllers, creates g (the wallet offers the last design)
@@ -104,7 +116,12 @@ class GirlClass : public platform::Component {
 
  private:
   void gatherImages();
-  Girl& record();  // g, created if a call comes before start
+  const Menu* phaseOnScreen();
+  static lastdesign::FreshLook freshLook(const GameManager& editor);
+  bool waitingDesignWorthContinuing();  // "lastDesign.xml" reads, has a girl, is no fresh start
+  Girl& record();                       // g, created if a call comes before start
   void openNotice(platform::Animator* notice);
   MenuManager* menus();
+
+  bool leaving_ = false;  // playerLeaves was called
 };

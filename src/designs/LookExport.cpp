@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "designs/PictureNotice.h"
 #include "menus/AudioManager.h"
-#include "menus/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
 #include "platform/anim/Animator.h"
@@ -15,6 +15,7 @@
 #include "platform/scene/Registration.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Text.h"
+#include "texts/LocalTexts.h"
 
 namespace {
 
@@ -23,14 +24,8 @@ const platform::Registration<LookExport> kLookExport("LookExport", [](auto& c) {
   c.field("scale", &LookExport::scale);
   c.field("notice", &LookExport::notice);
   c.field("noticeText", &LookExport::noticeText);
-  c.field("savedText", &LookExport::savedText);
-  c.field("failedText", &LookExport::failedText);
   c.op("exportLook", &LookExport::exportLook);
 });
-
-void replace(std::string& text, const std::string& mark, const std::string& by) {
-  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), by);
-}
 
 // The picture's side: the stage's side in layout units (independent of the screen) times the scale.
 int pictureSide(float pixels, float canvasScale, float scale) {
@@ -59,19 +54,11 @@ void LookExport::exportLook() {
     const auto path = folder->keep(kTitle, engine.clock().now(), platform::encodePng(picture));
     lastPicture_ = path.string();
     platform::debugLog("The look is exported to " + lastPicture_);
-    std::string text = savedText;
-    replace(text, "{folder}", path.parent_path().string());
-    replace(text, "{file}", path.filename().string());
-    tell(text);
+    picture_notice::open(notice, noticeText, picture_notice::whereText(path));
   } catch (const platform::PlatformError& e) {
     platform::debugLog(std::string("Can't export the look: ") + e.what());
-    tell(failedText);
+    picture_notice::open(notice, noticeText, localText("notice.export_failed"));
   }
-}
-
-void LookExport::tell(const std::string& text) {
-  if (noticeText) noticeText->setText(text);
-  if (MenuManager::instance && notice) MenuManager::instance->PlayOpenInAnimation(notice);
 }
 
 void LookExport::dumpState(nlohmann::json& out) const { out["lastPicture"] = lastPicture_; }

@@ -22,14 +22,11 @@ class LookExport : public platform::Component {
   float scale = 2;                       // picture pixels per layout unit
   platform::Animator* notice = nullptr;  // the notice opened afterwards
   platform::Text* noticeText = nullptr;  // says where the picture is
-  std::string savedText = "Your picture is in {folder} as \"{file}\"";
-  std::string failedText = "The picture could not be saved";
 
   void exportLook();  // bound to the export button
 
   void dumpState(nlohmann::json& out) const override;  // "lastPicture": the path last written
 
  private:
-  void tell(const std::string& text);
   std::string lastPicture_;
 };

@@ -1,11 +1,13 @@
 #include "economy/DownloadInstallManager.h"
 
 #include "economy/CoinsManager.h"
+#include "menus/PassingNotice.h"
 #include "platform/scene/Registration.h"
 
 namespace {
 
 const platform::Registration<DownloadInstallManager> kDownloadInstallManager("DownloadInstallManager", [](auto& c) {
+  c.field("openFailed", &DownloadInstallManager::openFailed);
   c.field("downloadInstall", &DownloadInstallManager::downloadInstall);
   c.field("arrDownloadInstall", &DownloadInstallManager::arrDownloadInstall);
   c.op("DownloadInstall", &DownloadInstallManager::DownloadInstall);

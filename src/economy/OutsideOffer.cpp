@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "menus/PassingNotice.h"
 #include "platform/Engine.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/log/Log.h"
@@ -42,11 +43,13 @@ void OutsideOffer::openNext() {
   store().setInt(keys_.pending, 1);
   store().save();
   // The address reaches the system only through the engine's opener. One that could not be
-  // opened stays used, so that it cannot block the list, but earns nothing.
+  // opened was never seen: it stays unused for the next press, and nothing waits for it.
   if (!platform::engine().urls().open(address)) {
-    platform::debugLog("Offer: '" + address + "' was not opened; no reward waits for it");
+    platform::debugLog("Offer: '" + address + "' was not opened; it stays unused and no reward waits for it");
+    store().deleteKey(address);
     store().setInt(keys_.pending, 0);
     store().save();
+    if (openFailed) openFailed->Show();
   }
 }
 

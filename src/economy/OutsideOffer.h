@@ -5,6 +5,8 @@
 
 #include "platform/scene/Component.h"
 
+class PassingNotice;
+
 namespace platform {
 class Node;
 }
@@ -13,10 +15,13 @@ class Node;
 // next address of its list that was never opened before, and pays its reward when the game
 // comes back to the foreground. When the list is used up the button is hidden for good.
 // Each address opened is kept in the store (the address as key, 1), the wait for the return
-// under the offer's pending key, the end of the list under its limit key.
+// under the offer's pending key, the end of the list under its limit key. An address the
+// system could not open stays unused, and the player is told.
 class OutsideOffer : public platform::Component {
  public:
   static constexpr const char* kNoAddress = "null";  // the answer when no address is left
+
+  PassingNotice* openFailed = nullptr;  // "The page could not be opened"
 
   void onPause(bool paused) override;  // on return, pays a pending reward once
 

@@ -328,7 +328,10 @@ platform::Task GameManager::WaitForHair() {
 }
 
 void GameManager::ExitApp() {
-  platform::engine().store().setInt("LastDesign", 0);
+  if (GirlClass::instance)
+    GirlClass::instance->playerLeaves();
+  else
+    platform::engine().store().setInt("LastDesign", 0);
   if (auto* cms = TarvaneCMS::InstanceFor("StartCMSAction AppExit")) cms->StartCMSAction("AppExit");
 }
 

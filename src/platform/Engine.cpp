@@ -63,7 +63,7 @@ void Engine::loadScene(const std::string& name) {
     try {
       loadSceneNow(name);
     } catch (const std::exception& e) {
-      debugLog(std::string("Can't build scene: ") + e.what());
+      warningLog(std::string("Can't build scene: ") + e.what());
     }
     return;
   }
@@ -90,7 +90,7 @@ void Engine::finishPendingLoads() {
     try {
       switchScene(load->take(), load->sceneName());
     } catch (const std::exception& e) {
-      debugLog(std::string("Can't build scene: ") + e.what());
+      warningLog(std::string("Can't build scene: ") + e.what());
     }
   }
 }
@@ -135,7 +135,7 @@ void Engine::step(double deltaSeconds) {
     try {
       loadSceneNow(name);
     } catch (const std::exception& e) {
-      debugLog(std::string("Can't build scene: ") + e.what());
+      warningLog(std::string("Can't build scene: ") + e.what());
     }
   }
   input_.endFrame();

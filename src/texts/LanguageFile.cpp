@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/Error.h"
 #include "platform/xml/XmlText.h"
 
 std::vector<std::string> readLanguageTexts(std::string_view xml, const std::string& resourceName) {
   const auto document = platform::parseXml(xml, resourceName);
   std::vector<std::string> texts;
-  for (const pugi::xml_node& child : document->document_element().children())
-    if (child.type() == pugi::node_element) texts.push_back(platform::textContent(child));
+  try {
+    for (const pugi::xml_node& child : document->document_element().children())
+      if (child.type() == pugi::node_element) texts.push_back(platform::textContent(child));
+  } catch (const platform::PlatformError& e) {
+    throw platform::PlatformError("\"" + resourceName + "\": " + e.what());
+  }
   return texts;
 }
 

@@ -7,10 +7,12 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/text/ArabicShaper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "texts/ArabicDisplay.h"
 #include "texts/LanguageFile.h"
+#include "texts/LocalTexts.h"
+#include "texts/TextKey.h"
 
 namespace {
 
@@ -50,19 +52,6 @@ const std::string& position(const std::vector<std::string>& positions, std::size
   if (index >= positions.size())
     throw platform::PlatformError("the language file has no position " + std::to_string(index));
   return positions[index];
-}
-
-platform::TextAlignment mirrored(platform::TextAlignment alignment) {
-  using platform::HorizontalAlign;
-  if (alignment.horizontal == HorizontalAlign::Left)
-    alignment.horizontal = HorizontalAlign::Right;
-  else if (alignment.horizontal == HorizontalAlign::Right)
-    alignment.horizontal = HorizontalAlign::Left;
-  return alignment;
-}
-
-std::string shaped(const std::string& text) {
-  return platform::shapeArabic(text, /*showTashkeel=*/false, /*useEasternDigits=*/false);
 }
 
 }  // namespace
@@ -112,6 +101,8 @@ void LanguageManager::LoadLanguage(std::string l) {
   if (!file) return;
   currentFont = GetFont();
   setFont();
+  LocalTexts::apply(l);
+  TextKey::refreshAll();
   std::vector<std::string> positions;
   try {
     positions = readLanguageTexts(*file, resource);
@@ -155,8 +146,8 @@ std::vector<platform::Text*> LanguageManager::assignPositions(const std::vector<
 // shaped already, and shaping it again would turn its words around.
 void LanguageManager::shapeForArabic(const std::vector<platform::Text*>& assigned,
                                      const std::vector<std::string>& positions) {
-  for (platform::Text* text : assigned) text->setText(shaped(text->text()));
-  if (!positions.empty()) store().setString(kLoadingTextKey, shaped(positions[kLoadingTextPosition]));
+  for (platform::Text* text : assigned) text->setText(shapedForDisplay(text->text()));
+  if (!positions.empty()) store().setString(kLoadingTextKey, shapedForDisplay(positions[kLoadingTextPosition]));
   store().save();
 }
 

@@ -5,6 +5,14 @@
 
 namespace {
 
+std::string textOf(const pugi::xml_node& element, const std::string& resourceName) {
+  try {
+    return platform::textContent(element);
+  } catch (const platform::PlatformError& e) {
+    throw platform::PlatformError("\"" + resourceName + "\": " + e.what());
+  }
+}
+
 void readString(const pugi::xml_node& string, const std::string& resourceName, PrivacyPolicyTexts& into) {
   const pugi::xml_attribute name = string.attribute("name");
   if (!name)
@@ -16,11 +24,11 @@ void readString(const pugi::xml_node& string, const std::string& resourceName, P
     if (!anchor)
       throw platform::PlatformError("\"" + resourceName +
                                     "\": the \"privacy_policy_link_text\" string has no <a> child");
-    into.link = platform::textContent(anchor);
+    into.link = textOf(anchor, resourceName);
   } else if (use == "name_of_account" || use == "privacy_policy_body_text") {
-    into.body += platform::textContent(string);
+    into.body += textOf(string, resourceName);
   } else if (use == "email") {
-    into.email += platform::textContent(string);
+    into.email += textOf(string, resourceName);
   }
 }
 

@@ -12,7 +12,8 @@ struct PrivacyPolicyTexts {
 
 // Reads the policy resource (an XML document whose root's "string" children carry a "name"
 // attribute) into `into`, string by string in document order; other children and names are
-// ignored. Throws PlatformError naming `resourceName` when the text is not well-formed XML,
+// ignored. Throws PlatformError naming `resourceName` when the text is not well-formed XML
+// (or nests deeper than kMaxXmlTextDepth),
 // a "string" has no "name", or the link string has no <a> child: what was gathered before
 // that element stays in `into`.
 void readPrivacyPolicy(std::string_view xml, const std::string& resourceName, PrivacyPolicyTexts& into);

@@ -1,6 +1,7 @@
 #include "texts/PrivacyPolicyLoader.h"
 
 #include "bridge/Input.h"
+#include "menus/PassingNotice.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
 #include "platform/host/UrlOpener.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/Registration.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "texts/LocalTexts.h"
 #include "texts/PrivacyPolicyFile.h"
 
 namespace {
@@ -22,6 +24,7 @@ const platform::Registration<PrivacyPolicyLoader> kPrivacyPolicyLoader("PrivacyP
   c.field("privacyPolicyLink", &PrivacyPolicyLoader::privacyPolicyLink);
   c.field("privacyPolicyEmail", &PrivacyPolicyLoader::privacyPolicyEmail);
   c.field("contentHolder", &PrivacyPolicyLoader::contentHolder);
+  c.field("openFailed", &PrivacyPolicyLoader::openFailed);
   c.op("EnablePanel", &PrivacyPolicyLoader::EnablePanel);
   c.op("DisablePanel", &PrivacyPolicyLoader::DisablePanel);
   c.op("GoToSitePrivacyPolicy", &PrivacyPolicyLoader::GoToSitePrivacyPolicy);
@@ -29,7 +32,6 @@ const platform::Registration<PrivacyPolicyLoader> kPrivacyPolicyLoader("PrivacyP
 });
 
 const char* const kResource = "privacy_policy";
-const char* const kTitle = "Privacy Policy";
 
 void setGroup(platform::CanvasGroup* group, bool shown) {
   if (!group) return;
@@ -60,7 +62,7 @@ void PrivacyPolicyLoader::onDestroy() {
 
 void PrivacyPolicyLoader::start() {
   DisablePanel();
-  setText(privacyPolicyTitleText, kTitle);
+  setText(privacyPolicyTitleText, localText("privacy.title"));
   startTask("LoadPrivacy", LoadPrivacy());
 }
 
@@ -75,9 +77,13 @@ void PrivacyPolicyLoader::DisablePanel() { setGroup(privacyPanel, false); }
 bool PrivacyPolicyLoader::shown() const { return privacyPanel && privacyPanel->interactable; }
 
 // The engine's opener takes only http, https and mailto addresses and logs any other.
-void PrivacyPolicyLoader::GoToSitePrivacyPolicy() { platform::engine().urls().open(linkPrivacyPolicy); }
+void PrivacyPolicyLoader::GoToSitePrivacyPolicy() { open(linkPrivacyPolicy); }
 
-void PrivacyPolicyLoader::GoToEmail() { platform::engine().urls().open("mailto:" + emailPrivacyPolicy); }
+void PrivacyPolicyLoader::GoToEmail() { open("mailto:" + emailPrivacyPolicy); }
+
+void PrivacyPolicyLoader::open(const std::string& address) const {
+  if (!platform::engine().urls().open(address) && openFailed) openFailed->Show();
+}
 
 platform::Task PrivacyPolicyLoader::LoadPrivacy() {
   const auto request = platform::engine().resources().loadTextAsync(kResource);

@@ -9,6 +9,7 @@ class CanvasGroup;
 class Node;
 class Text;
 }  // namespace platform
+class PassingNotice;
 
 // The privacy policy panel: hidden at start, its texts read once in the background from the
 // resource "privacy_policy", opened and closed by the scene's buttons (and closed by the
@@ -23,6 +24,7 @@ class PrivacyPolicyLoader : public platform::Component {
   platform::Text* privacyPolicyLink = nullptr;       // shows the link
   platform::Text* privacyPolicyEmail = nullptr;      // shows the e-mail address
   platform::Node* contentHolder = nullptr;           // holds the scrolled content
+  PassingNotice* openFailed = nullptr;               // told when the system cannot open an address
   std::string textPrivacyPolicy;                     // gathered from the resource
   std::string linkPrivacyPolicy;
   std::string emailPrivacyPolicy;
@@ -40,5 +42,6 @@ class PrivacyPolicyLoader : public platform::Component {
   void onDestroy() override;  // forgets the instance if it is this one
 
  private:
-  platform::Task LoadPrivacy();  // the background read, then the texts and the content toggles
+  void open(const std::string& address) const;  // through the engine's opener; tells of a failure
+  platform::Task LoadPrivacy();                 // the background read, then the texts and the content toggles
 };

@@ -8,20 +8,23 @@
 namespace app {
 namespace {
 
-// The README's command-line table, row by row: option, meaning, default.
-std::vector<std::array<std::string, 3>> readmeRows() {
+// A README table under `header`, row by row, its cells trimmed.
+template <std::size_t N>
+std::vector<std::array<std::string, N>> readmeTable(const std::string& header) {
   std::ifstream in(std::string(MIRELLE_TESTS_DIR) + "/../README.md");
   std::stringstream text;
   text << in.rdbuf();
   std::string readme = text.str();
-  auto start = readme.find("| option | meaning | default |");
-  std::vector<std::array<std::string, 3>> rows;
+  auto start = readme.find(header);
+  EXPECT_NE(start, std::string::npos) << "the README has no table " << header;
+  if (start == std::string::npos) return {};
+  std::vector<std::array<std::string, N>> rows;
   std::istringstream lines(readme.substr(start));
   std::string line;
   std::getline(lines, line);
   std::getline(lines, line);
-  while (std::getline(lines, line) && line.starts_with("| `")) {
-    std::array<std::string, 3> cells;
+  while (std::getline(lines, line) && line.starts_with("| ")) {
+    std::array<std::string, N> cells;
     std::istringstream parts(line.substr(2));
     for (auto& cell : cells) {
       std::getline(parts, cell, '|');
@@ -32,6 +35,9 @@ std::vector<std::array<std::string, 3>> readmeRows() {
   }
   return rows;
 }
+
+// The README's command-line table: option, meaning, default.
+std::vector<std::array<std::string, 3>> readmeRows() { return readmeTable<3>("| option | meaning | default |"); }
 
 // --help, the man page (made from the README) and the README must not drift apart.
 TEST(CommandLineTest, TheReadmeTableIsTheOptionTable) {
@@ -44,6 +50,20 @@ TEST(CommandLineTest, TheReadmeTableIsTheOptionTable) {
     EXPECT_EQ(rows[i][2], table[i].fallback) << table[i].option;
   }
   for (const OptionRow& row : table) EXPECT_NE(usage().find(row.option), std::string::npos) << row.option;
+}
+
+TEST(CommandLineTest, TheReadmeControlsAreTheKeyTableAndHelpListsThem) {
+  auto rows = readmeTable<2>("| key | what it does |");
+  auto table = keyTable();
+  ASSERT_EQ(rows.size(), table.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i][0], table[i].keys);
+    EXPECT_EQ(rows[i][1], table[i].action) << table[i].keys;
+  }
+  const std::string help = usage();
+  for (const char* key : {"Shift+Tab", "Space", "mouse wheel", "Escape", "F11", "Alt+Enter"})
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+  EXPECT_EQ(help.find('`'), std::string::npos) << "--help shows the words without the README's code marks";
 }
 
 TEST(CommandLineTest, ParsesOptionsAndRefusesBadOnesWithAReason) {

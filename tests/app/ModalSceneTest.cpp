@@ -10,6 +10,7 @@
 #include "menus/MenuManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/io/DataFolder.h"
 #include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
@@ -50,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
 class ModalScene : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A last design worth continuing, for the continue prompt.
+    game.engine().files().writeAll("lastDesign.xml",
+                                   testing_support::readFile(testing_support::fixturePath("designs/dressed.xml")));
+    // The girl's idle life (breathing, swaying hair) moves with time, not with a tap.
+    game.store().setInt("Motion", 0);
     game.load("GameScene");
     // The privacy policy is read in the background; its texts arriving is no change a tap made.
     for (int i = 0; i < 5000 && PrivacyPolicyLoader::instance->emailPrivacyPolicy.empty(); ++i) game.frames(1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "carousels/ClothesBackground.h"
 #include "carousels/ScrollSnapManager.h"
@@ -13,6 +14,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/harness/StateDump.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -346,3 +349,24 @@ TEST(CarouselLayout, AnOpenCarouselLeavesWhatItsCategoryDressesInView) {
 }
 
 }  // namespace
+
+// A template edit that renames the items' lock sign crashed the game right after the
+// carousel's own message; the scene is now refused, naming the file to open.
+TEST(CarouselStructure, AGameSceneWhoseLockSignIsRenamedIsRefusedNamingTheTemplateFile) {
+  const fs::path scenes = testing_support::freshFolder("carousel-structure") / "scenes";
+  fs::copy(fs::path(MIRELLE_ASSETS_DIR) / "scenes", scenes, fs::copy_options::recursive);
+  const fs::path templates = scenes / "GameScene/carousels/templates.json";
+  std::string text = testing_support::readFile(templates);
+  const std::string lock = R"("name": "LockItem")";
+  ASSERT_NE(text.find(lock), std::string::npos);
+  text.replace(text.find(lock), lock.size(), R"("name": "Lock")");
+  std::ofstream(templates) << text;
+  try {
+    platform::SceneLoader({scenes}).build("GameScene", {});
+    FAIL() << "the scene was accepted";
+  } catch (const platform::SceneError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("carousels/templates.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("needs a child \"LockItem\" with an Image and a Button"), std::string::npos) << message;
+  }
+}

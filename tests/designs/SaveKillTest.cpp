@@ -16,11 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A game that saves without end: a photo, then the record into slot 1, the last design by
-// a pause, and slot 1 deleted again, over and over.
+// A game that saves without end: a photo, then the record into slot 1, the last design (a
+// girl dressed by the dice) by a pause, and slot 1 deleted again, over and over.
 std::string savingLoop() {
   std::string script =
-      "frames 1\ncall Managers ScreenshotManager.takePicture\nframes 1\n"
+      "frames 1\ncall MainDressUp/DiceButton Randomizer.roll\ncall Managers ScreenshotManager.takePicture\nframes 1\n"
       "call Managers GirlClass.fillWithData\n";
   for (int i = 0; i < 5000; ++i)
     script += "call Managers GirlClass.SaveGirl\npause\nresume\ncall Managers SavesManager.deleteSave Save1\n";

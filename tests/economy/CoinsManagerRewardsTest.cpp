@@ -10,6 +10,7 @@
 #include "economy/CoinsManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/TempFolder.h"
 #include "platform/log/Log.h"
 #include "platform/particles/ParticleSystem.h"
@@ -65,6 +66,8 @@ TEST_F(DailyRewardScene, AFirstStartOffersThirtyCoinsAndTheAnimationRevealsTheFi
 }
 
 TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupPlaysTheCoinEffectAndThenOffersTheLastDesign) {
+  game.engine().files().writeAll("lastDesign.xml",
+                                 testing_support::readFile(testing_support::fixturePath("designs/dressed.xml")));
   game.store().setInt("LastDesign", 1);
   game.store().save();
   start();
@@ -131,10 +134,11 @@ struct Start {
 };
 
 // A script for one start: checks what it offers, looks at the popup and collects if asked.
-// Every run ends with a pause that writes the last design, so from the second start on the
-// continue prompt is offered: at once without a grant, after collect with one.
+// A last design waits at every start (the dressed girl of the fixture, flagged before the
+// scene starts), so the continue prompt is offered at once without a grant, after collect
+// with one.
 std::string startScript(const Start& s, int index) {
-  std::string script = "expect store Day " + std::to_string(s.day) + "\nwait 0.5\n";
+  std::string script = "setint LastDesign 1\nexpect store Day " + std::to_string(s.day) + "\nwait 0.5\n";
   if (s.offered == 0) {
     script += "expect active DailyReward false\n";
   } else {
@@ -145,7 +149,7 @@ std::string startScript(const Start& s, int index) {
     script += "screenshot ladder_" + std::to_string(index) + "_day" + std::to_string(s.mark) + ".png\n";
     if (s.collect) script += kCollect + "wait 1.05\nexpect active DailyReward false\n";
   }
-  const bool offersLastDesign = index > 1 && (s.offered == 0 || s.collect);
+  const bool offersLastDesign = s.offered == 0 || s.collect;
   script += offersLastDesign ? "expect visible ContinuePrompt true\nexpect store LastDesign 0\n"
                              : "expect active ContinuePrompt false\n";
   return script + "expect store Coins " + std::to_string(s.balance) + "\n";
@@ -165,6 +169,8 @@ TEST(DailyLadderRestarts, EachStartOfTheGameProgramFollowsTheLadderOnTheLocalClo
       {"2026-03-10 12:00:00", 2, 30, 1, true, 890},   // a break of 50.5 h: starts over
   };
   const testing_support::TempFolder root;
+  fs::create_directories(root / "data");
+  fs::copy_file(testing_support::fixturePath("designs/dressed.xml"), root / "data" / "lastDesign.xml");
   int index = 0;
   for (const Start& s : starts) {
     SCOPED_TRACE(s.clock);

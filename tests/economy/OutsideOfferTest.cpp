@@ -120,6 +120,29 @@ TEST_P(OfferScene, AnEmptyListHidesTheButtonOnTheFirstPressAndWritesTheLimit) {
   EXPECT_FALSE(game.store().hasKey(offer.pending));
 }
 
+TEST_P(OfferScene, AnAddressTheSystemCouldNotOpenStaysUnusedAndThePlayerIsTold) {
+  const Offer& offer = GetParam();
+  start();
+  game.urls().setFailing(true);
+  for (int press = 0; press < 3; ++press) {
+    game.run(std::string(offer.tap) + "\nframes 1");
+    EXPECT_TRUE(game.active("PageFailed/Notice")) << "press " << press;
+    EXPECT_EQ(game.text("PageFailed/Notice/Text"), "The page could not be opened");
+  }
+  game.run("pause\nresume");
+  EXPECT_EQ(coins(), kStartingCoins) << "nothing was opened, nothing is paid";
+  for (const std::string& address : offer.addresses) EXPECT_FALSE(game.store().hasKey(address)) << address;
+  EXPECT_FALSE(game.store().hasKey(offer.limit));
+  EXPECT_TRUE(game.active(offer.button));
+  game.run("wait 3.1");
+  EXPECT_FALSE(game.active("PageFailed/Notice")) << "the notice goes by itself";
+
+  game.urls().setFailing(false);
+  game.run(std::string(offer.tap) + "\npause\nresume");
+  EXPECT_EQ(game.urls().opened(), Urls{offer.addresses[0]}) << "the first address is still the next one";
+  EXPECT_EQ(coins(), kStartingCoins + offer.reward);
+}
+
 INSTANTIATE_TEST_SUITE_P(Offers, OfferScene, ::testing::Values(kVisit, kDownload),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -30,6 +30,8 @@ struct DressUp {
   TestEngine game;
 
   DressUp() {
+    // The girl's idle life (a blink on the stage) changes with time, not with the dice.
+    game.store().setInt("Motion", 0);
     game.load("GameScene");
     game.frames(1);
     for (ScrollSnapManager* carousel : game.tree().findAll<ScrollSnapManager>(true))

@@ -21,6 +21,8 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
+fs::path fixturePath(const std::string& relative) { return fs::path(MIRELLE_TESTS_DIR) / "fixtures" / relative; }
+
 fs::path scenarioPath(const std::string& folder, const std::string& name) {
   return fs::path(MIRELLE_TESTS_DIR) / "scenarios" / folder / name;
 }

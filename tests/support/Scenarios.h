@@ -9,6 +9,10 @@ class TestEngine;
 
 std::string readFile(const std::filesystem::path& path);  // the whole file as text; "" when absent
 
+// A file under tests/fixtures/ ("designs/dressed.xml": a design record of a dressed girl,
+// body03 in dress01, to stand as a last design or a slot's record).
+std::filesystem::path fixturePath(const std::string& relative);
+
 // A harness script or data file of tests/scenarios/<folder>/.
 std::filesystem::path scenarioPath(const std::string& folder, const std::string& name);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/host/UrlOpener.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -137,4 +140,28 @@ TEST_F(PrivacyPanelTest, OnlyWebAndMailAddressesAreOpened) {
   EXPECT_TRUE(game->urls().opened().empty());
   EXPECT_EQ(game->urls().refused(), (std::vector<std::string>{"file:///etc/passwd", "mailto:a@b.org?body=x y"}));
   EXPECT_TRUE(game->logged("Refusing to open \"file:///etc/passwd\""));
+}
+
+TEST_F(PrivacyPanelTest, ASizeTagOutOfRangeIsLoggedOnceAndTheRestOfTheBodyIsDrawn) {
+  start({fixture("privacy_size")});
+  waitForRead();
+  game->run(std::string(kOpen) + "\nwait 0.5\nscreenshot size_open.png\n" + kTapClose + "\n" + kOpen +
+            "\nwait 0.5\nscreenshot size_again.png");
+  const platform::Text& body = *game->node(kBody).getComponent<platform::Text>();
+  EXPECT_GT(body.drawnRect().height, 0) << "the body is drawn";
+  const auto lines = platform::log().lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("<size=88888888888>") != std::string::npos; }),
+            1);
+  EXPECT_FALSE(game->logged("rebuild the content"));
+}
+
+TEST_F(PrivacyPanelTest, WhenTheSystemCannotOpenTheLinkThePlayerIsTold) {
+  start({fixture("privacy")});
+  waitForRead();
+  game->run(kOpen);
+  game->urls().setFailing(true);
+  game->run(std::string(kTapLink) + "\nframes 1");
+  EXPECT_TRUE(game->active("PageFailed/Notice"));
+  EXPECT_TRUE(shown()) << "the panel stays open under the notice";
 }

@@ -55,6 +55,21 @@ TEST_F(TextsScene, AFingerChoosesALanguageOnThePanelAndItsFlagGoesOnTheOpener) {
   EXPECT_FALSE(game.active("LanguagesPanel"));
 }
 
+TEST_F(TextsScene, KeyedTextsFollowTheChosenLanguageInItsFont) {
+  game.run(kOpenLanguages);
+  game.run(kTapKorean);
+  EXPECT_EQ(game.text("PhotoPanel/Title"), "내 사진");
+  EXPECT_EQ(game.font("PhotoPanel/Title"), "korean");
+  EXPECT_EQ(game.text("ContinuePrompt/Text"), "지난번 스타일을 이어서 할까요?");
+  EXPECT_EQ(game.text("PrivacyPanel/Panel/Title"), "개인정보 처리방침");
+  game.run(kTapArabic);
+  EXPECT_EQ(game.text("PhotoPanel/Title"), "\uFEDA\uFE97\uFEAD\uFEEE\uFEBB") << "صورتك, joined and right to left";
+  EXPECT_EQ(game.font("PhotoPanel/Title"), "fallback");
+  game.run(kTapEnglish);
+  EXPECT_EQ(game.text("PhotoPanel/Title"), "Your photo");
+  EXPECT_EQ(game.font("PhotoPanel/Title"), "regular");
+}
+
 TEST_F(TextsScene, TheBackKeyClosesTheLanguagesPanelAndAsksNothingElse) {
   game.run(kOpenLanguages);
   game.run("key escape");

@@ -25,8 +25,12 @@ ARM = [(446, 550), (474, 566), (490, 612), (498, 676), (510, 744), (526, 820), (
 LEG = [(372, 860), (458, 850), (464, 930), (452, 1010), (438, 1090), (446, 1170), (432, 1240),
        (424, 1296, True), (390, 1298, True), (382, 1240), (376, 1170), (380, 1090), (370, 1000),
        (366, 930)]
-FOOT = [(388, 1282), (426, 1282), (444, 1318), (452, 1352), (432, 1370), (398, 1370), (382, 1346),
-        (382, 1310)]
+# Right foot seen from the front: the ankle, the instep widening to the ball, the toes along
+# the bottom, the big toe on the inner side. It stays inside every shoe's toe box.
+FOOT = [(390, 1280), (426, 1280), (440, 1306), (450, 1332), (455, 1350), (451, 1362), (440, 1367),
+        (427, 1371), (412, 1375), (397, 1376), (386, 1369), (382, 1344), (384, 1310)]
+# Toe tips on the right foot, little toe to big toe: (x, bottom y, half width).
+TOES = [(447, 1367, 5), (436, 1372, 5.5), (424, 1376, 6), (410, 1379, 6.5), (395, 1380, 8)]
 
 # Landmarks other parts rely on.
 WAIST_Y, HIP_Y, CROTCH_Y, KNEE_Y, ANKLE_Y = 748, 852, 926, 1090, 1296
@@ -94,50 +98,72 @@ def limb_fill(svg, skin):
     return svg.linear([(0, skin.shade), (0.3, skin.base), (0.75, skin.base), (1, skin.shade)])
 
 
-# The underwear every body wears under the clothes: a bandeau top and briefs in a very
-# light pastel, so a girl with nothing chosen yet looks dressed. Each piece is the body's
-# own silhouette cut to a band (right halves below; x past the body just means "to the
-# edge"), so it fits like a swimsuit and takes the body's outline in its own line colour.
-# The bands stay inside what every garment covers, with a few pixels to spare: the bandeau
+# The play outfit every body wears under the clothes: a cropped jersey tank and soft shorts,
+# so a girl with nothing chosen yet looks ready to play. Each piece is the body's own
+# silhouette cut to a band (right halves below; x past the body just means "to the edge"),
+# so it fits by construction and takes the body's outline in its own line colour.
+# The bands stay inside what every garment covers, with a few pixels to spare: the tank
 # below the point of the V neck (y 624) and above the hem of the shortest crop top (y 690),
-# the briefs below the waistbands (y 726) and above the hems of the shortest shorts and
+# the shorts below the waistbands (y 726) and above the hems of the shortest shorts and
 # skirts (y 946 over the thighs); preview.py checks it under each garment.
-UNDERWEAR = ("top", "briefs")
-UW_BASE, UW_SHADE, UW_LINE = "#FFF9FC", "#F0DFEA", "#B89CB2"
-UW_BOW, UW_BOW_LINE = "#FFC4D6", "#D68AA6"
-UW_BANDS = {
-    "top": [(CX, 626), (420, 622), (496, 614, True), (496, 684, True), (420, 686), (CX, 688)],
-    "briefs": [(CX, 808), (424, 806), (496, 798, True), (496, 872, True), (452, 896), (404, 924), (CX, 942)],
+BASE_OUTFIT = ("top", "shorts")
+TOP_BASE, TOP_SHADE, TOP_LINE, TOP_TRIM = "#DDEFFB", "#BCD8EE", "#6F90B4", "#FFFFFF"
+SHORTS_BASE, SHORTS_SHADE, SHORTS_LINE, SHORTS_TRIM = "#B7C9F0", "#93A8DA", "#5E6FA8", "#FFFFFF"
+OUTFIT_BANDS = {
+    "top": [(CX, 628), (404, 624), (440, 618), (496, 612, True), (496, 686, True), (420, 687), (CX, 688)],
+    "shorts": [(CX, 806), (424, 804), (496, 798, True), (496, 938, True), (404, 938, True), (372, 930), (CX, 944)],
 }
 
 
-def underwear_piece(svg, piece):
-    band = spline(symmetric(UW_BANDS[piece]))
-    fill = svg.linear([(0, UW_SHADE), (0.25, UW_BASE), (0.75, UW_BASE), (1, UW_SHADE)],
-                      x1=262, x2=458, units="userSpaceOnUse")
-    soft = dict(fill="none", stroke=UW_LINE, stroke_width=3, stroke_linecap="round", opacity=0.45)
+def hem_shadow(svg, y0, y1):
+    """A soft shadow a hem casts on the skin below it, fading out downwards."""
+    return svg.linear([(0, "#3A2030", 0.22), (1, "#3A2030", 0)], x1=0, y1=y0, x2=0, y2=y1, units="userSpaceOnUse")
+
+
+def outfit_piece(svg, piece):
+    """One piece of the play outfit: jersey shaded at its sides, a ribbed hem on the tank,
+    an elastic waistband with a drawstring and a side stripe on the shorts, and a soft
+    shadow on the skin under each hem."""
+    band = spline(symmetric(OUTFIT_BANDS[piece]))
+    base, shade, line, trim = ((TOP_BASE, TOP_SHADE, TOP_LINE, TOP_TRIM) if piece == "top" else
+                               (SHORTS_BASE, SHORTS_SHADE, SHORTS_LINE, SHORTS_TRIM))
+    fill = svg.linear([(0, shade), (0.22, base), (0.78, base), (1, shade)], x1=262, x2=458, units="userSpaceOnUse")
+    soft = dict(fill="none", stroke=line, stroke_width=2.5, stroke_linecap="round", opacity=0.55)
     if piece == "top":
-        # A small bow in the middle of the front.
-        extras = [patterns.bow(CX, 654, 9, UW_BOW, UW_BOW_LINE)]
+        ribs = [path("M%d,676 v10" % x, **soft) for x in range(272, 452, 12)]
+        extras = [path("M258,672 H462", fill="none", stroke=line, stroke_width=2.5, opacity=0.7),
+                  path(spline([(296, 634), (CX, 640), (424, 634)], closed=False), fill="none", stroke=trim,
+                       stroke_width=5, stroke_linecap="round", opacity=0.9),
+                  path("M320,650 q40,10 80,0", fill="none", stroke="#FFFFFF", stroke_width=6, opacity=0.35,
+                       stroke_linecap="round")] + ribs
+        under = path("M250,686 H470 V694 H250 Z", fill=hem_shadow(svg, 686, 694))
     else:
-        # A waistband seam and a small bow at the front.
-        extras = [path(spline([(286, 824), (CX, 826), (434, 824)], closed=False), **soft),
-                  patterns.bow(CX, 818, 8, UW_BOW, UW_BOW_LINE)]
+        stripes = [path("M%d,820 L%d,934" % (x, x + 6 * (1 if x > CX else -1)), fill="none", stroke=trim,
+                        stroke_width=7, stroke_linecap="round", opacity=0.9) for x in (440, 280)]
+        extras = [path("M250,830 H470", fill="none", stroke=line, stroke_width=2.5, opacity=0.7),
+                  path("M354,834 q-10,22 -16,34 M366,834 q10,22 16,34", fill="none", stroke=trim, stroke_width=3.5,
+                       stroke_linecap="round"),
+                  el("circle", cx=354, cy=834, r=3.5, fill=trim), el("circle", cx=366, cy=834, r=3.5, fill=trim),
+                  path("M360,876 V930", **soft)] + stripes
+        under = path("M250,934 H470 V946 H250 Z", fill=hem_shadow(svg, 934, 946))
     inside = svg.clip(*trunk_parts())
     return group([
-        svg.shape(trunk_parts(), fill, UW_LINE, LINE_W, clip_path=svg.clip(band)),
-        group([path(band, fill="none", stroke=UW_LINE, stroke_width=LINE_W, stroke_linejoin="round")] + extras,
+        group([under], clip_path=inside),
+        svg.shape(trunk_parts(), fill, line, LINE_W, clip_path=svg.clip(band)),
+        group([path(band, fill="none", stroke=line, stroke_width=LINE_W, stroke_linejoin="round")] + extras,
               clip_path=inside)])
 
 
 def trunk_parts():
     """Outlines of the legs, feet and torso, drawn as one silhouette."""
-    return ([spline(p) for p in both(LEG)] + [spline(p) for p in both(FOOT)] +
+    toes = [spline([(x - r, y - 6), (x, y - 12), (x + r, y - 6), (x, y)]) for x, y, r in TOES]
+    return ([spline(p) for p in both(LEG)] + [spline(p) for p in both(FOOT)] + toes + [spline(mirror(t)) for t in
+            [[(x - r, y - 6), (x, y - 12), (x + r, y - 6), (x, y)] for x, y, r in TOES]] +
             [spline(symmetric(TORSO))])
 
 
-def body_svg(skin, with_face=True, underwear=UNDERWEAR):
-    """The body with its base face and the underwear pieces named in `underwear`
+def body_svg(skin, with_face=True, outfit=BASE_OUTFIT):
+    """The body with its base face and the play outfit pieces named in `outfit`
     (the preview leaves pieces out to check that the clothes cover them)."""
     svg = Svg()
     fill = limb_fill(svg, skin)
@@ -146,14 +172,19 @@ def body_svg(skin, with_face=True, underwear=UNDERWEAR):
     head = svg.radial([(0, skin.base), (0.75, skin.base), (1, skin.shade)], cy=0.45, r=0.6)
     arms = [spline(p) for p in both(ARM)]
     svg.add(svg.shape(arms, fill, skin.line, LINE_W))
+    svg.add(group([skin_shading(svg, skin, "arms")], clip_path=svg.clip(*arms)))
     svg.add(svg.shape(trunk_parts(), trunk, skin.line, LINE_W))
+    svg.add(group([skin_shading(svg, skin, "trunk")], clip_path=svg.clip(*trunk_parts())))
     svg.add(svg.shape([spline(NECK)], fill, skin.line, LINE_W))
-    # The chin casts a soft shadow on the neck.
-    svg.add(path(spline(symmetric([(CX, 440), (392, 440), (390, 470), (CX, 492)])), fill=skin.shade, opacity=0.8))
-    svg.add(svg.shape([spline(p, closed=False) + "Z" for p in both(EAR)] + [spline(HEAD)], head, skin.line, LINE_W))
+    # The chin casts a soft shadow on the neck, deepest right under the jaw.
+    chin = svg.linear([(0, skin.shade, 1), (1, skin.shade, 0.35)], x1=0, y1=0, x2=0, y2=1)
+    svg.add(path(spline(symmetric([(CX, 436), (394, 436), (392, 472), (CX, 500)])), fill=chin))
+    head_parts = [spline(p, closed=False) + "Z" for p in both(EAR)] + [spline(HEAD)]
+    svg.add(svg.shape(head_parts, head, skin.line, LINE_W))
+    svg.add(group([skin_shading(svg, skin, "head")], clip_path=svg.clip(spline(HEAD))))
     svg.add(body_details(skin))
-    for piece in underwear:
-        svg.add(underwear_piece(svg, piece))
+    for piece in outfit:
+        svg.add(outfit_piece(svg, piece))
     if with_face:
         svg.add(base_face(svg, skin))
     return svg
@@ -210,6 +241,36 @@ def base_face(svg, skin):
     return group(parts)
 
 
+def skin_shading(svg, skin, part):
+    """The second tone of the skin: the shadow the hair casts on the forehead and temples,
+    the inner side of the arms and the legs, and the toes of the feet."""
+    deep = mix(skin.shade, skin.line, 0.25)
+    if part == "head":
+        fade = svg.linear([(0, deep, 0.9), (0.55, skin.shade, 0.55), (1, skin.shade, 0)], x1=0, y1=0, x2=0, y2=1)
+        temples = svg.linear([(0, skin.shade, 0.8), (0.18, skin.shade, 0), (0.82, skin.shade, 0), (1, skin.shade, 0.8)])
+        return group([path("M200,150 H520 V300 H200 Z", fill=fade),
+                      path("M200,180 H520 V440 H200 Z", fill=temples)])
+    if part == "arms":
+        # The inner side of each arm, where it turns away from the light.
+        inner = [spline(p[7:] + p[:1], closed=False) for p in (ARM,)]
+        band = dict(fill="none", stroke=deep, stroke_width=16, stroke_linecap="round", opacity=0.45)
+        return group([path(d, **band) for d in inner] +
+                     [group([path(d, **band) for d in inner], transform="translate(720,0) scale(-1,1)")])
+    # The inner thighs and calves, and the toes with their nails.
+    inner = dict(fill="none", stroke=deep, stroke_width=14, stroke_linecap="round", opacity=0.35)
+    legs = [path(spline(LEG[9:], closed=False), **inner)]
+    toes = []
+    for (x, y, r), (nx, _, nr) in zip(TOES, TOES[1:]):
+        toes.append(path("M%.1f,%.1f l%.1f,-9" % ((x - r + nx + nr) / 2, y - 1, 0.5), fill="none", stroke=skin.line,
+                         stroke_width=2.2, stroke_linecap="round", opacity=0.7))
+    toes += [el("ellipse", cx=x, cy=y - r * 0.75, rx=r * 0.5, ry=r * 0.42, fill=mix(skin.base, "#FFFFFF", 0.45),
+                opacity=0.8) for x, y, r in TOES]
+    ankle = path("M438,1296 q6,8 2,16", fill="none", stroke=skin.line, stroke_width=2.5, stroke_linecap="round",
+                 opacity=0.5)
+    right = group(legs + toes + [ankle])
+    return group([right, group([right], transform="translate(720,0) scale(-1,1)")])
+
+
 def body_details(skin):
     soft = dict(fill="none", stroke=skin.line, stroke_width=3, stroke_linecap="round", opacity=0.55)
     knees = [path("M%d,1086 q12,8 24,0" % x, **soft) for x in (396, 300)]
@@ -227,21 +288,52 @@ def finger(x, y0, length, width, lean):
             (x - r, y0, x + r, y0, x + r + lean, y0 + length, r, r, x - r + lean, y0 + length))
 
 
-# The right hand hangs relaxed beside the thigh, its back to the viewer: a palm, four fingers
-# curling slightly towards the body and the thumb in front on the inner side.
-PALM = [(503, 882), (537, 882), (549, 908), (550, 930), (526, 938), (501, 930), (497, 906)]
-FINGERS = [(506, 30, 11, -3), (517, 38, 12, -3), (529, 40, 12, -2), (541, 32, 11, -1)]  # x, length, width, lean
-THUMB = (500, 902, 34, 13, -8)  # x, top, length, width, lean
+# The right hand hangs relaxed beside the thigh, its back to the viewer: a palm, four slim
+# fingers of different lengths curling slightly towards the body, and the thumb in front on
+# the inner side. Its outline is finer than the body's and stops at the wrist, so the hand
+# grows out of the arm instead of sitting on it like a mitten.
+PALM = [(507, 880), (535, 880), (546, 904), (548, 928), (526, 936), (502, 930), (499, 906)]
+FINGERS = [(506, 30, 9.5, -3), (517, 40, 10, -4), (528, 42, 10, -3), (539, 33, 9, -2)]  # x, length, width, lean
+THUMB = (501, 900, 32, 11, -7)  # x, top, length, width, lean
+HAND_LINE_W = 3.2
 
 
 def hands_svg(skin):
     svg = Svg()
     fill = svg.linear([(0, skin.base), (1, skin.shade)], x1=0, y1=880, x2=0, y2=980, units="userSpaceOnUse")
-    crease = dict(fill="none", stroke=skin.line, stroke_width=2.5, stroke_linecap="round", opacity=0.6)
+    crease = dict(fill="none", stroke=skin.line, stroke_width=2.4, stroke_linecap="round", opacity=0.75)
     parts = [spline(PALM)] + [finger(x, 920, n, w, lean) for x, n, w, lean in FINGERS]
     parts.append(finger(*THUMB))
-    lines = ["M%.1f,932 l%.1f,%d" % ((a + b) / 2, -1.5, min(n, m) - 16)
-             for (a, n, _, _), (b, m, _, _) in zip(FINGERS, FINGERS[1:])] + ["M507,906 q-2,12 -6,22"]
-    right = group([svg.shape(parts, fill, skin.line, LINE_W)] + [path(d, **crease) for d in lines])
+    # Creases between the fingers, from the knuckles down to the shorter finger's tip.
+    lines = ["M%.1f,926 l%.1f,%d" % ((a + b) / 2, -2.5, min(n, m) - 4)
+             for (a, n, _, _), (b, m, _, _) in zip(FINGERS, FINGERS[1:])] + ["M508,904 q-2,14 -7,24"]
+    nails = [el("ellipse", cx=x + lean * 0.9, cy=920 + n - 6, rx=w * 0.3, ry=w * 0.38,
+                fill=mix(skin.base, "#FFFFFF", 0.35), opacity=0.6) for x, n, w, lean in FINGERS]
+    # The outline fades in below the wrist.
+    fade = svg.linear([(0, "#FFFFFF", 0), (1, "#FFFFFF", 1)], x1=0, y1=886, x2=0, y2=906, units="userSpaceOnUse")
+    below_wrist = svg.mask_of([path("M480,886 H570 V1000 H480 Z", fill=fade)])
+    outline = group([path(d, fill="none", stroke=skin.line, stroke_width=HAND_LINE_W * 2, stroke_linejoin="round")
+                     for d in parts], mask=below_wrist)
+    right = group([outline] + [path(d, fill=fill) for d in parts] + [path(d, **crease) for d in lines] + nails)
     svg.add(right, group([right], transform="translate(720,0) scale(-1,1)"))
+    return svg
+
+
+def eyelids_svg(skin):
+    """Both eyes closed, drawn over the open eyes of any face for the blink: a lid in the
+    skin's tones over the white of the eye and every make-up lash line, its lashes curving
+    down along the closed lid."""
+    svg = Svg()
+    lid = svg.linear([(0, skin.shade), (0.55, skin.base), (1, skin.base)], x1=0, y1=0, x2=0, y2=1)
+    k = max(look.lash_len for look in makeup.LOOKS)
+    parts = []
+    for ex, side in face.eye_centres():
+        cover = [face.sclera(ex, side), face.lash(ex, side, k)]
+        shut = ("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" % (ex - 38 * side, EYE_Y + 4, ex, EYE_Y + 30, ex + 42 * side,
+                                                     EYE_Y - 4))
+        lashes = ["M%.1f,%.1f l%.1f,9" % (ex + dx * side, EYE_Y + y, 5 * side) for dx, y in ((18, 12), (30, 6), (40, 0))]
+        parts += [group([path(d, fill=lid, stroke=lid, stroke_width=10, stroke_linejoin="round") for d in cover]),
+                  path(shut, fill="none", stroke=face.LASH, stroke_width=6, stroke_linecap="round")] + [
+                  path(d, fill="none", stroke=face.LASH, stroke_width=4, stroke_linecap="round") for d in lashes]
+    svg.add(*parts)
     return svg

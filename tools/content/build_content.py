@@ -7,8 +7,9 @@ Steps: regenerate the SVG sources under assets/art (only files whose text change
 rewritten), rasterise every SVG into sprites/<name>.png (body-canvas pieces are trimmed
 to their content and their offset recorded), draw the carousel tiles' close-ups
 (sprites/<name>_closeup.png, see close_ups.py), write sprites/manifest.json, synthesise the
-sounds with sox into sounds/<name>.wav, copy the fonts into fonts/ with fonts.json and draw
-the desktop icon into icons/<size>.png.
+sounds with sox into sounds/<name>.wav, copy the fonts into fonts/ with fonts.json (and
+fonts/system.json, the same list by the font packages' own paths, which the installed game
+uses instead of copies) and draw the desktop icon into icons/<size>.png.
 Every output that is newer than its source is kept as it is.
 """
 import argparse
@@ -29,11 +30,12 @@ ART = os.path.join(REPO, "assets", "art")
 SOUNDS = os.path.join(REPO, "assets", "sounds", "sounds.json")
 
 # Folders under assets/art whose pictures are drawn on the girl's body canvas.
-BODY_CATEGORIES = {"body", "hands", "makeup", "hair", "dress", "tshirt", "bottom", "shoes_front",
+BODY_CATEGORIES = {"body", "hands", "eyelids", "makeup", "hair", "dress", "tshirt", "bottom", "shoes_front",
                    "shoes_back", "belt", "necklace", "glasses", "purse", "earrings", "hairacc",
                    "bracelet", "veil_front", "veil_back", "detail", "clear"}
 
-# Font faces from Debian packages, in fallback order.
+# Font faces from Debian packages, in fallback order. The checkout and the web build read the
+# copies in fonts/; the installed game depends on these packages and reads their files.
 FONTS = {
     "regular": ["/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"],
     "fallback": ["/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
@@ -157,6 +159,7 @@ def build_fonts(out):
                 shutil.copy2(src, dst)
         listing[role] = [os.path.basename(f) for f in files]
     write_if_changed(os.path.join(folder, "fonts.json"), json.dumps(listing, indent=1) + "\n")
+    write_if_changed(os.path.join(folder, "system.json"), json.dumps(FONTS, indent=1) + "\n")
 
 
 def main():

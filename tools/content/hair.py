@@ -7,7 +7,7 @@ cheeks, the fringe itself and optional extras (buns, tails, braids). Everything 
 import math
 
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el, multiply
-from body import LINE_W
+from body import LINE_W, mix
 
 
 BASE, SHADE, LINE = "#F8F5F2", "#DAD0C8", "#A39388"
@@ -136,6 +136,14 @@ STYLES = [
 ]
 
 
+def rimmed(parts, fill, line, rim):
+    """Parts drawn as one silhouette, like Svg.shape, with a light band between the outline
+    and the fill; every stroke lies under every fill, so overlaps inside show no line."""
+    def strokes(colour, width):
+        return [path(d, fill="none", stroke=colour, stroke_width=width, stroke_linejoin="round") for d in parts]
+    return group(strokes(line, LINE_W * 2 + 4) + strokes(rim, LINE_W * 2 - 2) + [path(d, fill=fill) for d in parts])
+
+
 def hair_svg(style, colour):
     """One style in one colour ("RRGGBB..."): the art carries its colour, so it needs no tint."""
     base, shade, line = (multiply(c, colour) for c in (BASE, SHADE, LINE))
@@ -144,10 +152,11 @@ def hair_svg(style, colour):
     side = curtain(style.length, style.width, style.ends)
     behind = extras(style.extra) if style.extra in ("ponytail", "twintails", "bun", "spacebuns", "sidetail", "curls") else []
     on_top = curls(CHEEK_CURLS) if style.extra == "curls" else [e for e in extras(style.extra) if e not in behind]
-    svg.add(svg.shape(behind + [crown(), spline(side), spline(mirror(side))], fill, line, LINE_W))
-    if on_top:
-        svg.add(svg.shape(on_top, fill, line, LINE_W))
-    svg.add(svg.shape(fringe(style.fringe), fill, line, LINE_W))
+    # A lighter edge just inside the outline keeps dark hair apart from dark skin and its line.
+    rim = mix(base, "#FFFFFF", 0.3)
+    for parts in (behind + [crown(), spline(side), spline(mirror(side))], on_top, fringe(style.fringe)):
+        if parts:
+            svg.add(rimmed(parts, fill, line, rim))
     svg.add(*strands(style.length, line, straight=style.extra != "curls"))
     if style.extra == "curls":
         swirl = dict(fill="none", stroke=line, stroke_width=3, stroke_linecap="round", opacity=0.55)

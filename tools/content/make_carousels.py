@@ -198,10 +198,11 @@ def write_compact(path, doc):
     json.loads(path.read_text())
 
 
-# The make-up panel: a grid of square tiles, each showing the face under one look.
+# The make-up panel: a grid of square tiles, each showing the face under one look, five
+# to a row so that the grid sits inside the panel (main.json sizes it) with room round it.
 MAKEUP_TILE = 132      # 44 dp at a 360 dp-wide phone, in layout units of the 1080-wide screen
-MAKEUP_PITCH = (134, 138)
-MAKEUP_COLUMNS = 8
+MAKEUP_PITCH = (150, 140)
+MAKEUP_COLUMNS = 5
 MAKEUP_FREE = 2        # looks owned from the first start
 MAKEUP_MARGIN = 8      # layout units between a tile's edge and the widest look
 

@@ -5,8 +5,8 @@ sheet_faces.png shows each body's face bare and under each make-up look, at full
 fresh_girls.png shows each body with hands and hair and no make-up, as a new game starts.
 It also checks that each look hides the base face: a body with its base face and the
 same body drawn without one must look alike under every look. In the same way every
-dress must hide the whole underwear, every top the bandeau and every bottom part the
-briefs. Exit status 1 if anything shows.
+dress must hide the whole play outfit, every top the tank and every bottom part the
+shorts. Exit status 1 if anything shows.
 
     preview.py --content build/content --out build/content-preview
 """
@@ -172,9 +172,9 @@ def uncovered_faces(sprites, manifest):
     return [r for r in results if r[2]]
 
 
-# The underwear each garment category must hide: tops the bandeau, bottom parts the briefs,
+# The play outfit each garment category must hide: tops the tank, bottom parts the shorts,
 # dresses both.
-UNDERWEAR_COVER = {"dress": ("top", "briefs"), "tshirt": ("top",), "bottom": ("briefs",)}
+OUTFIT_COVER = {"dress": ("top", "shorts"), "tshirt": ("top",), "bottom": ("shorts",)}
 
 
 def compare(a, b):
@@ -186,19 +186,19 @@ def compare(a, b):
     return int(float(done.stderr.split()[0]))
 
 
-def uncovered_underwear(sprites, manifest):
-    """(body, garment, pieces, pixels) wherever some underwear still shows past a garment
+def uncovered_outfit(sprites, manifest):
+    """(body, garment, pieces, pixels) wherever some of the play outfit still shows past a garment
     that should hide it: the body drawn without those pieces and the body as built must
     look alike under the garment."""
     w, h = manifest["bodyCanvas"]
     bodies = sorted(n for n, e in manifest["sprites"].items() if e["category"] == "body")
-    garments = sorted(n for n, e in manifest["sprites"].items() if e["category"] in UNDERWEAR_COVER)
-    hides = {n: UNDERWEAR_COVER[manifest["sprites"][n]["category"]] for n in garments}
+    garments = sorted(n for n, e in manifest["sprites"].items() if e["category"] in OUTFIT_COVER)
+    hides = {n: OUTFIT_COVER[manifest["sprites"][n]["category"]] for n in garments}
     with tempfile.TemporaryDirectory() as folder:
         def variant(name, skin, hidden):
             svg = os.path.join(folder, "%s_no_%s.svg" % (name, "_".join(hidden)))
             with open(svg, "w") as f:
-                f.write(body.body_svg(skin, underwear=[p for p in body.UNDERWEAR if p not in hidden]).text())
+                f.write(body.body_svg(skin, outfit=[p for p in body.BASE_OUTFIT if p not in hidden]).text())
             run(["rsvg-convert", svg, "-o", svg[:-4] + ".png"])
 
         def shows(name, garment):
@@ -212,7 +212,7 @@ def uncovered_underwear(sprites, manifest):
             return name, garment, hidden, compare(a, b)
 
         with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
-            jobs = [(n, s, hidden) for n, s in zip(bodies, body.SKINS) for hidden in set(UNDERWEAR_COVER.values())]
+            jobs = [(n, s, hidden) for n, s in zip(bodies, body.SKINS) for hidden in set(OUTFIT_COVER.values())]
             list(pool.map(lambda job: variant(*job), jobs))
             results = list(pool.map(lambda pair: shows(*pair), [(n, g) for n in bodies for g in garments]))
     return [r for r in results if r[3]]
@@ -301,12 +301,12 @@ def main():
         print("preview: %d pixels of the base face of %s show under %s" % (pixels, name, look))
     if not uncovered:
         print("preview: every make-up look hides the base face of every body")
-    showing = uncovered_underwear(sprites, manifest)
+    showing = uncovered_outfit(sprites, manifest)
     for name, garment, pieces, pixels in showing:
-        print("preview: %d pixels of the underwear (%s) of %s show under %s"
+        print("preview: %d pixels of the play outfit (%s) of %s show under %s"
               % (pixels, " and ".join(pieces), name, garment))
     if not showing:
-        print("preview: every dress, top and bottom part hides the underwear of every body")
+        print("preview: every dress, top and bottom part hides the play outfit of every body")
     if uncovered or showing:
         sys.exit(1)
 

@@ -216,6 +216,16 @@ CONTROL_ICONS = {
     "share": shapes(glyph("M30,50 L68,28 M30,50 L68,72", width=6),
                     *[el("circle", cx=x, cy=y, r=12, fill=MINT, stroke=INK, stroke_width=5)
                       for x, y in ((28, 50), (70, 28), (70, 72))]),
+    # The two share buttons of the photo panel: a picture app's rounded camera and a bird.
+    "instagram": shapes(el("rect", x=14, y=14, width=72, height=72, rx=22, fill="#F7A1C4", stroke=INK, stroke_width=6),
+                        el("circle", cx=50, cy=52, r=17, fill="#FFE08A", stroke=INK, stroke_width=6),
+                        el("circle", cx=70, cy=30, r=5, fill=INK)),
+    "twitter": shapes(path("M12,46 C26,54 40,56 52,50 C56,36 70,28 82,36 L94,32 L86,44 C88,64 70,82 44,82 "
+                           "C30,82 20,76 10,68 C24,68 32,64 38,60 C26,58 16,54 12,46 Z", fill="#8FD0F7", stroke=INK,
+                           stroke_width=5, stroke_linejoin="round"),
+                      path("M34,60 C44,60 52,56 56,48", fill="none", stroke=INK, stroke_width=4,
+                           stroke_linecap="round"),
+                      el("circle", cx=72, cy=42, r=4, fill=INK)),
     "sound": shapes(path("M16,40 h16 l20,-18 v56 l-20,-18 h-16 Z", fill="#FFFFFF", stroke=INK, stroke_width=6,
                          stroke_linejoin="round"), glyph("M64,36 q10,14 0,28 M74,26 q18,24 0,48", width=6)),
     "language": shapes(el("circle", cx=50, cy=50, r=36, fill="#9FD8FF", stroke=INK, stroke_width=6),
@@ -249,6 +259,10 @@ EXTRA_ICONS = {
                    *[el("circle", cx=x, cy=y, r=7, fill=PINK_DARK) for x, y in ((34, 34), (50, 50), (66, 66),
                                                                                  (66, 34), (34, 66))]),
     "pin": PIN,
+    # The girl's idle life: a sparkle with the arcs of a gentle sway.
+    "motion": shapes(group([pat.star(50, 50, 24, "#FFE08A", INK)]),
+                     glyph("M18,30 Q10,50 18,70 M82,30 Q90,50 82,70", width=6),
+                     glyph("M30,20 Q24,50 30,80 M70,20 Q76,50 70,80", width=4)),
     "export": shapes(el("rect", x=14, y=12, width=72, height=60, rx=8, fill="#FFFFFF", stroke=INK, stroke_width=6),
                      el("circle", cx=50, cy=34, r=10, fill=PINK, stroke=INK, stroke_width=4),
                      path("M30,64 Q50,40 70,64", fill=LILAC, stroke=INK, stroke_width=4),

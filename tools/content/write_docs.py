@@ -15,7 +15,8 @@ HAIR_NAMES = ["long straight, side-swept fringe", "chin-length bob", "high ponyt
               "long waves", "pixie cut", "side braid", "space buns", "big curls", "shoulder-length lob",
               "side ponytail", "long straight, blunt fringe"]
 CATEGORY_TITLES = [
-    ("body", "Bodies (skin tones)"), ("hands", "Hands (skin tones)"), ("makeup", "Make-up looks"),
+    ("body", "Bodies (skin tones)"), ("hands", "Hands (skin tones)"),
+    ("eyelids", "Closed eyes for the blink (skin tones)"), ("makeup", "Make-up looks"),
     ("hair", "Hair"), ("dress", "Dresses (\"Dresses\")"), ("tshirt", "T-shirts and tops (\"TShirt\")"),
     ("bottom", "Bottom parts (\"BottomParts\")"), ("shoes_front", "Shoes, front parts (\"Shoes\")"),
     ("shoes_back", "Shoes, back parts (back-layer carousel)"), ("belt", "Belts (\"Belts\")"),
@@ -77,14 +78,20 @@ lines, the brows, the lips) covers the base face whole. A new look must keep tha
 mouth must cover the base smile (`face.base_smile()` in `tools/content/face.py`), and
 `preview.py` reports any base face that still shows under a look and exits with status 1.
 
-Each body also wears plain underwear in a very light pastel, a bandeau top and briefs with
-a small bow each, so a girl with nothing chosen yet looks dressed. Every dress covers both,
-every top the bandeau and every bottom part the briefs: the bandeau lies between the point
-of the V neck and the hem of the shortest crop top, the briefs below the waistbands and
-above the hems of the shortest shorts and skirts (`UW_BANDS` in `tools/content/body.py`).
-A new garment must keep that: a neckline or hem that would show the underwear is reported
-by `preview.py` (body with and without the underwear under each garment), which then exits
-with status 1.
+Each body also wears a play outfit, a cropped jersey tank in pale sky blue with a ribbed
+hem and soft periwinkle shorts with a drawstring and white side stripes, so a girl with
+nothing chosen yet looks ready to play. Every dress covers both, every top the tank and
+every bottom part the shorts: the tank lies between the point of the V neck and the hem of
+the shortest crop top, the shorts below the waistbands and above the hems of the shortest
+shorts and skirts (`OUTFIT_BANDS` in `tools/content/body.py`). A new garment must keep
+that: a neckline or hem that would show the outfit is reported by `preview.py` (body with
+and without the outfit under each garment), which then exits with status 1.
+
+The body's skin has a second tone: the shadow the hair casts on the forehead and temples,
+the chin's shadow on the neck, the inner side of the arms and legs; hands have slim
+fingers and nails, feet have toes. `eyelidsNN` are the same skin tone's closed eyes, drawn
+over the open eyes of every make-up look for the blink; the hair carries a lighter edge
+inside its outline so dark hair stays apart from dark skin.
 
 Tintable pieces (every garment and accessory but shoes and veils) are drawn in white and
 light grey; the tint multiplies them. Second pictures (prints, trims, jewels, make-up
@@ -127,7 +134,7 @@ def sprite_table(items):
         if not names:
             continue
         lines += ["", "### %s (%d)" % (title, len(names)), ""]
-        if category in ("hair", "bg", "ui", "icon", "flag", "particle", "clear", "body", "hands", "shoes_back",
+        if category in ("hair", "bg", "ui", "icon", "flag", "particle", "clear", "body", "hands", "eyelids", "shoes_back",
                         "veil_back"):
             lines.append(", ".join("`%s`" % n for n in names))
             continue

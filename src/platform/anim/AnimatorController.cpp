@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/ClipLibrary.h"
+#include "platform/log/Excerpt.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ constexpr const char* kIsOpen = "IsOpen";
 
 void expectKeys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const char* what,
                 const LoadContext& ctx) {
-  if (!j.is_object()) ctx.fail(std::string("expected ") + what + " object, got " + j.dump());
+  if (!j.is_object()) ctx.fail(std::string("expected ") + what + " object, got " + jsonExcerpt(j));
   for (const auto& [key, value] : j.items()) {
     bool known = std::any_of(allowed.begin(), allowed.end(), [&name = key](const char* k) { return name == k; });
     if (known) continue;
@@ -49,7 +50,7 @@ AnimatorState readState(const nlohmann::json& j, const LoadContext& ctx) {
 
 int stateIndex(const AnimatorController& c, const nlohmann::json& name, const LoadContext& ctx) {
   int index = name.is_string() ? c.findState(name.get<std::string>()) : -1;
-  if (index < 0) ctx.fail(name.dump() + " is not a state of this controller (states: " + c.stateNames() + ")");
+  if (index < 0) ctx.fail(jsonExcerpt(name) + " is not a state of this controller (states: " + c.stateNames() + ")");
   return index;
 }
 

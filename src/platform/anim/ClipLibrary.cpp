@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/log/Excerpt.h"
 #include "platform/scene/LoadContext.h"
 
 namespace platform {
@@ -72,7 +73,7 @@ T lookUp(const std::map<std::string, T>& names, const nlohmann::json& j, const c
     if (auto it = names.find(j.get<std::string>()); it != names.end()) return it->second;
   std::string known;
   for (const auto& [name, value] : names) known += (known.empty() ? "" : ", ") + name;
-  ctx.fail(j.dump() + " is not " + what + " (known: " + known + ")");
+  ctx.fail(jsonExcerpt(j) + " is not " + what + " (known: " + known + ")");
 }
 
 Ease readEase(const nlohmann::json& j, const LoadContext& ctx) {
@@ -85,13 +86,14 @@ Ease readEase(const nlohmann::json& j, const LoadContext& ctx) {
 }
 
 float readSeconds(const nlohmann::json& j, const LoadContext& ctx) {
-  if (!j.is_number() || j.get<float>() < 0) ctx.fail("a clip time is a number of seconds, 0 or more, got " + j.dump());
+  if (!j.is_number() || j.get<float>() < 0)
+    ctx.fail("a clip time is a number of seconds, 0 or more, got " + jsonExcerpt(j));
   return j.get<float>();
 }
 
 Vec2 readPoint(const nlohmann::json& j, const LoadContext& ctx) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-    ctx.fail("expected [x, y], got " + j.dump());
+    ctx.fail("expected [x, y], got " + jsonExcerpt(j));
   return {j[0].get<float>(), j[1].get<float>()};
 }
 
@@ -100,19 +102,20 @@ Keyframe readKey(const nlohmann::json& j, AnimatedProperty property, Ease ease, 
   bool numbers = j.is_array() && j.size() == values + 1 &&
                  std::all_of(j.begin(), j.end(), [](const nlohmann::json& v) { return v.is_number(); });
   if (!numbers)
-    ctx.fail(std::string("a key is ") + (values == 1 ? "[time, value]" : "[time, x, y]") + ", got " + j.dump());
+    ctx.fail(std::string("a key is ") + (values == 1 ? "[time, value]" : "[time, x, y]") + ", got " + jsonExcerpt(j));
   return {readSeconds(j[0], ctx), {j[1].get<float>(), values == 2 ? j[2].get<float>() : 0}, ease};
 }
 
 Track readTrack(const nlohmann::json& j, const LoadContext& ctx) {
   if (!j.is_object() || !j.contains("property") || !j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
-    ctx.fail("a track is {\"property\": name, \"ease\": name, \"keys\": [[time, value...], ...]}, got " + j.dump());
+    ctx.fail("a track is {\"property\": name, \"ease\": name, \"keys\": [[time, value...], ...]}, got " +
+             jsonExcerpt(j));
   Track track{lookUp(propertyNames(), j["property"], "an animated property", ctx), {}};
   Ease ease = readEase(j.value("ease", nlohmann::json()), ctx);
   for (const auto& key : j["keys"]) {
     track.keys.push_back(readKey(key, track.property, ease, ctx));
     if (track.keys.size() > 1 && track.keys.back().time < track.keys[track.keys.size() - 2].time)
-      ctx.fail("the keys of a track must be in time order: " + j["keys"].dump());
+      ctx.fail("the keys of a track must be in time order: " + jsonExcerpt(j["keys"]));
   }
   return track;
 }
@@ -132,7 +135,7 @@ void stretch(AnimationClip& clip, float seconds) {
 
 AnimationClip readNamed(const nlohmann::json& j, const LoadContext& ctx) {
   auto clip = j.is_string() ? readyMadeClip(j.get<std::string>()) : std::nullopt;
-  if (!clip) ctx.fail(j.dump() + " is not a ready-made clip (known: " + readyMadeClipNames() + ")");
+  if (!clip) ctx.fail(jsonExcerpt(j) + " is not a ready-made clip (known: " + readyMadeClipNames() + ")");
   return *clip;
 }
 
@@ -187,7 +190,7 @@ AnimationClip readClip(const nlohmann::json& j, const LoadContext& ctx) {
   else if (j.contains("tracks"))
     clip = readTracks(j, ctx);
   else
-    ctx.fail("a clip object needs one of clip, move, sequence or tracks, got " + j.dump());
+    ctx.fail("a clip object needs one of clip, move, sequence or tracks, got " + jsonExcerpt(j));
   if (!j.contains("duration")) return clip;
   float seconds = readSeconds(j["duration"], ctx);
   if (j.contains("clip"))

@@ -28,8 +28,8 @@ void AudioDevice::setOutputVolume(float volume) {
 std::filesystem::path AudioDevice::clipFile(const std::string& clip) const { return soundFolder_ / (clip + ".wav"); }
 
 void AudioDevice::reportMissing(const std::string& clip) const {
-  debugLog("Sound clip '" + clip + "' not found at " + clipFile(clip).string() +
-           ": add the WAV to the content build's sounds, or fix the AudioSource's clip name");
+  warningLog("Sound clip '" + clip + "' not found at " + clipFile(clip).string() +
+             ": add the WAV to the content build's sounds, or fix the AudioSource's clip name");
 }
 
 std::filesystem::path defaultSoundFolder() { return contentFolder() / "sounds"; }

@@ -16,7 +16,7 @@ AudioDevice& DeferredAudioDevice::device() const {
     try {
       device_ = std::make_unique<MixerAudioDevice>(folder_);
     } catch (const std::exception& e) {
-      debugLog(std::string("Sound is off: ") + e.what());
+      warningLog(std::string("Sound is off: ") + e.what());
       device_ = std::make_unique<SilentAudioDevice>(folder_);
     }
     device_->setListenerVolume(volume_);

@@ -44,8 +44,8 @@ Mix_Chunk* MixerAudioDevice::chunk(const std::string& clip) {
   }
   it->second = Mix_LoadWAV(clipFile(clip).string().c_str());
   if (!it->second)
-    debugLog("Sound clip '" + clip + "' could not be decoded from " + clipFile(clip).string() + " (" + Mix_GetError() +
-             "): write it as a PCM WAV");
+    warningLog("Sound clip '" + clip + "' could not be decoded from " + clipFile(clip).string() + " (" +
+               Mix_GetError() + "): write it as a PCM WAV");
   return it->second;
 }
 

@@ -5,7 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/Error.h"
+#include "platform/io/BoundedJson.h"
 #include "platform/io/DataFolder.h"
+#include "platform/log/Excerpt.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -17,9 +20,11 @@ namespace {
 
 constexpr int kLargestWindow = 16384;  // points; larger is a corrupt file, not a real display
 constexpr int kFarthestCorner = 65536;
+// Every setting is a plain value; a little room for a hand-edited file's extras.
+constexpr int kDeepestSetting = 8;
 
 void complain(const fs::path& file, const std::string& what) {
-  debugLog("Settings " + file.string() + ": " + what + "; using the default");
+  warningLog("Settings " + file.string() + ": " + what + "; using the default");
 }
 
 std::optional<int> readInt(const json& doc, const char* key, int low, int high, const fs::path& file) {
@@ -34,7 +39,7 @@ std::optional<int> readInt(const json& doc, const char* key, int low, int high, 
   }
   if (!whole || *whole < low || *whole > high) {
     complain(file, std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
-                       std::to_string(high) + ", got " + value.dump());
+                       std::to_string(high) + ", got " + jsonExcerpt(value));
     return std::nullopt;
   }
   return static_cast<int>(*whole);
@@ -55,9 +60,15 @@ DesktopSettings loadSettings(const fs::path& file) {
   if (!in) return settings;
   std::stringstream text;
   text << in.rdbuf();
-  json doc = json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    debugLog("Settings " + file.string() + " is not a JSON object; using the defaults");
+  json doc;
+  try {
+    doc = parseBoundedJson(text.str(), kDeepestSetting);
+  } catch (const PlatformError& e) {
+    warningLog("Settings " + file.string() + " is not a JSON object (" + e.what() + "); using the defaults");
+    return settings;
+  }
+  if (!doc.is_object()) {
+    warningLog("Settings " + file.string() + " is not a JSON object; using the defaults");
     return settings;
   }
   settings.width = readInt(doc, "width", 16, kLargestWindow, file);
@@ -72,12 +83,18 @@ DesktopSettings loadSettings(const fs::path& file) {
     else
       complain(file, "\"fullScreen\" must be true or false");
   }
+  if (doc.contains("log")) {
+    if (doc["log"].is_boolean())
+      settings.log = doc["log"].get<bool>();
+    else
+      complain(file, "\"log\" must be true or false");
+  }
   if (doc.contains("volume")) {
     const json& volume = doc["volume"];
     if (volume.is_number() && volume.get<double>() >= 0 && volume.get<double>() <= 1)
       settings.volume = volume.get<float>();
     else
-      complain(file, "\"volume\" must be a number from 0 to 1, got " + volume.dump());
+      complain(file, "\"volume\" must be a number from 0 to 1, got " + jsonExcerpt(volume));
   }
   if (doc.contains("renderer")) {
     const json& renderer = doc["renderer"];
@@ -93,6 +110,7 @@ DesktopSettings loadSettings(const fs::path& file) {
 void saveSettings(const fs::path& file, const DesktopSettings& settings) {
   json doc = {
       {"fullScreen", settings.fullScreen}, {"volume", settings.volume}, {"renderer", nameOf(settings.renderer)}};
+  if (settings.log) doc["log"] = true;
   if (settings.width && settings.height) {
     doc["width"] = *settings.width;
     doc["height"] = *settings.height;
@@ -105,7 +123,7 @@ void saveSettings(const fs::path& file, const DesktopSettings& settings) {
     fs::create_directories(file.parent_path());
     DataFolder(file.parent_path()).writeAll(file.filename().string(), doc.dump(2) + "\n");
   } catch (const std::exception& e) {
-    debugLog("Settings " + file.string() + " could not be written: " + std::string(e.what()));
+    warningLog("Settings " + file.string() + " could not be written: " + std::string(e.what()));
   }
 }
 

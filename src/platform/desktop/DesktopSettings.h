@@ -15,6 +15,7 @@ struct DesktopSettings {
   bool fullScreen = false;
   float volume = 1;                                     // over every sound, 0..1; muting in the game is apart from it
   RendererChoice renderer = RendererChoice::Automatic;  // "auto", "software" or "accelerated"
+  bool log = false;  // the debug log to stderr too, as --log asks (it always goes to the log file)
 
   bool operator==(const DesktopSettings&) const = default;
 };

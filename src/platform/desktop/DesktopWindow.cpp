@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Error.h"
@@ -12,6 +13,8 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/ScreenMapping.h"
+#include "platform/desktop/WindowPlace.h"
+#include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace platform {
@@ -38,7 +41,8 @@ struct SdlVideo {
 
 using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 
-// The window keeps the screen's aspect but fits in 90% of the display's usable height.
+// A first window keeps the screen's aspect but fits in 90% of the primary display's usable
+// height and width; it is never made larger than asked.
 SDL_Point windowSize(int width, int height) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {width, height};
@@ -46,12 +50,32 @@ SDL_Point windowSize(int width, int height) {
   return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
 }
 
-// The window opens as it was left, unless the command line asked for a size.
+// The usable areas of today's displays, the primary first.
+std::vector<DesktopBox> displays() {
+  std::vector<DesktopBox> found;
+  for (int i = 0, count = SDL_GetNumVideoDisplays(); i < count; ++i) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0)
+      found.push_back({usable.x, usable.y, usable.w, usable.h});
+  }
+  return found;
+}
+
+// The frame's title bar is not known before the window opens; the remembered place is checked
+// as if the frame had one this tall over the window's inside.
+constexpr int kTitleBarGuess = 32;
+
+// The window opens as it was left, unless the command line asked for a size; a place left on
+// a display that is gone is brought back onto one that is there.
 WindowPtr openWindow(const DesktopLaunch& launch, const DesktopSettings& settings) {
   SDL_Point size = windowSize(launch.width, launch.height);
   if (!launch.sizeGiven && settings.width && settings.height) size = {*settings.width, *settings.height};
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  if (!launch.sizeGiven && settings.x && settings.y) x = *settings.x, y = *settings.y;
+  if (!launch.sizeGiven && settings.x && settings.y) {
+    DesktopBox place = placeWindow({*settings.x, *settings.y, size.x, size.y + kTitleBarGuess}, displays());
+    x = place.x, y = place.y;
+    size = {place.w, std::max(1, place.h - kTitleBarGuess)};
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow("Mirelle 2D", x, y, size.x, size.y, flags);
@@ -143,6 +167,7 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
   const int width = launch.width, height = launch.height;
   SdlVideo video;
   DesktopSettings settings = loadSettings(launch.settingsFile);
+  if (settings.log) log().setEcho(true);
   if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
   WindowPtr window = openWindow(launch, settings);
   auto renderer = SdlRenderer::forWindow(window.get(), launch.renderer.value_or(settings.renderer));

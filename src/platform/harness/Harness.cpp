@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/harness/Commands.h"
+#include "platform/harness/DumpText.h"
 #include "platform/harness/StateDump.h"
 #include "platform/image/Png.h"
 #include "platform/io/FileNames.h"
@@ -81,7 +82,11 @@ void Harness::screenshot(const std::string& fileName) {
   if (!file) throw CommandFailure("cannot write " + path.string());
 }
 
-nlohmann::json Harness::dump() { return dumpState(engine_, sounds_); }
+nlohmann::json Harness::dump() {
+  nlohmann::json state = dumpState(engine_, sounds_);
+  escapeMalformedUtf8(state);  // a text from a callback or a file may be in any encoding
+  return state;
+}
 
 bool Harness::soundPlayed(const Node& node) {
   auto* source = node.getComponent<AudioSource>();

@@ -91,13 +91,15 @@ void DesktopHost::serve(const std::string& method, const std::vector<std::string
 }
 
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
-  if (service_ && service_->handles(method)) return serve(method, args);
-  if (!isShareMethod(method)) {
-    debugLog("Host call " + method + "(" + joined(args) + "): no host activity on the desktop, nothing done");
+  if (isShareMethod(method)) {
+    const std::filesystem::path copy = share(method, args);
+    debugLog(method + ": copied " + args[0] + " to " + copy.string());
+    // A service that answers shares is told where the copy went, as the call's {2}.
+    if (service_ && service_->handles(method)) serve(method, {args[0], args[1], copy.string()});
     return;
   }
-  const std::filesystem::path copy = share(method, args);
-  debugLog(method + ": copied " + args[0] + " to " + copy.string());
+  if (service_ && service_->handles(method)) return serve(method, args);
+  debugLog("Host call " + method + "(" + joined(args) + "): no host activity on the desktop, nothing done");
 }
 
 // Copies under "<title> <service> <date time>.png"; a second share in the same second adds

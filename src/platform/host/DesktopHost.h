@@ -13,7 +13,8 @@ namespace platform {
 // The desktop stand-in for the host activity. The share methods ("ShareToInstagram",
 // "ShareToTwitter", arguments: picture path, title) copy the picture into the pictures
 // folder as "<title> <service> <yyyy-MM-dd HH.mm.ss>.png" (never over an existing file) and
-// log where, with no shell or other program involved; a missing picture or wrong arguments
+// log where, with no shell or other program involved, then let the simulated service answer
+// them with the copy's path as a third argument; a missing picture or wrong arguments
 // throw PlatformError. The methods of the simulated service, when there is one, are
 // answered by it: its callbacks reach the game in the next frame, what it would show is
 // logged, and when it says so the app finishes. Every other method is only logged.

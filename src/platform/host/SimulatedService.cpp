@@ -71,8 +71,9 @@ SimulatedService SimulatedService::load(const std::filesystem::path& file) {
   if (!methods.is_object()) r.fail("methods", "must be an object");
   for (const auto& [name, entry] : methods.items()) {
     const std::string field = "methods." + name;
-    r.onlyKeys(entry, field, {"callback", "message", "answers", "shows", "exitWhen"});
+    r.onlyKeys(entry, field, {"node", "callback", "message", "answers", "shows", "exitWhen"});
     Method method;
+    method.node = entry.contains("node") ? r.text(entry["node"], field + ".node") : service.node_;
     if (entry.contains("callback")) method.callback = r.text(entry["callback"], field + ".callback");
     if (entry.contains("message")) method.message = r.text(entry["message"], field + ".message");
     if (entry.contains("shows")) method.shows = r.text(entry["shows"], field + ".shows");
@@ -143,7 +144,7 @@ SimulatedService::Reply SimulatedService::answer(const std::string& methodName, 
     if (!next) return reply;
     answer = *next;
   }
-  reply.callback = HostCallback{node_, method.callback, fill(method.message, args, answer, now)};
+  reply.callback = HostCallback{method.node, method.callback, fill(method.message, args, answer, now)};
   return reply;
 }
 

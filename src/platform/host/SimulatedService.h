@@ -20,7 +20,8 @@ namespace platform {
 //   "answers"   per arguments joined with "#" ("*" for any others) one answer, or a list
 //               of answers given in turn, the last one repeated; no answer, no callback;
 //   "shows"     what the service would put on the screen (it is logged, nothing is shown);
-//   "exitWhen"  arguments (joined with "#") on which the app is to finish.
+//   "exitWhen"  arguments (joined with "#") on which the app is to finish;
+//   "node"      the node this method's callback goes to, when not the file's.
 // Every text is the tester's: answers may be anything, also words the game does not know.
 class SimulatedService {
  public:
@@ -40,6 +41,7 @@ class SimulatedService {
 
  private:
   struct Method {
+    std::string node;
     std::string callback;
     std::string message;
     std::map<std::string, std::vector<std::string>> answers;

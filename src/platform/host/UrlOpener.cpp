@@ -76,7 +76,7 @@ bool SystemUrlOpener::open(const std::string& url) {
   pid_t child = 0;
   const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
-    debugLog("Could not start " + program_ + " to open " + forLog(url) + ": " + std::strerror(error));
+    warningLog("Could not start " + program_ + " to open " + forLog(url) + ": " + std::strerror(error));
     return false;
   }
   reapLater(child);
@@ -84,6 +84,7 @@ bool SystemUrlOpener::open(const std::string& url) {
 }
 
 bool RecordingUrlOpener::open(const std::string& url) {
+  if (failing_) return false;
   const bool accepted = acceptLogged(url);
   (accepted ? opened_ : refused_).push_back(url);
   return accepted;

@@ -29,16 +29,19 @@ class SystemUrlOpener : public UrlOpener {
   std::string program_;
 };
 
-// The test double: records the addresses it would open, refusing the same ones.
+// The test double: records the addresses it would open, refusing the same ones. While
+// failing, it acts as a system whose opener cannot start: every address fails, unrecorded.
 class RecordingUrlOpener : public UrlOpener {
  public:
   bool open(const std::string& url) override;
+  void setFailing(bool failing) { failing_ = failing; }
   const std::vector<std::string>& opened() const { return opened_; }    // accepted, in order
   const std::vector<std::string>& refused() const { return refused_; }  // refused, in order
 
  private:
   std::vector<std::string> opened_;
   std::vector<std::string> refused_;
+  bool failing_ = false;
 };
 
 }  // namespace platform

@@ -12,7 +12,7 @@ ResourceRequest::ResourceRequest(Loader loader)
           text_ = loader(work_);
         } catch (const std::exception& error) {
           // A failed load ends as "no text"; the error must not escape the thread.
-          debugLog(std::string("Background load failed: ") + error.what());
+          warningLog(std::string("Background load failed: ") + error.what());
         }
         work_.finish();  // publishes text_ to the main thread
       }) {}

@@ -123,12 +123,12 @@ void SdlRenderer::drawContents(const Node& node, float opacity) {
   opacity *= groupAlpha(node);
   for (const auto& c : node.components()) {
     auto* drawable = dynamic_cast<const Drawable*>(c.get());
-    if (!drawable || !c->enabled()) continue;
+    if (!drawable || !c->enabled() || c->inert()) continue;
     opacity_ = opacity;
     try {
       drawable->draw(*this);
     } catch (const std::exception& e) {
-      debugLog("Can't draw " + std::string(c->className()) + " on '" + node.path() + "': " + e.what());
+      warningLog("Can't draw " + std::string(c->className()) + " on '" + node.path() + "': " + e.what());
     }
   }
   for (const auto& child : node.children()) drawNode(*child, opacity);

@@ -13,7 +13,7 @@ void Component::setEnabled(bool enabled) {
   if (node_ && node_->tree()) node_->tree()->refreshLiveness(*node_);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return !inert_ && enabled_ && node_ && node_->activeInHierarchy(); }
 
 std::string_view Component::className() const { return class_ ? std::string_view(class_->name) : "Component"; }
 

@@ -16,6 +16,8 @@ struct ComponentClass;
 // start() on the active ones; start() of a component that is hidden at load runs before its
 // first frame. Then update() once per frame while the node is active in the tree and the
 // component enabled. onDisable() runs at once when either stops being true.
+// A component whose awake() or start() threw is inert: its checks refused its data, so it is
+// never enabled, updated, drawn or called again (only onDestroy() still runs, to unregister it).
 class Component {
  public:
   virtual ~Component() = default;
@@ -23,8 +25,9 @@ class Component {
   Node& node() const { return *node_; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
-  std::string_view className() const;  // the registered class name
+  bool isActiveAndEnabled() const;       // false for an inert component
+  bool inert() const { return inert_; }  // awake() or start() threw
+  std::string_view className() const;    // the registered class name
   const ComponentClass* componentClass() const { return class_; }
 
   virtual void awake() {}                                     // once, when the scene is created
@@ -54,6 +57,7 @@ class Component {
   bool live_ = false;  // onEnable ran and onDisable not yet
   bool awoken_ = false;
   bool started_ = false;
+  bool inert_ = false;
 };
 
 }  // namespace platform

@@ -50,6 +50,7 @@ struct ComponentClass {
   std::vector<OperationInfo> operations;
   bool updates = true;                     // overrides Component::update; the frame's update walk skips the others
   std::vector<std::string> hostCallbacks;  // the operations the host may call; none: not host-facing
+  std::function<std::string(const Component&)> structureProblem;  // once the scene is built: "" or what is wrong
 
   const FieldInfo* field(std::string_view fieldName) const;
   bool hostFacing(std::string_view operationName) const;  // the host may call this operation

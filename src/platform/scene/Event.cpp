@@ -16,6 +16,7 @@ void Event::invoke() const {
 }
 
 void callOperation(Component& target, const OperationInfo& operation, const Argument& argument) {
+  if (target.inert()) return;  // switched off when its own checks failed; said so then
   guarded(target, operation.name, [&] { operation.call(target, argument); });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/log/Excerpt.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
@@ -10,13 +11,13 @@ namespace platform {
 namespace {
 
 void expect(bool ok, const nlohmann::json& j, const char* wanted, const LoadContext& ctx) {
-  if (!ok) ctx.fail(std::string("expected ") + wanted + ", got " + j.type_name() + " " + j.dump());
+  if (!ok) ctx.fail(std::string("expected ") + wanted + ", got " + j.type_name() + " " + jsonExcerpt(j));
 }
 
 double finiteNumber(const nlohmann::json& j, double limit, const LoadContext& ctx) {
   expect(j.is_number(), j, "a number", ctx);
   const double value = j.get<double>();
-  if (!std::isfinite(value) || std::fabs(value) > limit) ctx.fail("the number " + j.dump() + " is out of range");
+  if (!std::isfinite(value) || std::fabs(value) > limit) ctx.fail("the number " + jsonExcerpt(j) + " is out of range");
   return value;
 }
 
@@ -29,8 +30,8 @@ std::int64_t wholeNumber(const nlohmann::json& j, std::int64_t min, std::int64_t
   const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
                                            : j.get<std::int64_t>() >= min && j.get<std::int64_t>() <= max;
   if (!fits)
-    ctx.fail("the number " + j.dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) +
-             ")");
+    ctx.fail("the number " + jsonExcerpt(j) + " is out of range (" + std::to_string(min) + " to " +
+             std::to_string(max) + ")");
   return j.get<std::int64_t>();
 }
 

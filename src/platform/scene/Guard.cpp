@@ -14,7 +14,7 @@ void reportFailure(const Component& component, std::string_view call, std::strin
   line += call;
   line += " on '" + component.node().path() + "': ";
   line += what;
-  debugLog(line);
+  warningLog(line);
 }
 
 }  // namespace platform

@@ -122,6 +122,15 @@ class ClassBuilder {
     return *this;
   }
 
+  // The check of what the class needs of the scene's structure (children it looks up, how
+  // many items): run once the scene is built, a problem it names (non-empty) fails the load.
+  template <class Owner>
+  ClassBuilder& structureCheck(std::string (*check)(const Owner&)) {
+    static_assert(std::is_base_of_v<Owner, T>, "the check takes the class or one of its bases");
+    cls_.structureProblem = [check](const Component& c) { return check(static_cast<const T&>(c)); };
+    return *this;
+  }
+
   // An operation the host may call by name (a host callback). Only classes that declare
   // some are host-facing; the host reaches nothing else.
   template <class Fn>

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Error.h"
+#include "platform/io/BoundedJson.h"
+#include "platform/log/Excerpt.h"
 #include "platform/scene/SceneError.h"
 
 namespace platform {
@@ -12,13 +15,6 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Depth is checked on the parsed value before anything copies or walks it recursively.
-bool nestsDeeper(const json& value, int limit) {
-  if (!value.is_structured()) return false;
-  if (limit == 0) return true;
-  return std::any_of(value.begin(), value.end(), [&](const json& v) { return nestsDeeper(v, limit - 1); });
-}
 
 std::string joinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
@@ -46,7 +42,7 @@ std::string describeCycle(const std::vector<T>& chain, const T& again) {
 fs::path confinedPath(const json& value, const fs::path& from, const fs::path& root, const std::string& origin,
                       const std::string& node, const std::string& field) {
   if (!value.is_string() || value.get<std::string>().empty())
-    throw SceneError(origin, node, field, "expected the file name of a scene file, got " + value.dump());
+    throw SceneError(origin, node, field, "expected the file name of a scene file, got " + jsonExcerpt(value));
   const fs::path written(value.get<std::string>());
   fs::path target = (from.parent_path() / written).lexically_normal();
   const fs::path inside = root.empty() ? target : target.lexically_relative(root);
@@ -105,16 +101,11 @@ std::vector<std::string> withinOf(const json& child, const std::vector<std::stri
 }  // namespace
 
 json parseSceneText(const std::string& text, const std::string& label) {
-  json doc;
   try {
-    doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::exception& e) {
-    // A syntax error, and also a number too large to read ("out_of_range").
-    throw SceneError(label, "", "", std::string("not valid JSON: ") + e.what());
+    return parseBoundedJson(text, kMaxJsonDepth, /*allowComments=*/true);
+  } catch (const PlatformError& e) {
+    throw SceneError(label, "", "", e.what());
   }
-  if (nestsDeeper(doc, kMaxJsonDepth))
-    throw SceneError(label, "", "", "values nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-  return doc;
 }
 
 json parseSceneFile(const fs::path& file) {
@@ -223,7 +214,7 @@ json SceneExpansion::instantiate(const json& entry, const std::string& parentPat
                                  std::string& origin) {
   if (!entry["template"].is_string())
     throw SceneError(origin, parentPath, "template",
-                     "expected the name of a template, got " + entry["template"].dump());
+                     "expected the name of a template, got " + jsonExcerpt(entry["template"]));
   const std::string name = entry["template"].get<std::string>();
   std::vector<std::string> chain = within;
   chain.insert(chain.end(), used.begin(), used.end());

@@ -10,8 +10,10 @@
 namespace platform {
 
 // Limits that keep a bad scene file from exhausting the stack or the memory.
-inline constexpr int kMaxSceneNesting = 64;                   // node levels, includes and templates together
-inline constexpr int kMaxJsonDepth = 100;                     // arrays and objects inside one another in one file
+inline constexpr int kMaxSceneNesting = 64;  // node levels, includes and templates together
+// Arrays and objects inside one another in one file: each node level takes two (the node and
+// its children), the document's top two more, and a component's fields some of their own.
+inline constexpr int kMaxJsonDepth = 2 * kMaxSceneNesting + 16;
 inline constexpr std::size_t kMaxSceneNodes = 50000;          // nodes of one expanded scene
 inline constexpr std::size_t kMaxExpansionWork = 20'000'000;  // values copied while filling in templates
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/log/Excerpt.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/LoadContext.h"
@@ -19,7 +20,7 @@ namespace {
 
 void readRect(const json& r, RectTransform& rect, SceneBuild& build, Node& node) {
   LoadContext ctx(build, node, "rect");
-  if (!r.is_object()) ctx.fail("expected an object of rect keys, got " + r.dump());
+  if (!r.is_object()) ctx.fail("expected an object of rect keys, got " + jsonExcerpt(r));
   auto vec = [&](const char* key, Vec2& out) {
     if (r.contains(key)) FieldCodec<Vec2>::read(r[key], out, LoadContext(build, node, std::string("rect.") + key));
   };
@@ -104,6 +105,20 @@ void buildNode(const json& desc, SceneBuild& build, Node* parent) {
   for (const auto& child : desc["children"]) buildNode(child, build, node);
 }
 
+// What each component needs of the built tree (children it looks up, a number of items), so a
+// scene it cannot work with is refused with its file instead of failing in the game.
+void checkStructure(const Node& node, const SceneBuild& build) {
+  for (const auto& c : node.components()) {
+    const ComponentClass* cls = c->componentClass();
+    if (!cls || !cls->structureProblem) continue;
+    if (std::string problem = cls->structureProblem(*c); !problem.empty()) {
+      auto origin = build.origins.find(&node);
+      throw SceneError(origin == build.origins.end() ? build.file : origin->second, node.path(), cls->name, problem);
+    }
+  }
+  for (const auto& child : node.children()) checkStructure(*child, build);
+}
+
 // A scene name from a command line, a script or a scene binding: plain names joined by
 // '/', so that it can only name a file inside a scene folder ("GameScene", "Loading/bridge").
 bool isSceneName(std::string_view name) {
@@ -168,6 +183,7 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildPlain(const json& plain, co
   for (const auto& desc : plain) buildNode(desc, build, nullptr);
   if (progress) progress(0.4f);
   for (auto& fix : build.fixups) fix();
+  for (const auto& root : roots) checkStructure(*root, build);
   runPreloads(build.preloads, [&](float done) {
     if (progress) progress(0.4f + 0.6f * done);
   });

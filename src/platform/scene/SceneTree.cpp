@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Guard.h"
 
@@ -81,10 +82,10 @@ Node& SceneTree::addRoot(std::unique_ptr<Node> root) {
 }
 
 void SceneTree::bringToLife(Node& subtree) {
-  forEachComponent(subtree, [](Component& c) {
+  forEachComponent(subtree, [this](Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
-    guarded(c, "awake", [&] { c.awake(); });
+    if (!guarded(c, "awake", [&] { c.awake(); })) switchOff(c, "awake");
   });
   refreshLiveness(subtree);
 }
@@ -92,7 +93,7 @@ void SceneTree::bringToLife(Node& subtree) {
 // Runs onEnable/onDisable for every component of the subtree whose live state changed.
 void SceneTree::refreshLiveness(Node& subtree) {
   forEachComponent(subtree, [this](Component& c) {
-    if (!c.awoken_) return;
+    if (!c.awoken_ || c.inert_) return;
     bool live = c.isActiveAndEnabled();
     if (live == c.live_) return;
     c.live_ = live;
@@ -130,8 +131,18 @@ void SceneTree::runStarts() {
   for (Component* c : order) {
     if (c->started_ || !c->live_ || c->node().destroyed()) continue;
     c->started_ = true;
-    guarded(*c, "start", [&] { c->start(); });
+    if (!guarded(*c, "start", [&] { c->start(); })) switchOff(*c, "start");
   }
+}
+
+// A component whose checks refused its data stops where the contract broke, instead of
+// running on half set up: no onDisable (its onEnable may have seen nothing), no more tasks.
+void SceneTree::switchOff(Component& c, std::string_view call) {
+  c.inert_ = true;
+  c.live_ = false;
+  tasks_.cancelOwnedBy(c);
+  debugLog(std::string(c.className()) + " on '" + c.node().path() + "' is switched off for this scene: its " +
+           std::string(call) + " failed");
 }
 
 void SceneTree::runUpdates() {

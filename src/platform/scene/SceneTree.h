@@ -57,7 +57,8 @@ class SceneTree {
 
  private:
   void destroyNow(std::unique_ptr<Node> node);
-  const std::vector<Component*>& walkOrder();  // tree order; also sorts updaters_ by update order
+  void switchOff(Component& c, std::string_view call);  // awake() or start() threw: the component is inert
+  const std::vector<Component*>& walkOrder();           // tree order; also sorts updaters_ by update order
 
   int screenWidth_ = 1080;
   int screenHeight_ = 1920;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/log/Excerpt.h"
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Event.h"
@@ -53,7 +54,7 @@ bool callWith(Component& component, const OperationInfo& op, const std::string& 
   auto arg = convert(op.arg, argument);
   if (!arg) {
     debugLog("Cannot call " + std::string(component.className()) + "." + op.name + " on '" + component.node().path() +
-             "' with the argument '" + argument + "'");
+             "' with the argument '" + excerpt(argument) + "'");
     return false;
   }
   callOperation(component, op, *arg);
@@ -70,13 +71,13 @@ const OperationInfo* operationOf(const Component& component, std::string_view op
 bool sendMessage(Node& node, std::string_view operation, const std::string& argument) {
   for (const auto& c : node.components())
     if (const OperationInfo* op = operationOf(*c, operation)) return callWith(*c, *op, argument);
-  debugLog("No component on '" + node.path() + "' has an operation '" + std::string(operation) + "'");
+  debugLog("No component on '" + node.path() + "' has an operation '" + excerpt(operation) + "'");
   return false;
 }
 
 bool callByName(Component& component, std::string_view operation, const std::string& argument) {
   if (const OperationInfo* op = operationOf(component, operation)) return callWith(component, *op, argument);
-  debugLog(std::string(component.className()) + " has no operation '" + std::string(operation) + "'");
+  debugLog(std::string(component.className()) + " has no operation '" + excerpt(operation) + "'");
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
 #include "platform/Error.h"
+#include "platform/log/Excerpt.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -17,7 +18,8 @@ std::int64_t BufferedStore::getInt(const std::string& key, std::int64_t def) con
   const StoreValue* value = find(key);
   if (!value) return def;
   if (const std::int64_t* number = std::get_if<std::int64_t>(value)) return *number;
-  debugLog("Key-value store: \"" + key + "\" holds text where a whole number belongs; using " + std::to_string(def));
+  debugLog("Key-value store: \"" + excerpt(key) + "\" holds text where a whole number belongs; using " +
+           std::to_string(def));
   return def;
 }
 
@@ -25,7 +27,8 @@ std::string BufferedStore::getString(const std::string& key, std::string def) co
   const StoreValue* value = find(key);
   if (!value) return def;
   if (const std::string* text = std::get_if<std::string>(value)) return *text;
-  debugLog("Key-value store: \"" + key + "\" holds a number where text belongs; using \"" + def + "\"");
+  debugLog("Key-value store: \"" + excerpt(key) + "\" holds a number where text belongs; using \"" + excerpt(def) +
+           "\"");
   return def;
 }
 
@@ -41,7 +44,7 @@ bool BufferedStore::save() {
   try {
     commit(pending_);
   } catch (const PlatformError& e) {
-    debugLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
+    warningLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
     saveFailing_ = true;
     return false;
   }

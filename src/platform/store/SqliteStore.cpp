@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/Error.h"
+#include "platform/log/Excerpt.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -118,7 +119,7 @@ StoreEntries readEntries(sqlite3* db, const std::filesystem::path& file) {
         break;
       }
       default:
-        debugLog("Key-value store " + file.string() + ": \"" + key +
+        debugLog("Key-value store " + file.string() + ": \"" + excerpt(key) +
                  "\" holds neither a whole number nor text; it is treated as absent");
     }
   }
@@ -179,8 +180,8 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
     // A store that cannot be read must not keep the game from starting: keep the file
     // for inspection and begin again with defaults.
     const std::filesystem::path aside = moveAside(file);
-    debugLog("Key-value store " + file.string() + " cannot be read as the game's store (" + corrupt.reason +
-             "); moved it aside to " + aside.string() + " and started empty");
+    warningLog("Key-value store " + file.string() + " cannot be read as the game's store (" + corrupt.reason +
+               "); moved it aside to " + aside.string() + " and started empty");
   }
   try {
     return attempt();
@@ -212,7 +213,7 @@ void SqliteStore::commit(const Changes& changes) {
       } else if (const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr) {
         sqlite3_bind_text(statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
       }
-      check(db_, sqlite3_step(statement), file_, "writing key \"" + key + "\"");
+      check(db_, sqlite3_step(statement), file_, "writing key \"" + excerpt(key) + "\"");
     }
     execute(db_, "COMMIT", file_);
   } catch (const CorruptStore& corrupt) {

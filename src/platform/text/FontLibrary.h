@@ -11,7 +11,8 @@
 namespace platform {
 
 // The game's fonts by name, from the content build's fonts/fonts.json
-// ({"regular": [files], "fallback": [files], "korean": [files]}, files in fallback order).
+// ({"regular": [files], "fallback": [files], "korean": [files]}, files in fallback order; a
+// name is a file beside the list, an absolute path a font package's own file).
 // Without a content build the system's DejaVu and Noto fonts stand in. Every font ends with
 // the faces of "fallback", so a character its own faces lack still shows. Thread-safe.
 class FontLibrary {

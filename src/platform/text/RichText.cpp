@@ -1,7 +1,12 @@
 #include "platform/text/RichText.h"
 
 #include <charconv>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <string>
+
+#include "platform/log/Log.h"
 
 namespace platform {
 
@@ -41,6 +46,16 @@ std::optional<Markup> readTag(std::string_view text, std::size_t& length) {
   return Markup{*tag, closing, value};
 }
 
+// A size tag out of range is logged the first time it is met, not on every redraw.
+void reportSizeOutOfRange(std::string_view value) {
+  static std::mutex mutex;
+  static std::set<std::string, std::less<>> reported;
+  std::lock_guard lock(mutex);
+  if (reported.size() < 100 && reported.emplace(value).second)
+    platform::debugLog("Ignoring the text tag <size=" + std::string(value) + ">: a size is 1 to " +
+                       std::to_string(static_cast<int>(kMaxRichTextSize)));
+}
+
 // The style after opening `m` over `style`, or null when the tag's value is malformed.
 std::optional<TextRun> opened(const Markup& m, TextRun style) {
   switch (m.tag) {
@@ -59,8 +74,13 @@ std::optional<TextRun> opened(const Markup& m, TextRun style) {
     case Tag::Size: {
       float size = 0;
       auto [end, error] = std::from_chars(m.value.data(), m.value.data() + m.value.size(), size);
-      if (error != std::errc() || end != m.value.data() + m.value.size() || size <= 0) return std::nullopt;
-      style.size = size;
+      const bool whole = end == m.value.data() + m.value.size();
+      if (!whole || (error != std::errc() && error != std::errc::result_out_of_range)) return std::nullopt;
+      if (error == std::errc() && size <= 0) return std::nullopt;  // no size at all: written as text
+      if (error == std::errc() && size >= 1 && size <= kMaxRichTextSize)
+        style.size = size;
+      else
+        reportSizeOutOfRange(m.value);  // the tag is dropped, its size unused
       break;
     }
   }

@@ -46,6 +46,27 @@ bool breaksAnywhere(char32_t c) {
          (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// Closing punctuation and small kana never start a line; opening brackets never end one.
+bool mayNotStartLine(char32_t c) {
+  static constexpr char32_t kClosing[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'）', U'」', U'』', U'】',
+                                          U'〕', U'〉', U'》', U'：', U'；', U'ー', U'…',  U'っ', U'ゃ', U'ゅ',
+                                          U'ょ', U'ッ', U'ャ', U'ュ', U'ョ', U'!',  U'?',  U'.',  U',',  U')'};
+  return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
+}
+
+bool mayNotEndLine(char32_t c) {
+  return c == U'「' || c == U'『' || c == U'（' || c == U'【' || c == U'(' || c == U'“';
+}
+
+// Whether a line may break between two characters: after a space, or next to a character of
+// a script written without spaces unless punctuation holds the two together.
+bool breaksBetween(char32_t before, char32_t after) {
+  if (before == 0) return false;
+  if (before == ' ') return true;
+  if (!breaksAnywhere(before) && !breaksAnywhere(after)) return false;
+  return !mayNotStartLine(after) && !mayNotEndLine(before);
+}
+
 class Layout {
  public:
   explicit Layout(const TextRequest& request) : request_(request) { lines_.emplace_back(); }
@@ -83,14 +104,15 @@ class Layout {
       if (c == '\n') {
         endWord();
         lines_.emplace_back();
+        previous_ = 0;
         continue;
       }
-      if (breaksAnywhere(c)) endWord();
+      if (breaksBetween(previous_, c)) endWord();
+      previous_ = c;
       TTF_Font* face = faceFor(c, runFaces);
       if (word_.empty() || word_.back().face != face || !(word_.back().color == run.color))
         word_.push_back({{}, face, run.color, 0});
       word_.back().text.append(run.text, from, at - from);
-      if (c == ' ' || breaksAnywhere(c)) endWord();
     }
   }
 
@@ -122,6 +144,7 @@ class Layout {
   std::vector<Line> lines_;
   std::vector<Piece> word_;
   TTF_Font* emptyLineFace_ = nullptr;
+  char32_t previous_ = 0;
 };
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }

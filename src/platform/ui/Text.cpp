@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/log/Excerpt.h"
 #include "platform/scene/Node.h"
 #include "platform/text/FontLibrary.h"
 
@@ -26,7 +27,8 @@ void Text::describe(ClassBuilder<Text>& c) {
 void FieldCodec<TextAlignment>::read(const nlohmann::json& j, TextAlignment& out, const LoadContext& ctx) {
   auto parsed = j.is_string() ? parseAlignment(j.get<std::string>()) : std::nullopt;
   if (!parsed)
-    ctx.fail("alignment is \"left|center|right\" and/or \"top|middle|bottom\", e.g. \"top left\"; got " + j.dump());
+    ctx.fail("alignment is \"left|center|right\" and/or \"top|middle|bottom\", e.g. \"top left\"; got " +
+             jsonExcerpt(j));
   out = *parsed;
 }
 

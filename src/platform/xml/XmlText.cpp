@@ -17,10 +17,28 @@ std::unique_ptr<pugi::xml_document> parseXml(std::string_view text, const std::s
   return document;
 }
 
+// Walks the subtree with the document's own links instead of recursion, so a deeply nested
+// file costs no stack; the depth is counted on the way and capped.
 std::string textContent(const pugi::xml_node& node) {
   if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return node.value();
   std::string text;
-  for (const pugi::xml_node& child : node.children()) text += textContent(child);
+  pugi::xml_node at = node.first_child();
+  int depth = 1;
+  while (at && at != node) {
+    if (at.type() == pugi::node_pcdata || at.type() == pugi::node_cdata) text += at.value();
+    if (at.first_child()) {
+      if (++depth > kMaxXmlTextDepth)
+        throw PlatformError("the text at byte " + std::to_string(at.offset_debug()) + " is nested deeper than " +
+                            std::to_string(kMaxXmlTextDepth) + " elements");
+      at = at.first_child();
+      continue;
+    }
+    while (at != node && !at.next_sibling()) {
+      at = at.parent();
+      --depth;
+    }
+    if (at != node) at = at.next_sibling();
+  }
   return text;
 }
 

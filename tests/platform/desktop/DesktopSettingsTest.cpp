@@ -69,6 +69,23 @@ TEST(DesktopSettingsTest, BadFilesAndValuesAreLoggedAndFallBackToTheDefaults) {
   }
 }
 
+// A value nested 60,000 levels deep crashed the game at every start (the log line quoted it
+// whole, and writing it out ran off the stack); a huge value filled the log.
+TEST(DesktopSettingsTest, DeepAndHugeValuesAreRefusedWithAShortLogLine) {
+  const std::string deep = R"({"volume": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+  const std::string shallowButDeeperThanASetting = R"({"width": [[[[[[[[[[1]]]]]]]]]], "volume": 0.5})";
+  const std::string huge = R"({"volume": ")" + std::string(200000, 'x') + R"("})";
+  for (const std::string* text : {&deep, &shallowButDeeperThanASetting, &huge}) {
+    fs::path file = freshFile("deep");
+    write(file, *text);
+    log().setCapture(true);
+    log().clearLines();
+    EXPECT_EQ(loadSettings(file), DesktopSettings{}) << text->substr(0, 40);
+    ASSERT_FALSE(log().lines().empty());
+    for (const auto& line : log().lines()) EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
+  }
+}
+
 TEST(DesktopSettingsTest, HonoursXdgConfigHome) {
   const char* before = std::getenv("XDG_CONFIG_HOME");
   std::string saved = before ? before : "";

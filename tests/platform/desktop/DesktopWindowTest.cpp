@@ -141,5 +141,26 @@ TEST(DesktopWindowTest, MapsThePhonesPauseResumeAndBackKeyAndEndsWhenTheHostFini
   EXPECT_EQ(app->lifecycle, "pause resume pause ") << "paused and resumed, then paused by the shutdown";
 }
 
+// A place remembered on a monitor that is no longer there.
+TEST(DesktopWindowTest, AWindowRememberedOffTheDisplaysOpensOnOne) {
+  const auto settings = testing_support::freshFolder("window-off-screen") / "settings.json";
+  DesktopSettings before;
+  before.width = 270, before.height = 480, before.x = 9000, before.y = -5000;
+  saveSettings(settings, before);
+  testing_support::TestEngine engine;
+  engine.loadText(R"({"nodes": [{"name": "App", "components": [{"type": "PhoneActivityForTests"}]}]})");
+  EXPECT_EQ(runDesktop(engine.engine(), {.width = 270, .height = 480, .settingsFile = settings}), 0);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Rect usable{};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  DesktopSettings after = loadSettings(settings);
+  ASSERT_TRUE(after.x && after.y);
+  EXPECT_GE(*after.x, usable.x);
+  EXPECT_LE(*after.x + *after.width, usable.x + usable.w);
+  EXPECT_GE(*after.y, usable.y);
+  EXPECT_LE(*after.y + *after.height, usable.y + usable.h);
+}
+
 }  // namespace
 }  // namespace platform

@@ -32,6 +32,9 @@ TEST(SimulatedServiceTest, TheShippedServiceAnswersLikeAPhonesService) {
       {{"getValue", {"rewards", "dailyReward"}},
        HostCallback{"TarvaneCMS", "ValueFromServer", "rewards#dailyReward#30"}},
       {{"startAction", {"Home"}}, std::nullopt},
+      // A desktop share is answered to the node that tells the player where the copy went.
+      {{"ShareToTwitter", {"/data/temp.png", "Mirelle 2D", "/home/p/Pictures/Mirelle 2D Twitter.png"}},
+       HostCallback{"Managers", "PictureShared", "/home/p/Pictures/Mirelle 2D Twitter.png"}},
   };
   for (const auto& [call, expected] : cases)
     EXPECT_EQ(answer(service, call.first, call.second), expected) << call.first;
@@ -44,7 +47,6 @@ TEST(SimulatedServiceTest, ItSaysWhatItWouldShowAndWhenTheAppIsToFinish) {
   EXPECT_FALSE(banner.exitApp);
   EXPECT_FALSE(service.answer("startAction", {"Home"}, kNow).exitApp);
   EXPECT_TRUE(service.answer("startAction", {"AppExit"}, kNow).exitApp);
-  EXPECT_FALSE(service.handles("ShareToInstagram"));
 }
 
 // A tester's file: the answers are whatever it says, and an argument never expands.

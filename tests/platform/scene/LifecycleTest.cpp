@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "platform/scene/SendMessage.h"
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
@@ -108,6 +109,42 @@ TEST_F(LifecycleTest, AFailingCallIsLoggedAndTheFrameGoesOn) {
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("Exception in Probe.update on 'A': probe bad fails in update"), std::string::npos)
       << lines.back();
+}
+
+// A component whose awake or start refused its data is not run half set up: a carousel whose
+// start threw went on to update past an empty table.
+TEST_F(LifecycleTest, AComponentWhoseAwakeOrStartThrewIsNeverCalledAgain) {
+  game.loadText(R"({"nodes": [{"name": "A", "components": [
+      {"type": "Probe", "label": "early", "failIn": "awake", "logUpdates": true},
+      {"type": "Probe", "label": "late", "failIn": "start", "logUpdates": true, "waitSeconds": 1},
+      {"type": "Probe", "label": "good", "logUpdates": true,
+       "onPoke": [{"target": "A", "call": "Probe.Ping"}]}]}]})");
+  EXPECT_EQ(journal(), (std::vector<std::string>{"awake early", "awake late", "awake good", "enable late",
+                                                 "enable good", "start late", "start good"}));
+  auto& a = game.node("A");
+  auto probes = a.getComponentsInChildren<Probe>(true);
+  ASSERT_EQ(probes.size(), 3u);
+  EXPECT_TRUE(probes[0]->inert());
+  EXPECT_TRUE(probes[1]->inert());
+  EXPECT_FALSE(probes[2]->inert());
+  journal().clear();
+  game.frames(2);
+  game.engine().setPaused(true);
+  game.engine().setPaused(false);
+  probes[2]->onPoke.invoke();  // an event bound to Probe.Ping on A reaches the first Probe only if it is live
+  platform::callByName(*probes[1], "Ping", "");
+  a.setActive(false);
+  a.setActive(true);
+  game.frames(90);
+  for (const auto& entry : journal()) {
+    EXPECT_EQ(entry.find("early"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("late"), std::string::npos) << entry;
+  }
+  EXPECT_NE(indexOf("update good"), -1);
+  int switchedOff = 0;
+  for (const auto& line : platform::log().lines())
+    if (line.find("is switched off for this scene") != std::string::npos) ++switchedOff;
+  EXPECT_EQ(switchedOff, 2) << "once for each, not every frame";
 }
 
 TEST_F(LifecycleTest, NodesDestroyedDuringAFrameLeaveAtItsEnd) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/SceneError.h"
+#include "platform/scene/SceneExpansion.h"
 #include "platform/scene/SceneLoader.h"
 #include "support/Probe.h"
 #include "support/Scenarios.h"
@@ -150,20 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SceneLoaderTest, DeepNestingIsRefusedBeforeItCanOverflowTheStack) {
   TestEngine game;
+  const std::string tooDeep = "nest deeper than " + std::to_string(platform::kMaxJsonDepth) + " levels";
   std::string deepJson(100000, '[');
   std::string deepNodes = R"({"nodes": [)";
   for (int i = 0; i < 2000; ++i) deepNodes += R"({"name": "n", "children": [)";
-  for (const auto& [text, message] :
-       {std::pair<std::string, std::string>{deepJson, "not valid JSON"},
-        {R"({"nodes": )" + std::string(150, '[') + std::string(150, ']') + "}", "nest deeper than 100 levels"},
-        {deepNodes +
-             [] {
-               std::string closing;
-               for (int i = 0; i < 2000; ++i) closing += "]}";
-               return closing;
-             }() +
-             "]}",
-         "nest deeper than 100 levels"}}) {
+  for (const auto& [text, message] : {std::pair<std::string, std::string>{deepJson, tooDeep},
+                                      {R"({"nodes": )" + std::string(150, '[') + std::string(150, ']') + "}", tooDeep},
+                                      {deepNodes +
+                                           [] {
+                                             std::string closing;
+                                             for (int i = 0; i < 2000; ++i) closing += "]}";
+                                             return closing;
+                                           }() +
+                                           "]}",
+                                       tooDeep}}) {
     try {
       game.engine().loader().buildFromText(text, "deep.json");
       ADD_FAILURE() << "a deep scene was accepted";
@@ -187,6 +188,27 @@ TEST(SceneLoaderTest, DeepNestingIsRefusedBeforeItCanOverflowTheStack) {
         }
       },
       platform::SceneError);
+}
+
+// The node cap is the one that acts on nodes nested in one file: the JSON cap used to refuse
+// fifty node levels first. A scene of 64 levels, each node with a component, loads; one more is refused.
+TEST(SceneLoaderTest, NodesNestUpToTheNodeCapInOneFile) {
+  TestEngine game;
+  auto nested = [](int levels) {
+    std::string text = R"({"nodes": [)";
+    for (int i = 0; i < levels; ++i)
+      text += R"({"name": "n", "components": [{"type": "Probe", "numbers": [1, 2]}], "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+  };
+  EXPECT_EQ(game.engine().loader().buildFromText(nested(platform::kMaxSceneNesting + 1), "deep.json").size(), 1u);
+  try {
+    game.engine().loader().buildFromText(nested(platform::kMaxSceneNesting + 2), "deeper.json");
+    ADD_FAILURE() << "a scene deeper than the node cap was accepted";
+  } catch (const platform::SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("nodes, includes and templates nest deeper than 64 levels"), std::string::npos)
+        << e.what();
+  }
 }
 
 // Scene files under tests/fixtures/scenes/faults, built by name.
@@ -220,6 +242,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"a required field missing", "required_missing",
                  "faults/carousel_part.json: node 'Root/Dresses': field 'ScrollSnapManager.scrollContent': required "
                  "field is missing"},
+        BadScene{"a carousel of one item", "carousel_one_item",
+                 "carousel_one_item.json: node 'Root/Belts': field 'ScrollSnapManager': a carousel needs at least two "
+                 "items to measure their spacing, it has 1"},
+        BadScene{"a carousel item whose lock sign is renamed", "carousel_lock_renamed",
+                 "carousel_lock_renamed.json: node 'Root/Belts': field 'ScrollSnapManager': item 'belt02' needs a "
+                 "child \"LockItem\" with an Image and a Button"},
+        BadScene{"a back-layer item without a picture", "back_item_without_image",
+                 "back_item_without_image.json: node 'Root/ShoesBack': field 'ShoesBackground': back item 'back02' "
+                 "has no Image"},
         BadScene{"a name that climbs out", "../faults/include_self", "so it stays inside the scene folders"},
         BadScene{"an absolute name", "/etc/passwd", "so it stays inside the scene folders"}),
     caseName);

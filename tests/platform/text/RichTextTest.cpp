@@ -27,6 +27,15 @@ TEST(RichTextTest, AnythingButAWellFormedKnownTagStaysAsWritten) {
   }
 }
 
+TEST(RichTextTest, ASizeOutOfRangeIsIgnoredAndTheRestKeepsItsStyle) {
+  for (const char* size : {"99999999999", "1e999", "400.5", "0.5", "nan"}) {
+    const std::string tag = std::string("<size=") + size + ">";
+    auto runs = parseRichText("a<b>" + tag + "big</size></b><size=20>c</size>", kBase);
+    EXPECT_EQ(runs, (std::vector<TextRun>{run("a"), run("big", true), run("c", false, false, kWhite, 20)})) << size;
+  }
+  EXPECT_EQ(parseRichText("<size=400>x</size>", kBase), (std::vector<TextRun>{run("x", false, false, kWhite, 400)}));
+}
+
 TEST(RichTextTest, AlignmentWordsInAnyOrder) {
   struct Case {
     const char* text;
