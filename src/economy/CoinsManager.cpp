@@ -23,6 +23,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "texts/TextKey.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
   c.field("animatorBuyDressUp", &CoinsManager::animatorBuyDressUp);
   c.field("buyDressUp", &CoinsManager::buyDressUp);
   c.field("buyBackShoes", &CoinsManager::buyBackShoes);
+  c.field("buyRibbon", &CoinsManager::buyRibbon);
+  c.field("buyBackBox", &CoinsManager::buyBackBox);
   c.field("buyValue", &CoinsManager::buyValue);
   c.op("buyItem", &CoinsManager::buyItem);
   c.op("cancelBuy", &CoinsManager::cancelBuy);
@@ -49,6 +52,7 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
 constexpr std::string_view kMakeUpPrefix = "Ui_face";  // every make-up look's sprite name starts so
 
 bool isMakeUp(const std::string& spriteName) { return spriteName.starts_with(kMakeUpPrefix); }
+constexpr std::string_view kMakeUpOfferKey = "category.makeup";  // the ribbon's words for a make-up look
 
 // A front item and its back part share the characters at positions 6 and 7 of their
 // sprite names ("shoesf01" / "shoesb01").
@@ -92,12 +96,23 @@ void CoinsManager::buyFromScrollEnd(const MyType& data) {
   // A copy: what is paid for and put on is what the dialog shows, whatever the carousel
   // does with its own record meanwhile.
   dataToBuy = data;
+  showOffer(data.objName);
   if (!data.objName.empty()) {
     showBackPart(data);
     showItem(data);
   }
   showPrice(CenaManager::instance ? CenaManager::instance->GetPrice(data.objName) : 0);
   askForBuyAll(data.itemName, data.color);
+}
+
+void CoinsManager::showOffer(const std::string& objName) {
+  const categories::Category* category = categories::named(objName);
+  if (auto* ribbon = buyRibbon ? buyRibbon->getComponent<TextKey>() : nullptr) {
+    // A record of no category is a make-up look, the one offer that has no carousel.
+    ribbon->key = category ? std::string(category->offerKey) : std::string(kMakeUpOfferKey);
+    ribbon->refresh();
+  }
+  if (buyBackBox) buyBackBox->setActive(category && category->backCarousel != categories::BackCarousel::none);
 }
 
 void CoinsManager::showBackPart(const MyType& data) {
@@ -132,6 +147,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
   itemName = s;
   color = c;
   if (isMakeUp(s)) {
+    showOffer("");
     const ObjectContainer* oc = ObjectContainer::instance;
     const platform::Image* preview = oc ? layers::imageOf(oc->makeUpContainerPreview) : nullptr;
     if (buyDressUp && preview) {

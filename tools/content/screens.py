@@ -449,8 +449,11 @@ def catalogue():
     add("ui", "popup_daily", panel(960, 1100, [ribbon(960), window(60, 760, 840, 200)]))
     for state in ("open", "today", "done"):
         add("ui", "day_mark_" + state, day_mark(state))
-    add("ui", "popup_purchase", panel(900, 1060, [ribbon(900), window(80, 220, 460, 560), window(580, 220, 240, 300),
-                                                  window(580, 560, 240, 220)]))
+    # The box of a back part (shoes, veils) is a sprite of its own, shown only for them.
+    add("ui", "popup_purchase", panel(900, 1060, [ribbon(900), window(80, 220, 460, 560), window(580, 560, 240, 220)]))
+    back_box = Svg(240, 300)
+    back_box.add(window(2.5, 2.5, 235, 295)(back_box))
+    add("ui", "purchase_back_box", back_box)
     add("ui", "popup_exit", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["exit"])]))
     add("ui", "popup_continue", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["load"])]))
     add("ui", "notice_saved", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["save"])]))

@@ -32,6 +32,7 @@ const std::vector<Command>& commandTable() {
       {"expect sprite",   2, 2, "expect sprite NODE/PATH NAME", expectSprite},
       {"expect color",    2, 2, "expect color NODE/PATH RRGGBBAA", expectColor},
       {"expect text",     2, 2, "expect text NODE/PATH \"TEXT\"", expectText},
+      {"expect popup",    1, 1, "expect popup NAME|none", expectPopup},
       {"expect rect",     5, 5, "expect rect NODE/PATH X Y WIDTH HEIGHT", expectRect},
       {"expect sound",    2, 2, "expect sound NODE/PATH played|silent", expectSound},
       {"expect store",    2, 2, "expect store KEY VALUE", expectStore},
