@@ -14,6 +14,7 @@
 #include "editor/ObjectContainer.h"
 #include "menus/AudioManager.h"
 #include "menus/MenuManager.h"
+#include "menus/SaveFailedNotice.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
@@ -162,7 +163,11 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
 }
 
 void CoinsManager::buyItem() {
-  if (curCoins < value) {
+  // Nothing is paid that cannot be kept: with a store open for reading only, no purchase is.
+  const bool keepable = platform::engine().store().writable();
+  if (!keepable)
+    if (auto* notice = platform::engine().tree().findFirst<SaveFailedNotice>()) notice->tellPurchaseRefused();
+  if (curCoins < value || !keepable) {
     AudioManager::PlayClick();
     settleMakeUp(Decision::refused);
   } else {
