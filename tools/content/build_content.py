@@ -108,6 +108,18 @@ def check_pairs(found):
                 front, back, ", ".join(sorted(keys[front] ^ keys[back]))))
 
 
+# Categories of wearable pieces: each must carry its shading (the group Piece.shading writes).
+SHADED = {"dress", "tshirt", "bottom", "shoes_front", "shoes_back", "belt", "necklace", "glasses", "purse",
+          "earrings", "hairacc", "bracelet", "veil_front", "veil_back"}
+
+
+def check_shading(found):
+    """Fails on a wearable piece drawn flat, without its shading layer."""
+    flat = sorted(n for n, c, svg in found if c in SHADED and 'class="shading"' not in open(svg, encoding="utf-8").read())
+    if flat:
+        fail("pieces without a shading layer (class=\"shading\", wardrobe.Piece.shading): %s" % ", ".join(flat))
+
+
 def build_sprites(out, jobs):
     sprites, cache = os.path.join(out, "sprites"), os.path.join(out, ".cache")
     os.makedirs(sprites, exist_ok=True)
@@ -117,6 +129,7 @@ def build_sprites(out, jobs):
     if len(set(names)) != len(names):
         fail("two SVGs under %s share a file name: %s" % (ART, sorted({n for n in names if names.count(n) > 1})))
     check_pairs(found)
+    check_shading(found)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = dict(zip(names, pool.map(lambda s: rasterise(*s, sprites, cache), found)))
         entries.update(close_ups.build(found, sprites, cache, pool))

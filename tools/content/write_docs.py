@@ -93,6 +93,14 @@ fingers and nails, feet have toes. `eyelidsNN` are the same skin tone's closed e
 over the open eyes of every make-up look for the blink; the hair carries a lighter edge
 inside its outline so dark hair stays apart from dark skin.
 
+Every wearable piece carries its shading (`Piece.shading` in `tools/content/wardrobe.py`, a
+group of class `shading`: a soft shadow inside its edges, deepest where it meets the body at
+its top, and soft shadows beside its folds); the content build fails on a piece without it.
+Its light is a sheen down the lit side, drawn where white stays white: on the second
+pictures and on pre-coloured pieces (shoes and veils shine). Twelve garments wear a gathered
+ruffle at the hem (`flounce`), more a lace trim as a print; party pieces (dress03, dress08,
+dress10, tshirt10) come in a sparkle print as well; pearls are shaded with a shine.
+
 Tintable pieces (every garment and accessory but shoes and veils) are drawn in white and
 light grey; the tint multiplies them. Second pictures (prints, trims, jewels, make-up
 extras) keep their own colours and are not meant to be tinted. Make-up looks carry their
