@@ -20,6 +20,7 @@ import shutil
 import sys
 
 import close_ups
+import tile_checks
 import generate_art
 import icons
 from content_steps import CONVERT, fail, newer, png_size, run, write_if_changed
@@ -133,6 +134,7 @@ def build_sprites(out, jobs):
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = dict(zip(names, pool.map(lambda s: rasterise(*s, sprites, cache), found)))
         entries.update(close_ups.build(found, sprites, cache, pool))
+        tile_checks.check(entries, sprites, cache, pool)
     for file in os.listdir(sprites):
         if file.endswith(".png") and file[:-4] not in entries:
             os.remove(os.path.join(sprites, file))

@@ -308,9 +308,13 @@ def lock(size=96):
     return svg
 
 
+# A carousel tile's colours, top to bottom (tile_checks.py reads them too).
+ITEM_BG, ITEM_BG_LOCKED = ("#FFFFFF", "#FFE6F1"), ("#E8E2EE", "#CFC6DA")
+
+
 def item_background(locked):
     svg = Svg(240, 240)
-    top, bottom = ("#E8E2EE", "#CFC6DA") if locked else ("#FFFFFF", "#FFE6F1")
+    top, bottom = ITEM_BG_LOCKED if locked else ITEM_BG
     svg.add(rounded(svg, 8, 8, 224, 224, 40, top, bottom, LILAC if not locked else "#A89CB8", 6))
     if locked:
         svg.add(*[path("M%d,8 l-60,224" % x, stroke="#FFFFFF", stroke_width=10, opacity=0.35)
