@@ -462,6 +462,8 @@ def catalogue():
     add("ui", "popup_continue", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["load"])]))
     add("ui", "notice_saved", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["save"])]))
     add("ui", "notice_noroom", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["delete"])]))
+    add("ui", "notice_failed", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["cancel"])]))
+    add("ui", "popup_delete", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["delete"])]))
     add("ui", "panel_privacy", panel(980, 1640, [ribbon(980), window(60, 230, 860, 1180)]))
     add("ui", "panel_language", panel(980, 1500, [ribbon(980)]))
 
