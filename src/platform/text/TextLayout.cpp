@@ -213,6 +213,7 @@ std::optional<TextAlignment> parseAlignment(std::string_view text) {
 }
 
 TextPicture rasterizeText(const TextRequest& request) {
+  FontFaces::global().closeUnused();  // no face of an earlier text is held any more
   std::vector<Line> lines = Layout(request).run();
   int width = 0, height = 0;
   for (const Line& l : lines) {
