@@ -95,7 +95,8 @@ platform::Picture plainDecode(const std::vector<std::uint8_t>& bytes) {
 void durableWrite(const fs::path& folder, const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const fs::path temporary = folder / ("." + name + ".floor");
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  for (std::size_t done = 0; done < bytes.size();) done += static_cast<std::size_t>(::write(fd, bytes.data() + done, bytes.size() - done));
+  for (std::size_t done = 0; done < bytes.size();)
+    done += static_cast<std::size_t>(::write(fd, bytes.data() + done, bytes.size() - done));
   ::fsync(fd);
   ::close(fd);
   fs::rename(temporary, folder / name);
@@ -107,7 +108,8 @@ void durableWrite(const fs::path& folder, const std::string& name, const std::ve
 std::vector<std::uint8_t> readAll(const fs::path& file) {
   std::vector<std::uint8_t> bytes(fs::file_size(file));
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  for (std::size_t done = 0; done < bytes.size();) done += static_cast<std::size_t>(::read(fd, bytes.data() + done, bytes.size() - done));
+  for (std::size_t done = 0; done < bytes.size();)
+    done += static_cast<std::size_t>(::read(fd, bytes.data() + done, bytes.size() - done));
   ::close(fd);
   return bytes;
 }
@@ -140,8 +142,8 @@ void BM_CapturePath(benchmark::State& state) {
   bench::reportGoal(state,
                     "capture 756x1497 of a dressed girl: read-back + encode + thumbnail + durable writes "
                     "(floor: plain libpng, same settings)",
-                    "ms", std::chrono::duration<double, std::milli>(gameTime).count() / n, 1.1 *
-                    std::chrono::duration<double, std::milli>(floorTime).count() / n,
+                    "ms", std::chrono::duration<double, std::milli>(gameTime).count() / n,
+                    1.1 * std::chrono::duration<double, std::milli>(floorTime).count() / n,
                     std::chrono::duration<double, std::milli>(floorTime).count() / n);
 }
 BENCHMARK(BM_CapturePath)->Unit(benchmark::kMillisecond)->MinTime(2);

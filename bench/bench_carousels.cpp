@@ -58,10 +58,10 @@ void frameAtRest(benchmark::State& state, const std::filesystem::path& scenes, c
   }
   const std::size_t items = itemCount(game);
   state.counters["items"] = static_cast<double>(items);
-  bench::reportGoal(state,
-                    "per-frame logic, 13 carousels open at rest, " + std::to_string(items) + " items (" + wardrobe +
-                        " the wardrobe)",
-                    "us", totalUs / static_cast<double>(state.iterations()), 40);
+  bench::reportGoal(
+      state,
+      "per-frame logic, 13 carousels open at rest, " + std::to_string(items) + " items (" + wardrobe + " the wardrobe)",
+      "us", totalUs / static_cast<double>(state.iterations()), 40);
 }
 
 void BM_GameSceneFrameWithEveryCarouselOpen(benchmark::State& state) { frameAtRest(state, kScenes, "1x"); }

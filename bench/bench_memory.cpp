@@ -55,8 +55,8 @@ void takeDailyReward(const fs::path& data) {
 double peakMb(const std::string& script) {
   auto folder = bench::freshFolder("mirelle-bench-memory");
   takeDailyReward(folder / "data");
-  auto run = bench::runGame({"--headless", "--size", "1080x1920", "--draw-every-frame", "--scene", "GameScene", "--data",
-                             (folder / "data").string(), "--out", (folder / "out").string(), "--script",
+  auto run = bench::runGame({"--headless", "--size", "1080x1920", "--draw-every-frame", "--scene", "GameScene",
+                             "--data", (folder / "data").string(), "--out", (folder / "out").string(), "--script",
                              writeScript(folder, "play.txt", script).string()});
   return run.status == 0 ? static_cast<double>(run.peakRssKb) / 1024.0 : -1;
 }

@@ -62,7 +62,8 @@ int bareWindowStart(bool software) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--bare-window") == 0) return bareWindowStart(std::strcmp(argv[2], "software") == 0);
+  if (argc == 3 && std::strcmp(argv[1], "--bare-window") == 0)
+    return bareWindowStart(std::strcmp(argv[2], "software") == 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -54,8 +54,8 @@ inline double rawWindowIdleCores(int width, int height, bool software, int frame
   for (int i = 0; i < frames; ++i) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     raw.present();
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
   }
   const double wall =
