@@ -171,6 +171,8 @@ struct WindowLoop::State {
         afterFrame(launch.afterFrame),
         settingsFile(launch.settingsFile),
         settings(loadSettings(launch.settingsFile)) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    debugLog(std::string("Video driver: ") + (driver ? driver : "none"));
     if (settings.log) log().setEcho(true);
     if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
     window = openWindow(launch, settings);
@@ -215,7 +217,7 @@ bool WindowLoop::frame() {
 
 void WindowLoop::finish() {
   State& s = *state_;
-  saveSettings(s.settingsFile, remembered(s.window.get(), s.settings, s.engine));
+  if (!s.settingsFile.empty()) saveSettings(s.settingsFile, remembered(s.window.get(), s.settings, s.engine));
   s.engine.shutdown();
   s.engine.setDrawer(nullptr);
 }
