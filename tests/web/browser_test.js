@@ -327,6 +327,7 @@ async function run() {
     await page.keyboard.press('Escape');
     s = await waitFor(page, 'the exit dialog', (x) => x.popup === 'ExitDialog', 5);
     check('Escape opens the exit dialog', s.popup === 'ExitDialog', `popup ${s.popup}`);
+    await play(page, 1.2);  // an opening dialog takes no keys
     await page.keyboard.press('Escape');
     await waitFor(page, 'the exit dialog to close', (x) => x.popup === null, 5);
     await play(page, 1.2);
