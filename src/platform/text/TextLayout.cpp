@@ -212,34 +212,73 @@ std::optional<TextAlignment> parseAlignment(std::string_view text) {
   return out;
 }
 
-TextPicture rasterizeText(const TextRequest& request) {
+namespace {
+
+// A line placed in the picture: its top-left corner, in pixels, rows top down.
+struct PlacedLine {
+  Line line;
+  int x = 0;
+  int y = 0;
+};
+
+}  // namespace
+
+struct TextBlock::Lines {
+  std::vector<PlacedLine> placed;
+};
+
+TextBlock layOutText(const TextRequest& request) {
   std::vector<Line> lines = Layout(request).run();
   int width = 0, height = 0;
   for (const Line& l : lines) {
     width = std::max(width, l.width);
     height += l.height;
   }
-  int h = static_cast<int>(request.alignment.horizontal);
-  int v = static_cast<int>(request.alignment.vertical);
-  TextPicture out;
-  out.offsetX = overflowStart(request.boxWidth, width, h);
+  const int h = static_cast<int>(request.alignment.horizontal);
+  const int v = static_cast<int>(request.alignment.vertical);
+  TextBlock block;
+  block.width = std::max(request.boxWidth, width);
+  block.height = std::max(request.boxHeight, height);
+  block.offsetX = overflowStart(request.boxWidth, width, h);
   // Vertical offsets are y up: a top-aligned overflow moves the picture's bottom down.
-  int pictureHeight = std::max(request.boxHeight, height);
-  out.offsetY = -(pictureHeight - request.boxHeight) - overflowStart(request.boxHeight, height, v);
-  Picture& p = out.picture;
-  p.width = std::max(request.boxWidth, width);
-  p.height = pictureHeight;
-  p.rgba.assign(static_cast<std::size_t>(p.width) * p.height * 4, 0);
-  int y = (p.height - height) * v / 2;
-  for (const Line& line : lines) {
-    int x = (p.width - line.width) * h / 2;
-    for (const Piece& piece : line.pieces) {
-      drawPiece(p, piece, x, y + line.ascent - TTF_FontAscent(piece.face));
+  block.offsetY = -(block.height - request.boxHeight) - overflowStart(request.boxHeight, height, v);
+  auto placed = std::make_shared<TextBlock::Lines>();
+  placed->placed.reserve(lines.size());
+  int y = (block.height - height) * v / 2;
+  for (Line& line : lines) {
+    const int x = (block.width - line.width) * h / 2;
+    const int lineHeight = line.height;
+    placed->placed.push_back({std::move(line), x, y});
+    y += lineHeight;
+  }
+  block.lines_ = std::move(placed);
+  return block;
+}
+
+Picture TextBlock::drawBand(int top, int rows) const {
+  top = std::clamp(top, 0, height);
+  rows = std::clamp(rows, 0, height - top);
+  Picture band;
+  band.width = width;
+  band.height = rows;
+  band.rgba.assign(static_cast<std::size_t>(band.width) * band.height * 4, 0);
+  if (!lines_ || rows == 0) return band;
+  // Glyphs may reach a little above or below their line: a line is drawn into every band it
+  // or its neighbours' ink could touch.
+  for (const PlacedLine& at : lines_->placed) {
+    if (at.y + 2 * at.line.height < top || at.y - at.line.height > top + rows) continue;
+    int x = at.x;
+    for (const Piece& piece : at.line.pieces) {
+      drawPiece(band, piece, x, at.y - top + at.line.ascent - TTF_FontAscent(piece.face));
       x += piece.width;
     }
-    y += line.height;
   }
-  return out;
+  return band;
+}
+
+TextPicture rasterizeText(const TextRequest& request) {
+  const TextBlock block = layOutText(request);
+  return {block.drawBand(0, block.height), block.offsetX, block.offsetY};
 }
 
 }  // namespace platform

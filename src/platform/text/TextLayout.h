@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,31 @@ struct TextPicture {
   int offsetY = 0;
 };
 
-// Lays out and draws the text with SDL_ttf, choosing per character the first face of the
-// font that has it. Main thread only; throws PlatformError when a face can't be opened.
+// A text laid out once: the size and place of its picture (as TextPicture has them) and the
+// lines in it, so that any band of rows can be drawn alone. A long text (a privacy policy)
+// then costs the rows on screen, not its whole height. Copies share the lines.
+class TextBlock {
+ public:
+  int width = 0;  // the picture's size in pixels
+  int height = 0;
+  int offsetX = 0;  // its lower-left corner from the box's, pixels, y up
+  int offsetY = 0;
+
+  // Rows [top, top + rows) of the picture (rows counted top down), clipped to the picture.
+  // Main thread only, like layOutText.
+  Picture drawBand(int top, int rows) const;
+
+ private:
+  friend TextBlock layOutText(const TextRequest& request);
+  struct Lines;
+  std::shared_ptr<const Lines> lines_;
+};
+
+// Lays the text out with SDL_ttf, choosing per character the first face of the font that
+// has it. Main thread only; throws PlatformError when a face can't be opened.
+TextBlock layOutText(const TextRequest& request);
+
+// The whole picture at once: layOutText, then every row drawn.
 TextPicture rasterizeText(const TextRequest& request);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/render/Sprite.h"
@@ -15,7 +17,9 @@ namespace platform {
 // layout units, a colour, an alignment, optional line wrapping and rich-text tags (<b>,
 // <i>, <color=#RRGGBBAA>, <size=N>). The drawn picture is kept and made again only when
 // something that changes it changes: text, font, size, colour, alignment, wrapping,
-// markup or the rectangle's size in pixels.
+// markup or the rectangle's size in pixels. The text is laid out once and drawn in bands of
+// at most kBandRows rows: only the bands inside its masks (RectMask) are drawn and kept, and
+// the ones scrolled away are let go, so a long text costs what it shows.
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
@@ -35,7 +39,8 @@ class Text : public Graphic {
   Rect drawnRect() const;
   void draw(RenderContext& context) const override;
   void dumpState(nlohmann::json& out) const override;               // "text", "font" (its name), "richText"
-  std::uint64_t rasterizations() const { return rasterizations_; }  // pictures made so far
+  std::uint64_t rasterizations() const { return rasterizations_; }  // band pictures made so far
+  static constexpr int kBandRows = 512;
 
   static void describe(ClassBuilder<Text>& c);
 
@@ -54,7 +59,8 @@ class Text : public Graphic {
     friend bool operator==(const Key&, const Key&) = default;
   };
   Key currentKey(Rect box) const;
-  void rasterize(const Key& key) const;
+  void layOut(const Key& key) const;
+  Rect visibleArea(Rect drawn) const;  // the part of `drawn` no mask above the node cuts off
 
   std::string text_;
   Font font_;
@@ -64,9 +70,8 @@ class Text : public Graphic {
   bool richText_ = true;
 
   mutable Key drawnKey_;
-  mutable Sprite drawn_;
-  mutable int offsetX_ = 0;
-  mutable int offsetY_ = 0;
+  mutable std::optional<TextBlock> block_;
+  mutable std::map<int, Sprite> bands_;  // band index (from the top) -> its picture
   mutable std::uint64_t rasterizations_ = 0;
 };
 

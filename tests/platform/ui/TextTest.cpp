@@ -130,3 +130,33 @@ TEST_F(TextTest, SceneFieldsAreReadAndBadOnesNamed) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A policy-long text in a masked viewport: only the bands in sight are drawn.
+TEST(TextBandsTest, ALongTextInAMaskDrawsOnlyTheBandsInSightAsItScrolls) {
+  testing_support::TestEngine engine;
+  std::string lines;
+  for (int i = 0; i < 2000; ++i) lines += "Line " + std::to_string(i) + "\\n";
+  engine.loadText(R"({"nodes": [{"name": "View", "rect": {"anchor": [0.5, 0.5], "size": [800, 600]},
+    "components": [{"type": "RectMask"}], "children": [
+    {"name": "Body", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [0, 600]},
+     "components": [{"type": "Text", "text": ")" +
+                  lines + R"(", "fontSize": 40, "alignment": "top left"}]}]}]})");
+  Text& text = *engine.node("View/Body").getComponent<Text>();
+  auto renderer = makeHeadlessRenderer(540, 960);
+  renderer->draw(engine.tree());
+  EXPECT_GT(text.drawnRect().height, 20 * Text::kBandRows) << "the whole text is laid out";
+  EXPECT_LE(text.rasterizations(), 2u) << "a 300-pixel view shows at most two bands";
+  std::uint64_t before = text.rasterizations();
+  for (int step = 0; step < 10; ++step) {
+    engine.node("View/Body").rect().anchoredPosition.y += 1000;
+    renderer->draw(engine.tree());
+  }
+  EXPECT_GT(text.rasterizations(), before) << "bands come into sight as it scrolls";
+  EXPECT_LE(text.rasterizations(), before + 10 * 2u);
+}
+
+}  // namespace
+}  // namespace platform
