@@ -67,9 +67,17 @@ bool breaksBetween(char32_t before, char32_t after) {
   return !mayNotStartLine(after) && !mayNotEndLine(before);
 }
 
+// How a layout is tried: the share of the asked size, whether lines wrap at the box's width,
+// and whether a word wider than the box is broken between its letters.
+struct Attempt {
+  float scale = 1;
+  bool wrap = true;
+  bool breakWords = false;
+};
+
 class Layout {
  public:
-  explicit Layout(const TextRequest& request) : request_(request) { lines_.emplace_back(); }
+  Layout(const TextRequest& request, Attempt attempt) : request_(request), attempt_(attempt) { lines_.emplace_back(); }
 
   std::vector<Line> run() {
     for (const TextRun& run : request_.runs) addRun(run);
@@ -80,7 +88,7 @@ class Layout {
 
  private:
   std::vector<TTF_Font*> faces(const TextRun& run) const {
-    int size = std::max(1, static_cast<int>(std::lround(run.size * request_.pixelsPerUnit)));
+    int size = std::max(1, static_cast<int>(std::lround(run.size * request_.pixelsPerUnit * attempt_.scale)));
     int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
     std::vector<TTF_Font*> out;
     for (const auto& file : request_.font.faces()) out.push_back(FontFaces::global().face(file, size, style));
@@ -107,13 +115,26 @@ class Layout {
         previous_ = 0;
         continue;
       }
-      if (breaksBetween(previous_, c)) endWord();
+      if (breaksBetween(previous_, c) || (attempt_.breakWords && wordTooWideWith(run.text.substr(from, at - from))))
+        endWord();
       previous_ = c;
       TTF_Font* face = faceFor(c, runFaces);
       if (word_.empty() || word_.back().face != face || !(word_.back().color == run.color))
         word_.push_back({{}, face, run.color, 0});
       word_.back().text.append(run.text, from, at - from);
     }
+  }
+
+  // Whether the word so far, with `next` added, is wider than the box.
+  bool wordTooWideWith(const std::string& next) const {
+    if (word_.empty() || request_.boxWidth <= 0) return false;
+    int width = 0;
+    for (const Piece& p : word_) {
+      int w = 0;
+      TTF_SizeUTF8(p.face, (&p == &word_.back() ? p.text + next : p.text).c_str(), &w, nullptr);
+      width += w;
+    }
+    return width > request_.boxWidth;
   }
 
   // Places the finished word on the current line, or on a new one when it doesn't fit.
@@ -124,7 +145,7 @@ class Layout {
       width += p.width;
     }
     Line* line = &lines_.back();
-    bool fits = !request_.wrap || request_.boxWidth <= 0 || line->width + width <= request_.boxWidth;
+    bool fits = !attempt_.wrap || request_.boxWidth <= 0 || line->width + width <= request_.boxWidth;
     if (!fits && !line->pieces.empty()) line = &lines_.emplace_back();
     for (Piece& p : word_) line->pieces.push_back(std::move(p));
     line->width += width;
@@ -141,11 +162,109 @@ class Layout {
   }
 
   const TextRequest& request_;
+  Attempt attempt_;
   std::vector<Line> lines_;
   std::vector<Piece> word_;
   TTF_Font* emptyLineFace_ = nullptr;
   char32_t previous_ = 0;
 };
+
+// Whether any run holds Arabic letters (logical or presentation forms): a right-to-left text.
+bool rightToLeft(const TextRequest& request) {
+  for (const TextRun& run : request.runs)
+    for (std::size_t at = 0; at < run.text.size();) {
+      const char32_t c = nextChar(run.text, at);
+      if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFEFC)) return true;
+    }
+  return false;
+}
+
+bool fitsBox(const std::vector<Line>& lines, const TextRequest& request) {
+  int height = 0;
+  for (const Line& line : lines) {
+    if (line.width > request.boxWidth) return false;
+    height += line.height;
+  }
+  return height <= request.boxHeight;
+}
+
+int widthOf(const Line& line) {
+  int width = 0;
+  for (const Piece& piece : line.pieces) width += piece.width;
+  return width;
+}
+
+// Drops the last (right-to-left: the first) character of the line's edge piece.
+void dropEdgeCharacter(Line& line, bool rtl) {
+  Piece& piece = rtl ? line.pieces.front() : line.pieces.back();
+  if (rtl) {
+    std::size_t at = 0;
+    nextChar(piece.text, at);
+    piece.text.erase(0, at);
+  } else {
+    std::size_t end = piece.text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(piece.text[end]) & 0xC0) == 0x80) --end;
+    piece.text.erase(end);
+  }
+  if (piece.text.empty()) {
+    line.pieces.erase(rtl ? line.pieces.begin() : line.pieces.end() - 1);
+    return;
+  }
+  TTF_SizeUTF8(piece.face, piece.text.c_str(), &piece.width, nullptr);
+}
+
+// Cuts the line to `width` pixels and ends it with an ellipsis: at its end, or at its start
+// (on the left) for a right-to-left line, whose logical end is there.
+void cutLine(Line& line, int width, bool rtl) {
+  if (line.pieces.empty()) return;
+  const Piece edge = rtl ? line.pieces.front() : line.pieces.back();
+  const std::string dots = TTF_GlyphIsProvided32(edge.face, U'\u2026') ? "\u2026" : "...";
+  int dotsWidth = 0;
+  TTF_SizeUTF8(edge.face, dots.c_str(), &dotsWidth, nullptr);
+  while (!line.pieces.empty() && widthOf(line) + dotsWidth > width) dropEdgeCharacter(line, rtl);
+  Piece ellipsis{dots, edge.face, edge.color, dotsWidth};
+  if (rtl)
+    line.pieces.insert(line.pieces.begin(), std::move(ellipsis));
+  else
+    line.pieces.push_back(std::move(ellipsis));
+  line.width = widthOf(line);
+}
+
+// Keeps the lines that fit the box's height (one at least) and cuts every line too wide, and
+// the last kept one when lines were dropped, with an ellipsis.
+void cutToBox(std::vector<Line>& lines, const TextRequest& request, bool rtl) {
+  std::size_t kept = 0;
+  for (int height = 0; kept < lines.size() && height + lines[kept].height <= request.boxHeight; ++kept)
+    height += lines[kept].height;
+  kept = std::max<std::size_t>(kept, 1);
+  const bool dropped = kept < lines.size();
+  lines.resize(kept);
+  for (std::size_t i = 0; i < kept; ++i)
+    if (lines[i].width > request.boxWidth || (dropped && i + 1 == kept)) cutLine(lines[i], request.boxWidth, rtl);
+}
+
+// The lines of a text that fits its box: at its size when it can, else smaller down to the
+// floor, then wrapped (long words broken) and, if still too large, cut with an ellipsis.
+std::vector<Line> fittedLines(const TextRequest& request, bool& cut) {
+  cut = false;
+  Attempt attempt{1, request.wrap, false};
+  if (!request.fit || request.boxWidth <= 0 || request.boxHeight <= 0) return Layout(request, attempt).run();
+  for (int step = 0;; ++step) {
+    attempt.scale = std::max(request.minScale, 1 - 0.1f * static_cast<float>(step));
+    std::vector<Line> lines = Layout(request, attempt).run();
+    if (fitsBox(lines, request)) return lines;
+    if (attempt.scale <= request.minScale) break;
+  }
+  // A shaped right-to-left line wrapped here would come out in the wrong order.
+  const bool rtl = rightToLeft(request);
+  attempt.wrap = !rtl;
+  attempt.breakWords = request.wrap && !rtl;
+  std::vector<Line> lines = Layout(request, attempt).run();
+  if (fitsBox(lines, request)) return lines;
+  cutToBox(lines, request, rtl);
+  cut = true;
+  return lines;
+}
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -228,7 +347,8 @@ struct TextBlock::Lines {
 };
 
 TextBlock layOutText(const TextRequest& request) {
-  std::vector<Line> lines = Layout(request).run();
+  bool cut = false;
+  std::vector<Line> lines = fittedLines(request, cut);
   int width = 0, height = 0;
   for (const Line& l : lines) {
     width = std::max(width, l.width);
@@ -237,6 +357,7 @@ TextBlock layOutText(const TextRequest& request) {
   const int h = static_cast<int>(request.alignment.horizontal);
   const int v = static_cast<int>(request.alignment.vertical);
   TextBlock block;
+  block.cut = cut;
   block.width = std::max(request.boxWidth, width);
   block.height = std::max(request.boxHeight, height);
   block.offsetX = overflowStart(request.boxWidth, width, h);

@@ -34,6 +34,11 @@ struct TextRequest {
   int boxHeight = 0;
   TextAlignment alignment;
   bool wrap = true;  // break lines at spaces (and between CJK characters) to fit the width
+  // Fit the box: a text too large is drawn smaller, down to minScale of its size, then
+  // wrapped (a word wider than the box broken between letters, when wrapping) and, if it
+  // still does not fit, cut with an ellipsis. Off: the picture grows past the box instead.
+  bool fit = false;
+  float minScale = 0.6f;
 };
 
 // The drawn text: a picture at least as large as the box, grown where lines overflow it
@@ -54,6 +59,7 @@ class TextBlock {
   int height = 0;
   int offsetX = 0;  // its lower-left corner from the box's, pixels, y up
   int offsetY = 0;
+  bool cut = false;  // fitting it to its box took an ellipsis
 
   // Rows [top, top + rows) of the picture (rows counted top down), clipped to the picture.
   // Main thread only, like layOutText.

@@ -21,6 +21,7 @@ void Text::describe(ClassBuilder<Text>& c) {
   c.field("color", &Text::color_);
   c.field("alignment", &Text::alignment_);
   c.field("wrap", &Text::wrap_);
+  c.field("fit", &Text::fit_);
   c.field("richText", &Text::richText_);
   c.field("raycastTarget", &Text::raycastTarget_);
   c.op("SetText", &Text::setText);
@@ -39,13 +40,13 @@ Text::Key Text::currentKey(Rect box) const {
   int width = static_cast<int>(std::lround(box.x + box.width) - std::lround(box.x));
   int height = static_cast<int>(std::lround(box.y + box.height) - std::lround(box.y));
   std::string fontName = font_ ? font_.name() : "regular";
-  return {text_, fontName, fontSize_, color_, alignment_, wrap_, richText_, width, height, node().worldScale().y};
+  return {text_, fontName, fontSize_, color_, alignment_, wrap_, richText_, fit_, width, height, node().worldScale().y};
 }
 
 void Text::layOut(const Key& key) const {
   Font font = font_ ? font_ : FontLibrary::global().regular();
   TextRun base{{}, false, false, color_, fontSize_};
-  TextRequest request{{}, font, key.pixelsPerUnit, key.width, key.height, alignment_, wrap_};
+  TextRequest request{{}, font, key.pixelsPerUnit, key.width, key.height, alignment_, wrap_, fit_};
   if (richText_) {
     request.runs = parseRichText(text_, base);
   } else {
@@ -64,6 +65,12 @@ Rect Text::drawnRect() const {
   if (!block_ || !(key == drawnKey_)) layOut(key);
   return {std::round(box.x) + block_->offsetX, std::round(box.y) + block_->offsetY, static_cast<float>(block_->width),
           static_cast<float>(block_->height)};
+}
+
+bool Text::cut() const {
+  if (text_.empty()) return false;
+  drawnRect();  // lays the text out when it changed
+  return block_ && block_->cut;
 }
 
 Rect Text::visibleArea(Rect drawn) const {
