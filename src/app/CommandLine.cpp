@@ -31,6 +31,7 @@ constexpr std::array kKeys{
   KeyRow{"`Left`, `Right`, the mouse wheel", "steps the open carousel to the previous or the next item"},
   KeyRow{"`Escape`", "the phone's back key: closes the open popup, else asks whether to leave"},
   KeyRow{"`F11`, `Alt+Enter`", "switches full screen"},
+  KeyRow{"`F1`", "shows or hides the keys"},
   KeyRow{"the mouse's left button, a touch", "a finger: tap and drag"},
 };
 // clang-format on

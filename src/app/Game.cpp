@@ -63,6 +63,9 @@ Setup makeServices(const Options& options) {
     s.store = std::make_unique<platform::UnavailableStore>(e.what());
   }
   s.files = std::make_unique<platform::DataFolder>(data);
+  // A save killed mid-write leaves its temporary file; nothing writes yet, so every one is stale.
+  if (const int stale = s.files->removeStaleTemporaries())
+    platform::debugLog("Removed " + std::to_string(stale) + " temporary files left by writes that were cut off");
   fs::path assets = platform::assetsFolder();
   s.resources = std::make_unique<platform::Resources>(std::vector<fs::path>{platform::contentFolder(), assets});
   s.sceneFolders = {assets / "scenes", assets / "samples"};

@@ -49,8 +49,12 @@ const platform::Registration<GirlClass> kGirlClass("GirlClass", [](auto& c) {
   c.field("success", &GirlClass::success);
   c.field("failed", &GirlClass::failed);
   c.field("lDesign", &GirlClass::lDesign);
+  c.field("notOpened", &GirlClass::notOpened);
+  c.field("notSaved", &GirlClass::notSaved);
+  c.field("opened", &GirlClass::opened);
   c.op("fillWithData", &GirlClass::fillWithData);
   c.op("LoadGirl", &GirlClass::LoadGirl);
+  c.op("openDesign", &GirlClass::openDesign);
   c.op("SaveGirl", &GirlClass::SaveGirl);
   c.op("saveLastDesign", &GirlClass::saveLastDesign);
   c.op("lastDesign", &GirlClass::lastDesign);
@@ -163,32 +167,60 @@ GirlClass::Girl& GirlClass::record() {
 
 void GirlClass::fillWithData() { record().fillWithData(); }
 
-void GirlClass::LoadGirl(const std::string& save) {
+void GirlClass::LoadGirl(const std::string& save) { restoreDesign(save); }
+
+void GirlClass::openDesign(const std::string& save) {
+  if (restoreDesign(save))
+    opened.invoke();
+  else
+    openNotice(notOpened);
+}
+
+// The file is read once on its own first: one that cannot be read leaves the stages and
+// the record as they were, instead of an emptied dress-up screen.
+bool GirlClass::restoreDesign(const std::string& save) {
   try {
     platform::requirePlainFileName(save);
+    Girl().Load(save);
   } catch (const platform::PlatformError& e) {
-    platform::debugLog("LoadGirl refused \"" + save + "\": " + e.what());
-    return;
+    platform::debugLog("LoadGirl: \"" + save + "\" cannot be opened: " + e.what());
+    return false;
   }
   Girl& design = record();
   if (GameManager* editor = gm ? gm : GameManager::instance) editor->ClearDressUp();
   design.Load(save);
   restore::applyRecord(*this);
+  return true;
 }
 
 // ---- save slots and the last design
 
 void GirlClass::SaveGirl() {
-  const std::optional<int> slot = saveslots::firstFreeSlot(store());
-  if (!slot) {
+  if (!saveslots::firstFreeSlot(store())) {
     openNotice(failed);
     return;
   }
-  record().Save(saveslots::recordFile(*slot));
-  store().setInt(saveslots::slotKey(*slot), 1);
+  for (int slot = 1; slot <= saveslots::kSlots; ++slot) {
+    if (saveslots::used(store(), slot) || !writeSlot(slot)) continue;
+    openNotice(success);
+    return;
+  }
+  openNotice(notSaved);
+}
+
+// A slot whose record cannot be written (a folder in its place, a full disk) is passed over,
+// so the design goes into the next free one.
+bool GirlClass::writeSlot(int slot) {
+  try {
+    record().Save(saveslots::recordFile(slot));
+  } catch (const platform::PlatformError& e) {
+    platform::debugLog("SaveGirl: slot " + std::to_string(slot) + " cannot be written: " + e.what());
+    return false;
+  }
+  store().setInt(saveslots::slotKey(slot), 1);
   // Committed at once: a slot written but forgotten by a crash would be overwritten later.
   store().save();
-  const std::string thumbnail = saveslots::thumbnailFile(*slot);
+  const std::string thumbnail = saveslots::thumbnailFile(slot);
   try {
     if (files().exists(capture::kPhotoFile))
       files().writeAll(thumbnail, saveslots::thumbnailPng(files().readAll(capture::kPhotoFile)));
@@ -199,7 +231,7 @@ void GirlClass::SaveGirl() {
     platform::debugLog(std::string("SaveGirl: no thumbnail for ") + thumbnail + ": " + e.what());
     files().remove(thumbnail);
   }
-  openNotice(success);
+  return true;
 }
 
 // The menu whose look a pause records: the phase on screen, the one the load menu was

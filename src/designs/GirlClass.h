@@ -6,6 +6,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 
 namespace lastdesign {
 struct FreshLook;
@@ -71,9 +72,12 @@ class GirlClass : public platform::Component {
   std::vector<platform::Image*> veilImages;      // from hairaccess3FrontScrollContent
   std::vector<platform::Image*> veilBackImages;  // from hairaccess3BackScrollContent
 
-  platform::Animator* success = nullptr;  // the notice shown after a save
-  platform::Animator* failed = nullptr;   // the notice shown when all five slots are used
-  platform::Animator* lDesign = nullptr;  // the prompt to continue the last design
+  platform::Animator* success = nullptr;    // the notice shown after a save
+  platform::Animator* failed = nullptr;     // the notice shown when all five slots are used
+  platform::Animator* lDesign = nullptr;    // the prompt to continue the last design
+  platform::Animator* notOpened = nullptr;  // the notice that a design could not be opened
+  platform::Animator* notSaved = nullptr;   // the notice that the design could not be saved
+  platform::Event opened;                   // what follows a design opened by openDesign (the screen to show)
 
   platform::Color color{0, 0, 0, 0};  // the tint last parsed by a restore
   ObjectContainer* objC = nullptr;    // ObjectContainer::instance, taken at start
@@ -92,9 +96,13 @@ class GirlClass : public platform::Component {
   static std::vector<platform::Image*>& getMakeUpImages(std::vector<platform::Image*>& images);
 
   void fillWithData();  // reads the capture stage into g (the save control, before SaveGirl)
-  // Restores the design of data-folder file `save` onto the main and dress-up stages. A
-  // name that is not a plain file name is refused (logged) before anything changes.
+  // Restores the design of data-folder file `save` onto the main and dress-up stages. A name
+  // that is not a plain file name, or a file that cannot be read as a whole record, is
+  // logged and changes nothing.
   void LoadGirl(const std::string& save);
+  // LoadGirl, then `opened` when it restored the design, else the notOpened notice (the
+  // player stays where she is). Bound to the load controls of the slots.
+  void openDesign(const std::string& save);
 
   void SaveGirl();  // g into the first free slot with a thumbnail of "temp.png"; success or failed notice
   // The look of the phase on screen (for the load menu, the screen it was opened from; for the
@@ -116,6 +124,8 @@ class GirlClass : public platform::Component {
 
  private:
   void gatherImages();
+  bool restoreDesign(const std::string& save);  // LoadGirl; false when nothing was restored
+  bool writeSlot(int slot);                     // g and its thumbnail into a free slot; false when it cannot be written
   const Menu* phaseOnScreen();
   static lastdesign::FreshLook freshLook(const GameManager& editor);
   bool waitingDesignWorthContinuing();  // "lastDesign.xml" reads, has a girl, is no fresh start

@@ -14,6 +14,7 @@
 #include "editor/ObjectContainer.h"
 #include "menus/AudioManager.h"
 #include "menus/MenuManager.h"
+#include "menus/SaveFailedNotice.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/log/Log.h"
@@ -23,6 +24,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "texts/TextKey.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
   c.field("animatorBuyDressUp", &CoinsManager::animatorBuyDressUp);
   c.field("buyDressUp", &CoinsManager::buyDressUp);
   c.field("buyBackShoes", &CoinsManager::buyBackShoes);
+  c.field("buyRibbon", &CoinsManager::buyRibbon);
+  c.field("buyBackBox", &CoinsManager::buyBackBox);
   c.field("buyValue", &CoinsManager::buyValue);
   c.op("buyItem", &CoinsManager::buyItem);
   c.op("cancelBuy", &CoinsManager::cancelBuy);
@@ -49,6 +53,7 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
 constexpr std::string_view kMakeUpPrefix = "Ui_face";  // every make-up look's sprite name starts so
 
 bool isMakeUp(const std::string& spriteName) { return spriteName.starts_with(kMakeUpPrefix); }
+constexpr std::string_view kMakeUpOfferKey = "category.makeup";  // the ribbon's words for a make-up look
 
 // A front item and its back part share the characters at positions 6 and 7 of their
 // sprite names ("shoesf01" / "shoesb01").
@@ -92,12 +97,23 @@ void CoinsManager::buyFromScrollEnd(const MyType& data) {
   // A copy: what is paid for and put on is what the dialog shows, whatever the carousel
   // does with its own record meanwhile.
   dataToBuy = data;
+  showOffer(data.objName);
   if (!data.objName.empty()) {
     showBackPart(data);
     showItem(data);
   }
   showPrice(CenaManager::instance ? CenaManager::instance->GetPrice(data.objName) : 0);
   askForBuyAll(data.itemName, data.color);
+}
+
+void CoinsManager::showOffer(const std::string& objName) {
+  const categories::Category* category = categories::named(objName);
+  if (auto* ribbon = buyRibbon ? buyRibbon->getComponent<TextKey>() : nullptr) {
+    // A record of no category is a make-up look, the one offer that has no carousel.
+    ribbon->key = category ? std::string(category->offerKey) : std::string(kMakeUpOfferKey);
+    ribbon->refresh();
+  }
+  if (buyBackBox) buyBackBox->setActive(category && category->backCarousel != categories::BackCarousel::none);
 }
 
 void CoinsManager::showBackPart(const MyType& data) {
@@ -132,6 +148,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
   itemName = s;
   color = c;
   if (isMakeUp(s)) {
+    showOffer("");
     const ObjectContainer* oc = ObjectContainer::instance;
     const platform::Image* preview = oc ? layers::imageOf(oc->makeUpContainerPreview) : nullptr;
     if (buyDressUp && preview) {
@@ -146,7 +163,11 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
 }
 
 void CoinsManager::buyItem() {
-  if (curCoins < value) {
+  // Nothing is paid that cannot be kept: with a store open for reading only, no purchase is.
+  const bool keepable = platform::engine().store().writable();
+  if (!keepable)
+    if (auto* notice = platform::engine().tree().findFirst<SaveFailedNotice>()) notice->tellPurchaseRefused();
+  if (curCoins < value || !keepable) {
     AudioManager::PlayClick();
     settleMakeUp(Decision::refused);
   } else {

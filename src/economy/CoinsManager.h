@@ -33,6 +33,8 @@ class CoinsManager : public platform::Component {
   platform::Image* buyDressUp = nullptr;             // dialog's item picture; its child "Image" the second picture
   platform::Image* buyBackShoes = nullptr;           // dialog's back-part picture (shoes, veil)
   platform::Text* buyValue = nullptr;                // dialog's price label
+  platform::Node* buyRibbon = nullptr;               // dialog's ribbon text (a TextKey): what is offered
+  platform::Node* buyBackBox = nullptr;              // dialog's box round the back part; shown for shoes and veils
   platform::Node* Day1 = nullptr;                    // day mark of step 1 of the daily reward popup
   platform::Node* Day2 = nullptr;                    // day mark of step 2; each is hidden until PlayDay
   platform::Node* Day3 = nullptr;                    // day mark of step 3
@@ -68,6 +70,7 @@ class CoinsManager : public platform::Component {
  private:
   static constexpr const char* kCoinsKey = "Coins";  // the balance's store key
 
+  void showOffer(const std::string& objName);            // the ribbon's words and the back part's box
   void showBackPart(const MyType& data);                 // back-part picture paired by name, or cleared
   void showItem(const MyType& data);                     // item picture and its second picture
   void showPrintAndFrame(const platform::Image* print);  // the picture's print (or none), both framed in the box

@@ -47,6 +47,7 @@ struct Category {
   std::array<Layer, 2> excludes;  // dress-up layers emptied when an item is put on (a dress and a top)
   bool showsBeforeConfirming;     // leaving for another chooser shows the layers before confirming
   CarouselRole carousel;
+  std::string_view offerKey;  // the texts key of the category's name, on the purchase dialog's ribbon
 
   Layer frontLayer() const { return phase == Phase::main ? front.main : front.dressUp; }  // where items go
   bool excludesLayer(Layer layer) const;  // putting an item on empties `layer`

@@ -145,15 +145,14 @@ void MenuManager::PlayOpenAnimation(platform::Animator* animator) {
     return;
   }
   if (openObject) PlayStopAnimation(openObject);
-  animator->setBool("IsOpen", true);
+  openPanel(animator);
   openObject = animator;
 }
 
 void MenuManager::PlayStopAnimation(platform::Animator* animator) {
   if (!animator) return;
   openObject = nullptr;
-  animator->setBool("IsOpen", false);
-  startTask("WaitForAnimation", WaitForAnimation(animator));
+  closePanel(animator);
 }
 
 void MenuManager::PlayOpenInAnimation(platform::Animator* animator) {
@@ -163,15 +162,14 @@ void MenuManager::PlayOpenInAnimation(platform::Animator* animator) {
     PlayStopInAnimation(temp);
     return;
   }
-  animator->setBool("IsOpen", true);
+  openPanel(animator);
   temp = animator;
 }
 
 void MenuManager::PlayStopInAnimation(platform::Animator* animator) {
   if (!animator) return;
-  animator->setBool("IsOpen", false);
+  closePanel(animator);
   temp = nullptr;
-  startTask("WaitForAnimation", WaitForAnimation(animator));
 }
 
 void MenuManager::PlayStopAnimationChangeMenu() {
@@ -179,9 +177,21 @@ void MenuManager::PlayStopAnimationChangeMenu() {
   closeAndHide(temp);
 }
 
-platform::Task MenuManager::WaitForAnimation(platform::Animator* animator) {
+void MenuManager::openPanel(platform::Animator* animator) {
+  ++changes_[animator];
+  animator->setBool("IsOpen", true);
+}
+
+void MenuManager::closePanel(platform::Animator* animator) {
+  animator->setBool("IsOpen", false);
+  startTask("WaitForAnimation", WaitForAnimation(animator, ++changes_[animator]));
+}
+
+// A popup reopened within the second its closing takes would otherwise vanish while it is
+// open: its node hidden under the player's eyes, still the tracked popup.
+platform::Task MenuManager::WaitForAnimation(platform::Animator* animator, unsigned closing) {
   co_await platform::waitSeconds(1);
-  animator->node().setActive(false);
+  if (changes_[animator] == closing) animator->node().setActive(false);
 }
 
 // ---- other

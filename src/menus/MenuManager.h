@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ class MenuManager : public platform::Component {
   void PlayStopAnimation(platform::Animator* animator);    // closes a panel; its node hides 1 s later
   void PlayOpenInAnimation(platform::Animator* animator);  // opens a popup; the tracked one closes instead
   void PlayStopInAnimation(platform::Animator* animator);  // closes a popup; its node hides 1 s later
-  void PlayStopAnimationChangeMenu();                      // closes and hides the open panel and popup at once
+  // Opening a panel or popup again drops the hide its last closing asked for.
+  void PlayStopAnimationChangeMenu();  // closes and hides the open panel and popup at once
 
   // Other.
   void EnableObject(platform::Node* node);               // shows it if given and hidden
@@ -65,10 +67,16 @@ class MenuManager : public platform::Component {
  private:
   void open(Menu* menu);                                    // makes it current, shows it, sets its IsOpen
   void prepareOpening(platform::Animator* animator) const;  // logs the opening and shows the node
-  Menu* menuAt(std::size_t index) const;  // the Menu of disabledObjects[index]; logs when there is none
-  platform::Task WaitForAnimation(platform::Animator* animator);  // 1 s, then hides its node
-  platform::Task WaitForLoadScene();                              // 0.1 s, then loads "GameScene" in the background
+  Menu* menuAt(std::size_t index) const;          // the Menu of disabledObjects[index]; logs when there is none
+  void openPanel(platform::Animator* animator);   // IsOpen := true; a pending hide of it is dropped
+  void closePanel(platform::Animator* animator);  // IsOpen := false; its node hides 1 s later
+  // 1 s, then hides its node, unless it was opened or closed again since (`closing` counts that).
+  platform::Task WaitForAnimation(platform::Animator* animator, unsigned closing);
+  platform::Task WaitForLoadScene();  // 0.1 s, then loads "GameScene" in the background
   platform::Task WaitForParticles();  // 1.2 s, then plays the set of the menu current by then
 
   std::shared_ptr<platform::SceneLoad> load_;  // the background load this manager started
+  // Per panel or popup, how many times it was opened or closed: a hide whose count is stale
+  // belongs to an earlier closing.
+  std::map<const platform::Animator*, unsigned> changes_;
 };

@@ -130,6 +130,7 @@ void Engine::step(double deltaSeconds) {
   tree_.tasks().resumeEndOfFrameWaits();
   if (draw && alwaysDraw_) drawer_->present();
   tree_.flushDestroyed();
+  retryFailedSave();
   if (pendingScene_) {
     std::string name = *std::exchange(pendingScene_, std::nullopt);
     try {
@@ -140,6 +141,20 @@ void Engine::step(double deltaSeconds) {
   }
   input_.endFrame();
   ++time_.frameCount;
+}
+
+// Game code saves and goes on at once; what a save could not write stays in memory and is
+// tried again from here, so a store locked by another program never holds up a frame.
+void Engine::retryFailedSave() {
+  constexpr double kRetrySeconds = 2;
+  KeyValueStore& store = *services_.store;
+  if (!store.saveFailing() || !store.writable()) {
+    nextSaveRetry_ = time_.time + kRetrySeconds;  // the first try comes this long after a save failed
+    return;
+  }
+  if (time_.time < nextSaveRetry_) return;
+  nextSaveRetry_ = time_.time + kRetrySeconds;
+  store.save();
 }
 
 void Engine::setPaused(bool paused) {

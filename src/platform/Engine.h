@@ -108,6 +108,7 @@ class Engine {
   void switchScene(std::vector<std::unique_ptr<Node>> roots, const std::string& name);
   void deliverHostCallbacks();
   void finishPendingLoads();
+  void retryFailedSave();  // a save that failed (store locked, disk full) is tried again every few seconds
 
   // Declared before the tree so that components are destroyed while every service lives.
   EngineServices services_;
@@ -123,6 +124,7 @@ class Engine {
   FrameDrawer* drawer_ = nullptr;
   bool alwaysDraw_ = false;
   bool paused_ = false;
+  double nextSaveRetry_ = 0;  // frame time of the next try of a failed save
   bool exitRequested_ = false;
 };
 

@@ -61,7 +61,7 @@ TEST(CommandLineTest, TheReadmeControlsAreTheKeyTableAndHelpListsThem) {
     EXPECT_EQ(rows[i][1], table[i].action) << table[i].keys;
   }
   const std::string help = usage();
-  for (const char* key : {"Shift+Tab", "Space", "mouse wheel", "Escape", "F11", "Alt+Enter"})
+  for (const char* key : {"Shift+Tab", "Space", "mouse wheel", "Escape", "F11", "Alt+Enter", "F1 "})
     EXPECT_NE(help.find(key), std::string::npos) << key;
   EXPECT_EQ(help.find('`'), std::string::npos) << "--help shows the words without the README's code marks";
 }

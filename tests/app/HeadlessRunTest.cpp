@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
@@ -64,6 +65,17 @@ TEST_F(HeadlessRun, ExitEndsTheProgramWithoutThePauseThatTheEndOfAScriptBrings) 
   EXPECT_FALSE(fs::exists(root / "killed" / "lastDesign.xml"));
   ASSERT_EQ(runGameProgram("harness", "end_of_script.txt", root / "closed", root / "out"), 0);
   EXPECT_TRUE(fs::exists(root / "closed" / "lastDesign.xml"));
+}
+
+// Saves killed mid-write leave temporary files behind; the next start clears them away.
+TEST_F(HeadlessRun, AStartRemovesTheTemporaryFilesOfWritesThatWereCutOff) {
+  fs::create_directories(root / "data");
+  for (const char* name : {".Save1.xml.tmp-Ab12Cd", ".lastDesign.xml.tmp-x9Y8z7", "Save1.xml"})
+    std::ofstream(root / "data" / name) << "cut off";
+  ASSERT_EQ(runGameProgram("harness", "exit_at_once.txt", root / "data", root / "out"), 0);
+  EXPECT_FALSE(fs::exists(root / "data" / ".Save1.xml.tmp-Ab12Cd"));
+  EXPECT_FALSE(fs::exists(root / "data" / ".lastDesign.xml.tmp-x9Y8z7"));
+  EXPECT_TRUE(fs::exists(root / "data" / "Save1.xml"));
 }
 
 TEST(LoadingBar, TheBackgroundLoadShowsItsProgressOverSeveralFrames) {

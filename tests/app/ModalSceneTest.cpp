@@ -44,7 +44,8 @@ TEST_P(InputScenario, RunsOnAFreshGame) {
 INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
                          ::testing::Values("double_charge.txt", "dialog_owns_taps.txt", "makeup_dialog_owns_taps.txt",
                                            "menus_own_taps.txt", "pending_navigation.txt", "closing_chooser.txt",
-                                           "load_with_hair_open.txt"));
+                                           "load_with_hair_open.txt", "double_tap_look.txt",
+                                           "reopen_while_closing.txt"));
 
 // ---- the real game driven by a finger at node positions
 

@@ -103,10 +103,10 @@ TEST_F(ManifestTest, NamesAreWellFormedAndMakeUpLooksCarryTheirPrefix) {
 
 TEST_F(ManifestTest, TheWardrobeHasEveryCategoryItNeeds) {
   const std::map<std::string, std::size_t> wanted = {
-      {"body", 6},     {"hands", 6},       {"eyelids", 6},       {"makeup", 15},      {"hair", 20},       {"dress", 12},
-      {"tshirt", 12},  {"bottom", 12},     {"shoes_front", 12}, {"shoes_back", 12}, {"belt", 8},
-      {"necklace", 8}, {"glasses", 8},     {"purse", 8},        {"earrings", 8},    {"hairacc", 8},
-      {"bracelet", 8}, {"veil_front", 12}, {"veil_back", 12},   {"flag", 15},       {"particle", 4}};
+      {"body", 6},       {"hands", 6},   {"eyelids", 6},      {"makeup", 15},     {"hair", 20},    {"dress", 12},
+      {"tshirt", 12},    {"bottom", 12}, {"shoes_front", 12}, {"shoes_back", 12}, {"belt", 8},     {"necklace", 8},
+      {"glasses", 8},    {"purse", 8},   {"earrings", 8},     {"hairacc", 8},     {"bracelet", 8}, {"veil_front", 12},
+      {"veil_back", 12}, {"flag", 15},   {"particle", 4}};
   for (const auto& [category, count] : wanted) EXPECT_GE(namesIn(category).size(), count) << category;
   ASSERT_TRUE(sprites().contains("clear_texture"));
   EXPECT_EQ(sprites()["clear_texture"]["canvas"], manifest["bodyCanvas"]);

@@ -136,17 +136,17 @@ TEST_F(Restore, AnUnknownNameLeavesItsLayersClearedAndTheMainStageAsItWas) {
   EXPECT_EQ(game.sprite(kDressUp + "girlContainerDressUp"), "clear_texture");
 }
 
-TEST_F(Restore, ANameOutsideTheDataFolderIsRefusedAndABrokenRecordOnlyEmptiesTheDressUpStage) {
+TEST_F(Restore, ANameOutsideTheDataFolderOrABrokenRecordChangesNothing) {
   wear("dressesContainerDressUp", kBottomItems + "Item00", kBottomItems + "Item00/Image");
   for (const char* name : {"../Save1.xml", "/etc/passwd", "prefs/store", ""}) {
     game.run(std::string("call Managers GirlClass.LoadGirl \"") + name + "\"");
     EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "bottom01") << name;
   }
-  game.run("expect log \"LoadGirl refused\"");
+  game.run("expect log \"cannot be opened\"");
 
   game.engine().files().writeAll("Save1.xml", std::string_view("<xml><xml>hands03</xml>"));
   restore("Save1.xml");
-  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "clear_texture");
+  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "bottom01");
   EXPECT_EQ(game.sprite(kMain + "girlContainer"), "body01");
   game.run("expect log \"Save1.xml: not a design record\"");
 }

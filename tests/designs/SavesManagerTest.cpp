@@ -106,6 +106,53 @@ TEST_F(SaveSlots, WithAllFiveUsedNothingIsWrittenUntilASlotIsDeleted) {
   EXPECT_TRUE(exists("Save4.png"));
 }
 
+// Slots 1 and 3 to 5 cannot be written (a folder stands where the record goes): the first
+// save passes over slot 1 into slot 2; once slot 2 is used too, the save says it failed.
+TEST_F(SaveSlots, ASlotThatCannotBeWrittenIsPassedOverAndNoWritableSlotSaysTheSaveFailed) {
+  const fs::path data = game.engine().files().path();
+  fs::create_directory(data / "Save1.xml");
+  start();
+  run(kToCaptureAndPhoto);
+  run("press PhotoPanel/SaveButton");
+  EXPECT_TRUE(game.isOpen("SavedNotice"));
+  EXPECT_EQ(slotKey(1), 0);
+  EXPECT_EQ(slotKey(2), 1);
+  EXPECT_TRUE(exists("Save2.xml"));
+  EXPECT_TRUE(exists("Save2.png"));
+  run("expect log \"SaveGirl: slot 1 cannot be written\"");
+
+  for (int n = 3; n <= 5; ++n) fs::create_directory(data / ("Save" + std::to_string(n) + ".xml"));
+  run("wait 3.6\npress PhotoPanel/SaveButton");
+  EXPECT_TRUE(game.isOpen("NotSavedNotice"));
+  EXPECT_FALSE(game.isOpen("SavedNotice"));
+  EXPECT_FALSE(game.isOpen("NoRoomNotice"));
+  for (int n : {1, 3, 4, 5}) EXPECT_EQ(slotKey(n), 0) << n;
+  run("expect text NotSavedNotice/Text \"The design could not be saved\"\nwait 3.6");
+  EXPECT_FALSE(game.active("NotSavedNotice"));
+  EXPECT_TRUE(game.isOpen("PhotoPanel"));  // the photo is still there to save or share
+}
+
+// A slot whose record is cut off: its card says so over the load menu, which stays, and the
+// look on the stages is untouched.
+TEST_F(SaveSlots, ASlotThatCannotBeReadSaysSoAndLeavesTheLookAsItWas) {
+  useSlots({1});
+  game.engine().files().writeAll("Save1.xml", std::string_view("<xml><xml>hands01</xml><xml>body01</xml>"));
+  start();
+  run("wait 1.5\npress MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/DressesButton\nwait 1.2\n"
+      "tap 500 480\nwait 1.2\npress MainDressUp/DressesButton\nwait 1.2\npress MainDressUp/BackButton\nwait 1.5\n"
+      "press MainCustomGirl/LoadButton\nwait 1.5");
+  ASSERT_TRUE(game.active("DressLoading/Slot1/LoadSave1"));
+  run("tap 160 265\nwait 1");  // the first slot's card
+  EXPECT_TRUE(game.isOpen("NotOpenedNotice"));
+  EXPECT_TRUE(game.active("DressLoading"));
+  EXPECT_FALSE(game.active("MainDressUp"));
+  EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "dress01");
+  EXPECT_EQ(game.sprite(kDressUp + "girlContainerDressUp"), "body01");
+  EXPECT_TRUE(game.logged("LoadGirl: \"Save1.xml\" cannot be opened: "));
+  run("wait 3.6\npress DressLoading/BackButton\nwait 1");
+  EXPECT_TRUE(game.active("MainCustomGirl"));
+}
+
 TEST_F(SaveSlots, DeletingRemovesTheFilesAndThumbnailAndOnlyExactSlotKeysCount) {
   start();
   run(kToCaptureAndPhoto);

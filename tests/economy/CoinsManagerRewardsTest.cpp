@@ -71,7 +71,7 @@ TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupPlaysTheCoinEffectAndThenO
   game.store().setInt("LastDesign", 1);
   game.store().save();
   start();
-  game.run("wait 0.4");
+  game.run("wait 0.5");  // popped in and settled: collect reacts
   EXPECT_FALSE(game.active("ContinuePrompt")) << "the reward comes first";
   game.run(kCollect + "frames 1");
   EXPECT_EQ(coins(), kStartingCoins + 30);
@@ -99,7 +99,7 @@ TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupPlaysTheCoinEffectAndThenO
 
 TEST_F(DailyRewardScene, APauseAndReturnBeforeCollectLeavesTheGrantToBePaidOnce) {
   start();
-  game.run("wait 0.4\npause\nresume\n" + kCollect + kCollect + "frames 1");
+  game.run("wait 0.5\npause\nresume\n" + kCollect + kCollect + "frames 1");
   EXPECT_EQ(coins(), kStartingCoins + 30);
   EXPECT_EQ(addMoneySounds(), 1);
 }

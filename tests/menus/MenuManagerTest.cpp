@@ -67,7 +67,7 @@ TEST_F(MenuScene, ThePanelSlotHoldsOnePanelAndASecondOpenOfTheSameOneClosesIt) {
   EXPECT_TRUE(game.active(makeUp)) << "a closed panel stays shown while it plays its close animation";
 }
 
-TEST_F(MenuScene, AClosedPanelDisappearsOneSecondAfterTheStopWhateverHappensMeanwhile) {
+TEST_F(MenuScene, AClosedPanelDisappearsOneSecondAfterTheStopUnlessOpenedAgainMeanwhile) {
   const std::string skin = "MainCustomGirl/SkinTonePanel";
   menus().PlayOpenAnimation(animator(skin));
   wait(0.5);
@@ -77,14 +77,30 @@ TEST_F(MenuScene, AClosedPanelDisappearsOneSecondAfterTheStopWhateverHappensMean
   wait(0.1);
   EXPECT_FALSE(game.active(skin));
 
-  // Reopened within the second: the earlier stop still hides it when its second is up.
+  // Reopened within the second: the earlier stop's hide is dropped, the panel stays shown.
   menus().PlayOpenAnimation(animator(skin));
   menus().PlayStopAnimation(animator(skin));
   wait(0.5);
   menus().PlayOpenAnimation(animator(skin));
   wait(0.55);
-  EXPECT_FALSE(game.active(skin));
+  EXPECT_TRUE(game.active(skin));
   EXPECT_TRUE(isOpen(skin));
+
+  // Closed again: it goes one second after this stop, not after the first one.
+  menus().PlayStopAnimation(animator(skin));
+  wait(0.6);
+  EXPECT_TRUE(game.active(skin));
+  wait(0.45);
+  EXPECT_FALSE(game.active(skin));
+
+  // The same for a popup in the popup slot.
+  menus().PlayOpenInAnimation(animator("ExitDialog"));
+  menus().PlayStopInAnimation(animator("ExitDialog"));
+  wait(0.3);
+  menus().PlayOpenInAnimation(animator("ExitDialog"));
+  wait(1.2);
+  EXPECT_TRUE(game.active("ExitDialog"));
+  EXPECT_EQ(menus().temp, animator("ExitDialog"));
 }
 
 TEST_F(MenuScene, ThePopupSlotTracksTheLastPopupAndLeavesTheEarlierOneOpen) {

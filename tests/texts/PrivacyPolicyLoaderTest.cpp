@@ -82,6 +82,7 @@ TEST_F(PrivacyPanelTest, AFingerOpensItFollowsItsLinksAndTheBackKeyOrItsButtonCl
   waitForRead();
   game->run(kOpen);
   ASSERT_TRUE(shown());
+  game->run("wait 0.2");  // settled: its buttons react
   game->run(std::string(kTapLink) + "\n" + kTapEmail);
   EXPECT_EQ(game->urls().opened(),
             (std::vector<std::string>{"https://fixture.example/policy", "mailto:first@example.org.second"}));
@@ -95,7 +96,7 @@ TEST_F(PrivacyPanelTest, AFingerOpensItFollowsItsLinksAndTheBackKeyOrItsButtonCl
 
   game->run(kOpen);
   EXPECT_TRUE(shown());
-  game->run(kTapClose);
+  game->run(std::string("wait 0.2\n") + kTapClose);
   EXPECT_TRUE(hidden());
   game->run(kTapLink);
   EXPECT_EQ(game->urls().opened().size(), 2u) << "a hidden panel's buttons do not react";
@@ -159,7 +160,7 @@ TEST_F(PrivacyPanelTest, ASizeTagOutOfRangeIsLoggedOnceAndTheRestOfTheBodyIsDraw
 TEST_F(PrivacyPanelTest, WhenTheSystemCannotOpenTheLinkThePlayerIsTold) {
   start({fixture("privacy")});
   waitForRead();
-  game->run(kOpen);
+  game->run(std::string(kOpen) + "\nwait 0.2");  // settled: its buttons react
   game->urls().setFailing(true);
   game->run(std::string(kTapLink) + "\nframes 1");
   EXPECT_TRUE(game->active("PageFailed/Notice"));

@@ -45,7 +45,7 @@ class Accessory(Piece):
 
     def print_svg(self, kind):
         svg = Svg()
-        svg.add(group(self.detail))
+        svg.add(self.sheen(svg), group(self.detail))
         return svg
 
 

@@ -20,6 +20,7 @@ import shutil
 import sys
 
 import close_ups
+import tile_checks
 import generate_art
 import icons
 from content_steps import CONVERT, fail, newer, png_size, run, write_if_changed
@@ -108,6 +109,18 @@ def check_pairs(found):
                 front, back, ", ".join(sorted(keys[front] ^ keys[back]))))
 
 
+# Categories of wearable pieces: each must carry its shading (the group Piece.shading writes).
+SHADED = {"dress", "tshirt", "bottom", "shoes_front", "shoes_back", "belt", "necklace", "glasses", "purse",
+          "earrings", "hairacc", "bracelet", "veil_front", "veil_back"}
+
+
+def check_shading(found):
+    """Fails on a wearable piece drawn flat, without its shading layer."""
+    flat = sorted(n for n, c, svg in found if c in SHADED and 'class="shading"' not in open(svg, encoding="utf-8").read())
+    if flat:
+        fail("pieces without a shading layer (class=\"shading\", wardrobe.Piece.shading): %s" % ", ".join(flat))
+
+
 def build_sprites(out, jobs):
     sprites, cache = os.path.join(out, "sprites"), os.path.join(out, ".cache")
     os.makedirs(sprites, exist_ok=True)
@@ -117,9 +130,11 @@ def build_sprites(out, jobs):
     if len(set(names)) != len(names):
         fail("two SVGs under %s share a file name: %s" % (ART, sorted({n for n in names if names.count(n) > 1})))
     check_pairs(found)
+    check_shading(found)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = dict(zip(names, pool.map(lambda s: rasterise(*s, sprites, cache), found)))
         entries.update(close_ups.build(found, sprites, cache, pool))
+        tile_checks.check(entries, sprites, cache, pool)
     for file in os.listdir(sprites):
         if file.endswith(".png") and file[:-4] not in entries:
             os.remove(os.path.join(sprites, file))

@@ -101,17 +101,23 @@ def accessory_start(prefix, tints):
     return [("%s%02d" % (prefix, i), tint, "%s%02d_gems" % (prefix, i)) for i, tint in tints]
 
 
+# Party pieces in their sparkle, after the rest of their carousel.
+PARTY_DRESSES = [("dress03", ROSE, "dress03_sparkle"), ("dress08", NAVY, "dress08_sparkle"),
+                 ("dress10", LILAC, "dress10_sparkle")]
+PARTY_TOPS = [("tshirt10", PLUM, "tshirt10_sparkle")]
+
 CAROUSELS = {
     "HairstylePanel": ([(hair_sprite(s, c), WHITE_TINT, None) for s, c in HAIR], 3),
     "Dresses": (tinted("dress", wardrobe.DRESSES, [
         ("dress01", PINK, "dress01_dots"), ("dress01", SKY, "dress01_flowers"), ("dress02", WHITE, "dress02_hearts"),
         ("dress03", LILAC, "dress03_stars"), ("dress04", MINT, "dress04_stripes"), ("dress05", PEACH, "dress05_plaid"),
         ("dress06", PINK, "dress06_flowers"), ("dress07", SKY, "dress07_lace"), ("dress08", WHITE, "dress08_bow"),
-        ("dress08", LILAC, "dress08_stars")]), 2),
+        ("dress08", LILAC, "dress08_stars")]) + PARTY_DRESSES, 2),
     "TShirt": (tinted("tshirt", wardrobe.TOPS, [
         ("tshirt01", WHITE, "tshirt01_breton"), ("tshirt02", PINK, "tshirt02_dots"), ("tshirt03", MINT, "tshirt03_bow"),
         ("tshirt04", SKY, "tshirt04_plaid"), ("tshirt05", LILAC, "tshirt05_flowers"), ("tshirt06", PEACH, "tshirt06_hearts"),
-        ("tshirt07", WHITE, "tshirt07_breton"), ("tshirt08", PINK, "tshirt08_buttons"), ("tshirt08", BLACK, "tshirt08_dots")]), 2),
+        ("tshirt07", WHITE, "tshirt07_breton"), ("tshirt08", PINK, "tshirt08_buttons"), ("tshirt08", BLACK, "tshirt08_dots")])
+        + PARTY_TOPS, 2),
     "BottomParts": (tinted("bottom", wardrobe.BOTTOMS, [
         ("bottom01", SKY, "bottom01_dots"), ("bottom02", PINK, "bottom02_plaid"), ("bottom03", WHITE, "bottom03_flowers"),
         ("bottom04", BLACK, "bottom04_stripes"), ("bottom05", LILAC, "bottom05_dots"), ("bottom06", MINT, "bottom06_plaid"),

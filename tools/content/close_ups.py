@@ -17,8 +17,9 @@ import json
 import os
 import re
 
-from content_steps import CONVERT, fail, newer, run
-from svg import BODY_W, BODY_H
+from content_steps import CONVERT, fail, newer, run, write_if_changed
+from svg import BODY_W, BODY_H, Svg, path, spline, symmetric
+import body
 
 ZOOMED = {"earrings", "bracelet"}
 ZOOMED_PX = 256
@@ -29,10 +30,24 @@ LAYERED = {"shoes_front": ("shoes_back", 1.0), "veil_front": ("veil_back", 0.5)}
 ROOT_SIZE = re.compile(r'<svg([^>]*?) width="[^"]*" height="[^"]*" viewBox="[^"]*"')
 
 
+# A veil is white or pale and sheer: on its tile it lies over a head-and-shoulders silhouette
+# in a dusky lilac, between its back and front parts as it lies round the girl's head.
+SILHOUETTE = "#8F7FB0"
+
+
+def silhouette_svg():
+    svg = Svg()
+    shoulders = spline(symmetric([(body.CX, 500), (400, 506), (452, 540), (480, 600), (486, 700), (body.CX, 700)]))
+    svg.add(path(" ".join([spline(body.HEAD), spline(body.NECK), shoulders]), fill=SILHOUETTE, opacity=0.75))
+    return svg.text()
+
+
 def build(found, sprites, cache, pool):
     """Draws every close-up that is not up to date; `found` lists (name, category, svg)."""
+    silhouette = os.path.join(cache, "veil_silhouette.svg")
+    write_if_changed(silhouette, silhouette_svg())
     jobs = [lambda g=g: zoomed(g, sprites, cache) for g in zoomed_groups(found)]
-    jobs += [lambda j=j: layered(*j, sprites, cache) for j in layered_jobs(found)]
+    jobs += [lambda j=j: layered(*j, sprites, cache) for j in layered_jobs(found, silhouette)]
     entries = {}
     for done in pool.map(lambda job: job(), jobs):
         entries.update(done)
@@ -123,8 +138,9 @@ def zoomed(members, sprites, cache):
 
 # Shoes and veils.
 
-def layered_jobs(found):
-    """[(close-up name, [svg drawn first, ...], scale)] of every front part and every print of one."""
+def layered_jobs(found, silhouette):
+    """[(close-up name, [svg drawn first, ...], scale)] of every front part and every print of one;
+    a veil's front lies over the silhouette, which lies over its back part."""
     jobs = []
     for front_category, (back_category, scale) in LAYERED.items():
         backs = {n[6:8]: svg for n, c, svg in found if c == back_category}
@@ -132,7 +148,8 @@ def layered_jobs(found):
         for name, svg in fronts:
             if name[6:8] not in backs:
                 fail("%s has no back part to draw its tile with" % svg)
-            jobs.append((name + "_closeup", [backs[name[6:8]], svg], scale))
+            under = [backs[name[6:8]]] + ([silhouette] if front_category == "veil_front" else [])
+            jobs.append((name + "_closeup", under + [svg], scale))
         jobs += [(p + "_closeup", [s], scale) for p, c, s in found
                  if c == "detail" and any(p.startswith(f + "_") for f, _ in fronts)]
     return jobs

@@ -127,8 +127,28 @@ def bow(x, y, s, color="#FF6F9C", line="#B8446A"):
 
 
 def pearl(x, y, r):
-    """A white pearl with the prints' soft edge, so it reads on white and cream pieces too."""
-    return el("circle", cx=x, cy=y, r=r, fill=WHITE, stroke=EDGE, stroke_width=EDGE_W)
+    """A white pearl with the prints' soft edge, so it reads on white and cream pieces too,
+    shaded towards its lower side with a bright shine up on its lit side."""
+    return group([el("circle", cx=x, cy=y, r=r, fill="#E9E1EF", stroke=EDGE, stroke_width=EDGE_W),
+                  el("circle", cx=x - r * 0.15, cy=y - r * 0.15, r=r * 0.78, fill=WHITE),
+                  el("circle", cx=x - r * 0.38, cy=y - r * 0.38, r=max(1.2, r * 0.22), fill=WHITE, stroke="#F4F0F8",
+                     stroke_width=0.8)])
+
+
+def sparkle(x, y, r, color="#FFFFFF", line="#C9A23A"):
+    """A four-pointed glint with a gold edge, for party pieces."""
+    d = ("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" %
+         (x, y - r, x + r * 0.15, y - r * 0.15, x + r, y, x + r * 0.15, y + r * 0.15, x, y + r,
+          x - r * 0.15, y + r * 0.15, x - r, y, x - r * 0.15, y - r * 0.15, x, y - r))
+    return path(d, fill=color, stroke=line, stroke_width=1.4, stroke_linejoin="round")
+
+
+def sparkles(box, step=46):
+    """Glints of two sizes scattered over a piece, with a few fine dots of glitter between."""
+    def draw(x, y):
+        k = int(x * 7 + y * 3) % 3
+        return group([sparkle(x, y, 10 if k else 6), el("circle", cx=x + 17, cy=y + 12, r=2.2, fill="#FFE9A8")])
+    return grid(box, step, draw)
 
 
 def gem(x, y, r, color):

@@ -231,7 +231,12 @@ def fresh_girls(sprites, manifest, out):
         os.remove(picture)
 
 
-def item_cell(sprites, manifest, item, out):
+# A carousel tile on a phone 540 pixels wide: 214 layout units of the 1080-wide screen, the
+# thumbnail 206 of them, on the tile's lilac (item_bg under the tile's tint).
+PHONE_TILE, PHONE_BOX, TILE_COLOUR = 107, 103, "#EADDF6"
+
+
+def item_cell(sprites, manifest, item, out, size=170, box=170, background="#E9E2F2", label=True):
     """One carousel item as the player sees it: tinted, with its second picture, framed to
     the bounds of both; small pieces by their close-ups, as their tiles show them."""
     sprite, tint, second = item
@@ -243,11 +248,36 @@ def item_cell(sprites, manifest, item, out):
              for e in (manifest["sprites"][n] for n in names)]
     x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
     x1, y1 = max(b[2] for b in boxes), max(b[3] for b in boxes)
-    cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:#E9E2F2"] + placed(sprites, manifest, sprite, tint)
+    cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:" + background] + placed(sprites, manifest, sprite, tint)
     if second:
         cmd += placed(sprites, manifest, second, None)
-    run(cmd + ["-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage", "-resize", "170x170",
-               "-gravity", "center", "-extent", "170x170", "-set", "label", "%s %s" % (item[0], tint[:6]), out])
+    run(cmd + ["-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage", "-resize", "%dx%d" % (box, box),
+               "-background", background, "-gravity", "center", "-extent", "%dx%d" % (size, size)] +
+        (["-set", "label", "%s %s" % (item[0], tint[:6])] if label else []) + [out])
+
+
+def tile_sheet(sprites, manifest, out):
+    """sheet_tiles.png: every carousel item at the size of its tile on a 540-pixel-wide phone,
+    one row of tiles per category, to judge what reads at a glance."""
+    folder = out[:-4] + "_cells"
+    os.makedirs(folder, exist_ok=True)
+    rows = []
+    for category, (items, _) in catalogue.CAROUSELS.items():
+        cells = [os.path.join(folder, "%s_%03d.png" % (category, i)) for i in range(len(items))]
+        with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+            list(pool.map(lambda job: item_cell(sprites, manifest, *job, size=PHONE_TILE, box=PHONE_BOX,
+                                                background=TILE_COLOUR, label=False), zip(items, cells)))
+        row = os.path.join(folder, category + ".png")
+        run([MONTAGE, "-background", "#FFFFFF", "-geometry", "+3+3", "-tile", "%dx" % len(items)] + cells + [row])
+        run([CONVERT, row, "-gravity", "west", "-background", "#FFFFFF", "-splice", "190x0", "-font", FONT,
+             "-pointsize", "16", "-annotate", "+8+0", category, row])
+        rows.append(row)
+        for cell in cells:
+            os.remove(cell)
+    run([CONVERT, "-background", "#FFFFFF"] + rows + ["-append", out])
+    for row in rows:
+        os.remove(row)
+    os.rmdir(folder)
 
 
 def item_sheets(sprites, manifest, out_dir):
@@ -293,6 +323,7 @@ def main():
     run([CONVERT] + sum([["("] + row + ["+append", ")"] for row in rows], []) +
         ["-append", os.path.join(args.out, "dressed_girls.png")])
     face_sheet(sprites, manifest, os.path.join(args.out, "sheet_faces.png"))
+    tile_sheet(sprites, manifest, os.path.join(args.out, "sheet_tiles.png"))
     fresh_girls(sprites, manifest, os.path.join(args.out, "fresh_girls.png"))
     print("preview: %d contact sheets, %d item sheets, the face sheet, fresh girls and %d outfits in %s"
           % (len(categories), len(catalogue.CAROUSELS), len(OUTFITS), args.out))

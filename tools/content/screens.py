@@ -308,9 +308,13 @@ def lock(size=96):
     return svg
 
 
+# A carousel tile's colours, top to bottom (tile_checks.py reads them too).
+ITEM_BG, ITEM_BG_LOCKED = ("#FFFFFF", "#FFE6F1"), ("#E8E2EE", "#CFC6DA")
+
+
 def item_background(locked):
     svg = Svg(240, 240)
-    top, bottom = ("#E8E2EE", "#CFC6DA") if locked else ("#FFFFFF", "#FFE6F1")
+    top, bottom = ITEM_BG_LOCKED if locked else ITEM_BG
     svg.add(rounded(svg, 8, 8, 224, 224, 40, top, bottom, LILAC if not locked else "#A89CB8", 6))
     if locked:
         svg.add(*[path("M%d,8 l-60,224" % x, stroke="#FFFFFF", stroke_width=10, opacity=0.35)
@@ -449,12 +453,17 @@ def catalogue():
     add("ui", "popup_daily", panel(960, 1100, [ribbon(960), window(60, 760, 840, 200)]))
     for state in ("open", "today", "done"):
         add("ui", "day_mark_" + state, day_mark(state))
-    add("ui", "popup_purchase", panel(900, 1060, [ribbon(900), window(80, 220, 460, 560), window(580, 220, 240, 300),
-                                                  window(580, 560, 240, 220)]))
+    # The box of a back part (shoes, veils) is a sprite of its own, shown only for them.
+    add("ui", "popup_purchase", panel(900, 1060, [ribbon(900), window(80, 220, 460, 560), window(580, 560, 240, 220)]))
+    back_box = Svg(240, 300)
+    back_box.add(window(2.5, 2.5, 235, 295)(back_box))
+    add("ui", "purchase_back_box", back_box)
     add("ui", "popup_exit", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["exit"])]))
     add("ui", "popup_continue", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["load"])]))
     add("ui", "notice_saved", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["save"])]))
     add("ui", "notice_noroom", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["delete"])]))
+    add("ui", "notice_failed", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["cancel"])]))
+    add("ui", "popup_delete", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["delete"])]))
     add("ui", "panel_privacy", panel(980, 1640, [ribbon(980), window(60, 230, 860, 1180)]))
     add("ui", "panel_language", panel(980, 1500, [ribbon(980)]))
 

@@ -28,14 +28,38 @@ class Piece:
         fill = svg.linear([(0, shade), (0.22, base), (0.78, base), (1, shade)], x1=self.box[0], x2=self.box[2],
                           units="userSpaceOnUse")
         fold = dict(fill="none", stroke=line, stroke_width=3, stroke_linecap="round", opacity=0.55)
-        svg.add(group([svg.shape(self.parts, fill, line, LINE_W)] + [path(d, **fold) for d in self.folds],
+        svg.add(group([svg.shape(self.parts, fill, line, LINE_W), self.shading(svg, shade, line)] +
+                      [path(d, **fold) for d in self.folds] + ([self.sheen(svg)] if colour else []),
                       opacity=self.opacity))
         return svg
+
+    def shading(self, svg, shade, line):
+        """The fabric's shade, clipped to the piece: a soft shadow inside every edge, deepest
+        where the piece meets the body at its top, and wide soft shadows beside the folds.
+        Every piece has it; the content build checks for the group's class."""
+        x0, y0, x1, y1 = self.box
+        top = svg.linear([(0, line, 0.35), (1, line, 0)], x1=0, y1=y0, x2=0, y2=y0 + min(60, (y1 - y0) / 3),
+                         units="userSpaceOnUse")
+        rim = dict(fill="none", stroke=shade, stroke_width=18, stroke_linejoin="round", opacity=0.7)
+        folds = dict(fill="none", stroke=line, stroke_width=14, stroke_linecap="round", opacity=0.12)
+        return group([path(d, **rim) for d in self.parts] + [path(d, **folds) for d in self.folds] +
+                     [el("rect", x=x0, y=y0, width=x1 - x0, height=y1 - y0, fill=top)],
+                     clip_path=svg.clip(*self.parts), class_="shading")
+
+    def sheen(self, svg):
+        """The light on the piece: a soft white band down its lit side. A tint cannot lighten
+        white fabric, so it is drawn where white stays white: on the second pictures (which
+        are not tinted) and on pre-coloured pieces."""
+        x0, y0, x1, y1 = self.box
+        band = svg.linear([(0, "#FFFFFF", 0), (0.5, "#FFFFFF", 0.32), (1, "#FFFFFF", 0)],
+                          x1=x0 + (x1 - x0) * 0.16, x2=x0 + (x1 - x0) * 0.42, units="userSpaceOnUse")
+        return group([el("rect", x=x0, y=y0, width=x1 - x0, height=y1 - y0, fill=band)],
+                     clip_path=svg.clip(*self.parts), class_="sheen")
 
     def print_svg(self, kind):
         svg = Svg()
         clip = svg.clip(*self.parts)
-        svg.add(group(print_shapes(kind, self), clip_path=clip, opacity=0.95))
+        svg.add(group(print_shapes(kind, self), clip_path=clip, opacity=0.95), self.sheen(svg))
         return svg
 
 
@@ -53,7 +77,7 @@ def print_shapes(kind, piece):
     if kind == "bow":
         return [pat.bow(x, 1336 if feet else 660, 16 if feet else 26) for x in centres]
     draw = {"dots": pat.dots, "stripes": pat.sailor_stripes, "breton": pat.breton, "flowers": pat.flowers, "hearts": pat.hearts,
-            "stars": pat.stars, "plaid": pat.plaid}[kind]
+            "stars": pat.stars, "plaid": pat.plaid, "sparkle": pat.sparkles}[kind]
     # A toe box is a few motifs wide: a closer grid puts some whole ones on every shoe.
     return draw(box, FOOT_STEPS[kind]) if feet and kind in FOOT_STEPS else draw(box)
 
@@ -92,25 +116,52 @@ def bodice_side(looseness=0):
     return [(474 + m, 620), (462 + m, 664), (452 + m, 712), (446 + m, 748)]
 
 
-def dress(neck, sleeves, hem, flare, prints, folds=True):
+def flounce(hem, half, depth=44, top_half=None):
+    """A gathered ruffle sewn on at a hem: a band from depth above the hem (where the piece
+    is top_half wide each side) down past it, flaring a little wider than the hem, its lower
+    edge in soft scallops; returns its outline and its gathers and seam as fold lines."""
+    top_half = half if top_half is None else top_half
+    count = max(4, round(2 * half / 34))
+    step = 2 * (half + 10) / count
+    bottom = []
+    for k in range(count + 1):
+        x = CX + half + 10 - k * step
+        bottom.append((x, hem + 10, T))
+        if k < count:
+            bottom.append((x - step / 2, hem + 20))
+    top = [(CX - top_half + 2, hem - depth, T), (CX + top_half - 2, hem - depth, T)]
+    outline = spline(top + bottom)
+    gathers = ["M%.1f,%.1f l%.1f,%d" % (CX + half - k * step, hem - depth + 8, (k - count / 2) * 0.6, depth - 4)
+               for k in range(1, count)]
+    seam = "M%.1f,%.1f H%.1f" % (CX - top_half + 6, hem - depth + 4, CX + top_half - 6)
+    return outline, gathers + [seam]
+
+
+def dress(neck, sleeves, hem, flare, prints, folds=True, ruffle=False):
     right = NECKS[neck] + bodice_side() + [(456, 800), (CX + flare * 0.8, (800 + hem) / 2),
                                            (CX + flare, hem, T), (CX + flare * 0.5, hem + 8), (CX, hem + 10)]
     lines = ["M%d,%d q6,%d 2,%d" % (CX + 40 * k, 800, (hem - 800) / 2, hem - 810) for k in (-1, 1)] if folds else []
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves),
-                 lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []),
-                 prints, (CX - flare - 20, PRINT_TOP.get(neck, 500), CX + flare + 20, hem + 20), (hem, flare))
+    # The skirt runs straight from its middle to the hem, so its width at the ruffle's seam is read off that line.
+    seam_t = 1 - 44 / ((hem - 800) / 2)
+    ruffles = flounce(hem, flare, top_half=flare * (0.8 + 0.2 * seam_t)) if ruffle else None
+    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves) + ([ruffles[0]] if ruffles else []),
+                 lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []),
+                 prints, (CX - flare - 20, PRINT_TOP.get(neck, 500), CX + flare + 20, hem + 40), (hem, flare))
 
 
-def top(neck, sleeves, hem, prints, loose=0):
+def top(neck, sleeves, hem, prints, loose=0, ruffle=False):
     right = NECKS[neck] + bodice_side(loose) + [(458 + loose, 800), (466 + loose, hem, T), (CX, hem + 6)]
     if hem < 760:
         right = NECKS[neck] + bodice_side(loose)[:3] + [(450 + loose, hem, T), (CX, hem + 6)]
     # The prints' box takes in the sleeves too.
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves), NECK_SEAMS.get(neck, []), prints,
+    half = (466 if hem >= 760 else 450) + loose - CX
+    ruffles = flounce(hem, half, 30) if ruffle else None
+    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves) + ([ruffles[0]] if ruffles else []),
+                 NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []), prints,
                  (180 - loose, PRINT_TOP.get(neck, 500), 540 + loose, max(hem, 900) + 10), (hem, 100 + loose))
 
 
-def skirt(hem, flare, prints, pleats=0, scallop=False):
+def skirt(hem, flare, prints, pleats=0, scallop=False, ruffle=False):
     right = [(CX, 726), (448, 728, T), (454, 780), (470, 850), (CX + flare * 0.9, (850 + hem) / 2),
              (CX + flare, hem, T)]
     if scallop:
@@ -120,8 +171,11 @@ def skirt(hem, flare, prints, pleats=0, scallop=False):
         right += [(CX + flare * 0.5, hem + 8), (CX, hem + 10)]
     folds = ["M%d,770 L%d,%d" % (CX + 22 * k, CX + 22 * k * flare / 100, hem - 10) for k in range(-pleats, pleats + 1)
              if pleats and k]
-    return Piece([spline(symmetric(right))], folds + ["M276,760 H444"], prints,
-                 (CX - flare - 20, 720, CX + flare + 20, hem + 20), (hem, flare))
+    seam_t = 1 - 44 / ((hem - 850) / 2)
+    ruffles = flounce(hem, flare, top_half=flare * (0.9 + 0.1 * seam_t)) if ruffle else None
+    return Piece([spline(symmetric(right))] + ([ruffles[0]] if ruffles else []),
+                 folds + ["M276,760 H444"] + (ruffles[1] if ruffles else []), prints,
+                 (CX - flare - 20, 720, CX + flare + 20, hem + 40), (hem, flare))
 
 
 def trousers(hem, outer_hem, inner_hem, prints, loose=6, wide=False):
@@ -144,35 +198,35 @@ def trousers(hem, outer_hem, inner_hem, prints, loose=6, wide=False):
 
 
 DRESSES = [
-    dress("strap", "none", 1080, 200, ["dots", "flowers", "lace"]),
+    dress("strap", "none", 1080, 200, ["dots", "flowers", "lace"], ruffle=True),
     dress("round", "puff", 990, 190, ["hearts", "buttons", "lace"]),
-    dress("strapless", "none", 1372, 250, ["stars", "flowers", "lace"]),
-    dress("round", "short", 1060, 150, ["stripes", "dots", "buttons"]),
+    dress("strapless", "none", 1372, 250, ["stars", "flowers", "lace", "sparkle"]),
+    dress("round", "short", 1060, 150, ["stripes", "dots", "buttons"], ruffle=True),
     dress("halter", "none", 990, 215, ["plaid", "hearts"]),
-    dress("v", "long", 1180, 185, ["flowers", "dots", "buttons"]),
+    dress("v", "long", 1180, 185, ["flowers", "dots", "buttons"], ruffle=True),
     dress("off", "offpuff", 1150, 205, ["stripes", "lace", "stars"]),
-    dress("square", "cap", 1366, 300, ["stars", "flowers", "lace", "bow"]),
-    dress("v", "puff", 1040, 175, ["dots", "flowers", "stars"]),
-    dress("high", "long", 1372, 235, ["lace", "stars", "flowers"]),
-    dress("strap", "none", 962, 245, ["hearts", "breton", "dots"]),
+    dress("square", "cap", 1366, 300, ["stars", "flowers", "lace", "bow", "sparkle"]),
+    dress("v", "puff", 1040, 175, ["dots", "flowers", "stars"], ruffle=True),
+    dress("high", "long", 1372, 235, ["lace", "stars", "flowers", "sparkle"]),
+    dress("strap", "none", 962, 245, ["hearts", "breton", "dots"], ruffle=True),
     dress("square", "short", 1200, 165, ["plaid", "buttons", "flowers"]),
 ]
 TOPS = [
     top("round", "short", 856, ["breton", "hearts", "stars"]),
-    top("round", "short", 700, ["dots", "flowers"]),
-    top("strap", "none", 840, ["stripes", "bow", "dots"]),
+    top("round", "short", 700, ["dots", "flowers"], ruffle=True),
+    top("strap", "none", 840, ["stripes", "bow", "dots"], ruffle=True),
     top("round", "long", 866, ["plaid", "stars", "buttons"]),
     top("off", "offpuff", 820, ["flowers", "lace", "dots"]),
     top("halter", "none", 690, ["hearts", "stars"]),
     top("high", "long", 890, ["breton", "hearts", "buttons"], loose=10),
-    top("v", "cap", 846, ["flowers", "buttons", "dots"]),
+    top("v", "cap", 846, ["flowers", "buttons", "dots"], ruffle=True),
     top("v", "long", 880, ["stripes", "dots", "stars"], loose=8),
-    top("strapless", "none", 800, ["hearts", "flowers", "dots"]),
+    top("strapless", "none", 800, ["hearts", "flowers", "dots", "sparkle"], ruffle=True),
     top("square", "puff", 830, ["plaid", "buttons", "lace"]),
     top("halter", "none", 860, ["breton", "stars", "flowers"]),
 ]
 BOTTOMS = [
-    skirt(960, 185, ["dots", "hearts"]),
+    skirt(960, 185, ["dots", "hearts"], ruffle=True),
     skirt(1060, 190, ["plaid", "stripes"], pleats=4),
     skirt(1300, 215, ["flowers", "lace"]),
     trousers(1300, 438, 382, ["stripes", "stars"]),
@@ -180,8 +234,8 @@ BOTTOMS = [
     trousers(1310, 482, 372, ["plaid", "hearts"], loose=8),
     skirt(1040, 175, ["stars", "dots"], scallop=True),
     trousers(1150, 474, 368, ["stripes", "flowers"], loose=14),
-    skirt(1180, 200, ["dots", "flowers", "stripes"]),
-    skirt(1000, 165, ["plaid", "hearts", "stars"], pleats=3),
+    skirt(1180, 200, ["dots", "flowers", "stripes"], ruffle=True),
+    skirt(1000, 165, ["plaid", "hearts", "stars"], pleats=3, ruffle=True),
     trousers(1240, 452, 384, ["stripes", "stars", "dots"], loose=4),
     trousers(1300, 500, 374, ["plaid", "dots", "hearts"], loose=20, wide=True),
 ]

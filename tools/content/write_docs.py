@@ -50,6 +50,11 @@ resources under `assets/resources/`. Nothing is downloaded.
   in the layer order below. `sheet_faces.png` shows each body's face at full
   size bare and under each make-up look; `fresh_girls.png` shows each body with hands and
   hair and no make-up, as a new game starts.
+  `sheet_tiles.png` shows every carousel item at the size of its tile on a phone 540 pixels
+  wide, one row per category.
+- The content build fails on a wearable piece without its shading layer, on a thumbnail that
+  covers less than 8 % of its tile and on a piece in nearly its tile's colour (a white piece
+  on a white tile); the checks are in `tools/content/tile_checks.py`.
 - After changing a generator, run `python3 tools/content/write_docs.py` to refresh this file.
 
 ## How the sprites fit together
@@ -69,7 +74,8 @@ them tiny: their close-up is the right-hand piece alone, framed to its own bound
 again from the SVG at 256 px on its longer side, a piece and its prints sharing that frame.
 Shoes and veils are worn in two parts and the back strip passes under the locked item's
 background, so their close-up is the front drawn over its back part on the body canvas (shoes
-at full scale, veils at half), with every print of the category at the same scale.
+at full scale, veils at half), with every print of the category at the same scale. A veil's
+front lies over a dusky head-and-shoulders silhouette, so a white or sheer veil reads on its tile.
 
 A new game starts with the make-up layer hidden, so each body carries a plain base face:
 brows, brown eyes and a small closed smile. Every make-up look draws its whole face over
@@ -92,6 +98,14 @@ the chin's shadow on the neck, the inner side of the arms and legs; hands have s
 fingers and nails, feet have toes. `eyelidsNN` are the same skin tone's closed eyes, drawn
 over the open eyes of every make-up look for the blink; the hair carries a lighter edge
 inside its outline so dark hair stays apart from dark skin.
+
+Every wearable piece carries its shading (`Piece.shading` in `tools/content/wardrobe.py`, a
+group of class `shading`: a soft shadow inside its edges, deepest where it meets the body at
+its top, and soft shadows beside its folds); the content build fails on a piece without it.
+Its light is a sheen down the lit side, drawn where white stays white: on the second
+pictures and on pre-coloured pieces (shoes and veils shine). Twelve garments wear a gathered
+ruffle at the hem (`flounce`), more a lace trim as a print; party pieces (dress03, dress08,
+dress10, tshirt10) come in a sparkle print as well; pearls are shaded with a shine.
 
 Tintable pieces (every garment and accessory but shoes and veils) are drawn in white and
 light grey; the tint multiplies them. Second pictures (prints, trims, jewels, make-up

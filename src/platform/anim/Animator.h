@@ -41,9 +41,10 @@ class Animator : public Component {
   void setBoolTrue(const std::string& name) { setBool(name, true); }  // for scene bindings, which pass one argument
   void setBoolFalse(const std::string& name) { setBool(name, false); }
 
-  const std::string& currentState() const;   // "" without a controller
-  float stateTime() const { return time_; }  // clip seconds into the current state (0 before first use)
-  bool stateFinished() const;                // the clip reached its end (a loop: went round once)
+  const std::string& currentState() const;            // "" without a controller
+  float stateTime() const { return time_; }           // clip seconds into the current state (0 before first use)
+  bool stateFinished() const;                         // the clip reached its end (a loop: went round once)
+  unsigned stateEntries() const { return entries_; }  // grows by one each time a state is entered
 
   void awake() override;
   void start() override;

@@ -29,9 +29,9 @@ Vec2 at(Harness& h, const CommandArgs& a, std::size_t i) {
 // The keys a player uses, by name; any other key by its code.
 int keyCode(const std::string& name) {
   static const std::map<std::string, int> kNamed = {
-      {"escape", kKeyEscape}, {"back", kKeyEscape},   {"tab", kKeyTab},          {"enter", kKeyEnter},
-      {"space", kKeySpace},   {"left", kKeyLeft},     {"right", kKeyRight},      {"up", kKeyUp},
-      {"down", kKeyDown},     {"pageup", kKeyPageUp}, {"pagedown", kKeyPageDown}};
+      {"escape", kKeyEscape}, {"back", kKeyEscape},   {"tab", kKeyTab},           {"enter", kKeyEnter},
+      {"space", kKeySpace},   {"left", kKeyLeft},     {"right", kKeyRight},       {"up", kKeyUp},
+      {"down", kKeyDown},     {"pageup", kKeyPageUp}, {"pagedown", kKeyPageDown}, {"f1", kKeyF1}};
   if (auto it = kNamed.find(name); it != kNamed.end()) return it->second;
   return static_cast<int>(wholeArgument(name, "a key code", 0, std::numeric_limits<int>::max()));
 }

@@ -81,6 +81,14 @@ void expectSprite(Harness& h, const CommandArgs& a) { expectShown(h, a, "sprite"
 void expectColor(Harness& h, const CommandArgs& a) { expectShown(h, a, "color"); }
 void expectText(Harness& h, const CommandArgs& a) { expectShown(h, a, "text"); }
 
+// The popup the dump names as open ("popup"), `none` when it names none.
+void expectPopup(Harness& h, const CommandArgs& a) {
+  const nlohmann::json top = summaries(h.engine());
+  const std::string actual =
+      top.contains("popup") && top["popup"].is_string() ? top["popup"].get<std::string>() : std::string("none");
+  check(actual == a[0], "popup", a, actual);
+}
+
 void expectRect(Harness& h, const CommandArgs& a) {
   Rect actual = screenRect(h.nodeAt(a[0]));
   const SceneTree& tree = h.engine().tree();

@@ -40,5 +40,6 @@ void expectLog(Harness& h, const CommandArgs& a);
 void expectNoLog(Harness& h, const CommandArgs& a);
 void expectFile(Harness& h, const CommandArgs& a);
 void expectNoFile(Harness& h, const CommandArgs& a);
+void expectPopup(Harness& h, const CommandArgs& a);
 
 }  // namespace platform::handlers

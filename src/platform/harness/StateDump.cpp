@@ -36,14 +36,14 @@ json componentsOf(const Node& node, SoundLedger& sounds) {
   return components;
 }
 
+}  // namespace
+
 json summaries(Engine& engine) {
   json top = json::object();
   for (const auto& root : engine.tree().roots())
     for (auto* c : root->getComponentsInChildren<Component>(true)) c->dumpSummary(top);
   return top;
 }
-
-}  // namespace
 
 Rect screenRect(const Node& node) {
   Rect world = node.worldRect();

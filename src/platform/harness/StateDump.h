@@ -19,6 +19,7 @@ class SoundLedger;
 // lines, the host calls and the opened addresses.
 nlohmann::json dumpState(Engine& engine, SoundLedger& sounds);
 nlohmann::json dumpNode(const Node& node, SoundLedger& sounds);
+nlohmann::json summaries(Engine& engine);  // the top-level part managers report (current menu, open popup)
 
 // The node's layout rectangle in screenshot pixels: origin at the top-left, y down, as `tap` takes.
 Rect screenRect(const Node& node);

@@ -8,8 +8,9 @@
 #include "platform/Engine.h"
 #include "platform/Error.h"
 #include "platform/host/HostCallbacks.h"
-#include "platform/io/FileNames.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/PackedFolders.h"
+#include "platform/io/PicturesFolder.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 
@@ -103,7 +104,8 @@ void DesktopHost::call(const std::string& method, const std::vector<std::string>
 }
 
 // Copies under "<title> <service> <date time>.png"; a second share in the same second adds
-// " 2", " 3"... Never overwrites.
+// " 2", " 3"... Never overwrites. The copy is the user's to share: it is readable as the
+// umask allows, not private like the photo in the data folder.
 std::filesystem::path DesktopHost::share(const std::string& method, const std::vector<std::string>& args) const {
   if (args.size() != 2) {
     throw PlatformError(method + " needs 2 arguments (picture path, title), got " + std::to_string(args.size()));
@@ -113,19 +115,9 @@ std::filesystem::path DesktopHost::share(const std::string& method, const std::v
   if (!std::filesystem::is_regular_file(picture, error)) {
     throw PlatformError(method + ": no picture at " + picture.string() + " to share; take a picture first");
   }
-  std::filesystem::create_directories(picturesFolder_, error);
-  if (error) throw PlatformError(method + ": cannot create " + picturesFolder_.string() + ": " + error.message());
-  const std::string base = fileNameSafe(args[1] + " " + method.substr(kSharePrefix.size()) + " " +
-                                        formatPattern(now_(), "yyyy-MM-dd HH.mm.ss"));
-  for (int n = 1;; ++n) {
-    const std::string suffix = n == 1 ? "" : " " + std::to_string(n);
-    std::filesystem::path target = picturesFolder_ / (base + suffix + ".png");
-    if (std::filesystem::copy_file(picture, target, std::filesystem::copy_options::none, error)) return target;
-    if (error != std::errc::file_exists) {
-      throw PlatformError(method + ": cannot copy " + picture.string() + " to " + target.string() + ": " +
-                          error.message());
-    }
-  }
+  const DataFolder source(picture.parent_path());
+  return PicturesFolder(picturesFolder_)
+      .keep(args[1] + " " + method.substr(kSharePrefix.size()), now_(), source.readAll(picture.filename().string()));
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -23,11 +24,40 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kTempMarker = ".tmp-";
+constexpr std::size_t kTempTagLength = 6;
+constexpr std::string_view kTagLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // Temporary files of writeAll are hidden ("." first) and carry the marker; a crash mid-write
 // may leave one behind, so listings skip them.
 bool isTemporary(const std::string& name) {
   return name.starts_with('.') && name.find(kTempMarker) != std::string::npos;
+}
+
+// Exactly the names writeAll gives its temporary files: "." + a name + the marker + a tag.
+bool isOwnTemporary(const std::string& name) {
+  const std::size_t marker = name.rfind(kTempMarker);
+  if (!name.starts_with('.') || marker == std::string::npos || marker < 2) return false;
+  const std::string_view tag = std::string_view(name).substr(marker + kTempMarker.size());
+  return tag.size() == kTempTagLength && tag.find_first_not_of(kTagLetters) == std::string_view::npos;
+}
+
+mode_t modeOf(FileAccess access) { return access == FileAccess::kShared ? 0666 : 0600; }
+
+// Creates a new temporary file beside `file` with the folder's access (the umask applies);
+// `temporary` receives its path.
+int createTemporary(const std::filesystem::path& folder, const std::string& name, FileAccess access,
+                    std::string& temporary) {
+  thread_local std::mt19937 tags(std::random_device{}());
+  std::uniform_int_distribution<std::size_t> letter(0, kTagLetters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string tag(kTempTagLength, ' ');
+    for (char& c : tag) c = kTagLetters[letter(tags)];
+    temporary = (folder / ("." + name + std::string(kTempMarker) + tag)).string();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modeOf(access));
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 std::string errnoText() { return std::strerror(errno); }
@@ -77,7 +107,7 @@ std::optional<std::string> environment(const char* name) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+DataFolder::DataFolder(std::filesystem::path folder, FileAccess access) : folder_(std::move(folder)), access_(access) {
   if (!std::filesystem::is_directory(folder_)) {
     throw PlatformError("data folder " + folder_.string() + " does not exist; create it or pass another one");
   }
@@ -110,8 +140,8 @@ std::vector<std::uint8_t> DataFolder::readAll(const std::string& name) const {
 
 void DataFolder::writeAll(const std::string& name, std::span<const std::uint8_t> bytes) const {
   const std::filesystem::path file = filePath(name);
-  std::string temporary = (folder_ / ("." + name + std::string(kTempMarker) + "XXXXXX")).string();
-  FileDescriptor out(::mkstemp(temporary.data()));
+  std::string temporary;
+  FileDescriptor out(createTemporary(folder_, name, access_, temporary));
   if (out.get() < 0) throw PlatformError("cannot write " + file.string() + ": " + errnoText());
   try {
     fillTemporary(out, bytes);
@@ -134,6 +164,18 @@ void DataFolder::remove(const std::string& name) const {
   std::error_code error;
   std::filesystem::remove(file, error);
   if (error) throw PlatformError("cannot delete " + file.string() + ": " + error.message());
+}
+
+int DataFolder::removeStaleTemporaries() const {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || !isOwnTemporary(name)) continue;
+    std::error_code ignored;
+    removed += std::filesystem::remove(entry.path(), ignored) ? 1 : 0;
+  }
+  return removed;
 }
 
 std::vector<std::string> DataFolder::list() const {

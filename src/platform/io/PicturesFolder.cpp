@@ -15,7 +15,7 @@ std::filesystem::path PicturesFolder::keep(const std::string& title, DateTime wh
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (error) throw PlatformError("Can't make the pictures folder " + folder_.string() + ": " + error.message());
-  const DataFolder files(folder_);
+  const DataFolder files(folder_, FileAccess::kShared);  // the user's own pictures, to share
   std::string base = fileNameSafe(title + " " + formatPattern(when, "yyyy-MM-dd HH.mm.ss"));
   // The data folder's names never hold "..", even where it could not lead anywhere.
   for (auto at = base.find(".."); at != std::string::npos; at = base.find("..")) base.replace(at, 2, "__");

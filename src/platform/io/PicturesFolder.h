@@ -11,7 +11,8 @@ namespace platform {
 
 // The folder where the player's own pictures go: the desktop's pictures folder, or a folder
 // of the run's own in headless runs and tests. Each picture gets a new file, written
-// atomically, named by its title and the time; nothing there is ever replaced.
+// atomically, named by its title and the time; nothing there is ever replaced. The files are
+// readable as the user's umask allows (0644 by default), to be shared.
 class PicturesFolder {
  public:
   explicit PicturesFolder(std::filesystem::path folder);

@@ -44,10 +44,13 @@ bool BufferedStore::save() {
   try {
     commit(pending_);
   } catch (const PlatformError& e) {
-    warningLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
+    // Said once for a run of failed saves: the engine tries again every few seconds.
+    if (!saveFailing_)
+      warningLog(std::string("Saving failed; the changes are kept and saved again with the next save: ") + e.what());
     saveFailing_ = true;
     return false;
   }
+  if (saveFailing_) warningLog("Saving works again; the kept changes are saved");
   saveFailing_ = false;
   for (auto& [key, value] : pending_) {
     if (value) {

@@ -15,7 +15,8 @@ using StoreEntries = std::map<std::string, StoreValue>;
 // The persistent key-value store. Writes wait in memory until save(), which commits them
 // all at once: a crash loses the writes since the last save and nothing else. A save
 // that cannot be written (locked, read-only, disk full) is logged and its writes stay
-// in memory, so reads still see them and the next save tries them again.
+// in memory, so reads still see them and the next save tries them again. A save never
+// waits long for a lock: it fails at once and the engine tries again a little later.
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
@@ -26,9 +27,11 @@ class KeyValueStore {
   virtual void setInt(const std::string& key, std::int64_t value) = 0;    // pending until save()
   virtual void setString(const std::string& key, std::string value) = 0;  // pending until save()
   virtual void deleteKey(const std::string& key) = 0;                     // pending until save()
-  virtual bool save() = 0;                   // commits every pending write; false when it could not
-  virtual bool saveFailing() const = 0;      // the last save could not be written
-  virtual StoreEntries entries() const = 0;  // every key as reads see it
+  virtual bool save() = 0;                     // commits every pending write; false when it could not
+  virtual bool saveFailing() const = 0;        // the last save could not be written
+  virtual bool writable() const = 0;           // false: opened for reading only (or not at all); no save can succeed
+  virtual std::string setAsideAs() const = 0;  // the name an unreadable store was kept under at start, or ""
+  virtual StoreEntries entries() const = 0;    // every key as reads see it
 };
 
 // The shared part of the stores: reads see the saved entries overlaid with the pending
@@ -46,6 +49,8 @@ class BufferedStore : public KeyValueStore {
   void deleteKey(const std::string& key) override;
   bool save() override;
   bool saveFailing() const override { return saveFailing_; }
+  bool writable() const override { return writable_; }
+  std::string setAsideAs() const override { return setAsideAs_; }
   StoreEntries entries() const override;
 
   const StoreEntries& savedEntries() const { return saved_; }  // what a crash now would keep
@@ -54,6 +59,8 @@ class BufferedStore : public KeyValueStore {
 
  protected:
   explicit BufferedStore(StoreEntries saved = {}) : saved_(std::move(saved)) {}
+  void markReadOnly() { writable_ = false; }                                  // every commit will fail
+  void markSetAside(std::string keptAs) { setAsideAs_ = std::move(keptAs); }  // the file found at start was unreadable
   // Writes the changes (maybe none) durably in one step, or throws PlatformError and writes nothing.
   virtual void commit(const Changes& changes) = 0;
 
@@ -63,6 +70,8 @@ class BufferedStore : public KeyValueStore {
   StoreEntries saved_;
   Changes pending_;
   bool saveFailing_ = false;
+  bool writable_ = true;
+  std::string setAsideAs_;
 };
 
 }  // namespace platform

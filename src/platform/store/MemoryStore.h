@@ -14,6 +14,12 @@ class MemoryStore : public BufferedStore {
   int savedCount() const { return savedCount_; }  // save() calls so far, empty ones included
   // From now on every save fails with this reason (as a locked or full disk would); empty: saves work again.
   void failSavesWith(std::string reason) { failure_ = std::move(reason); }
+  // As a store opened for reading only: every save fails with `reason`.
+  void openReadOnly(std::string reason) {
+    markReadOnly();
+    failSavesWith(std::move(reason));
+  }
+  void setAside(std::string keptAs) { markSetAside(std::move(keptAs)); }  // as a store found unreadable at start
 
  protected:
   void commit(const Changes& changes) override;

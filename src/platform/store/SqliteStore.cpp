@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -82,8 +84,9 @@ void requireIntact(sqlite3* db, const std::filesystem::path& file) {
 }
 
 // Our table is exactly (key TEXT, value) with no declared type on value, so that SQLite
-// keeps integers and text apart; a table of any other shape is not ours to read.
-void requireOurTable(sqlite3* db, const std::filesystem::path& file) {
+// keeps integers and text apart; a table of any other shape is not ours to read. False when
+// there is no table and none can be made (a file opened for reading only).
+bool requireOurTable(sqlite3* db, const std::filesystem::path& file) {
   Statement columns = prepare(db, "PRAGMA table_info(entries)", file);
   std::string shape;
   int code;
@@ -94,11 +97,13 @@ void requireOurTable(sqlite3* db, const std::filesystem::path& file) {
         std::string(shape.empty() ? "" : ", ") + (name ? name : "?") + (type && *type ? std::string(" ") + type : "");
   }
   check(db, code, file, "reading the table's columns");
+  if (shape.empty() && sqlite3_db_readonly(db, "main") == 1) return false;
   if (shape.empty()) {
     execute(db, "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", file);
   } else if (shape != "key TEXT, value") {
     throw CorruptStore{"its table has the columns (" + shape + "), not (key TEXT, value)"};
   }
+  return true;
 }
 
 StoreEntries readEntries(sqlite3* db, const std::filesystem::path& file) {
@@ -136,29 +141,72 @@ std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
 }
 
 // Moves the unreadable file (and its write-ahead log, which belongs to it) out of the way.
-std::filesystem::path moveAside(const std::filesystem::path& file) {
+std::filesystem::path moveAside(const std::filesystem::path& file, const std::string& reason) {
   std::filesystem::path aside = unusedAsideName(file);
-  std::error_code ignored;
-  std::filesystem::rename(file, aside);
+  std::error_code ignored, error;
+  std::filesystem::rename(file, aside, error);
+  if (error)
+    throw PlatformError("key-value store " + file.string() + " cannot be read as the game's store (" + reason +
+                        ") nor be moved aside: " + error.message());
   std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", ignored);
   std::filesystem::remove(file.string() + "-shm", ignored);
   return aside;
 }
 
-// Opens the file, sets the durability pragmas, checks it and loads every entry.
-DbHandle openIntact(const std::filesystem::path& file, StoreEntries& entries) {
+// Opening may wait for another program's write to end; a save waits no longer than this,
+// so that it never holds up a frame: it fails and is tried again a little later.
+constexpr int kOpenWaitMs = 2000;
+constexpr int kSaveWaitMs = 3;
+
+DbHandle openDatabase(const std::string& name, int flags, const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
-  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   DbHandle db(raw, &sqlite3_close);
   check(db.get(), code, file, "opening");
-  // Another process writing (a second copy of the game) gets a moment before a save gives up.
-  sqlite3_busy_timeout(db.get(), 2000);
+  sqlite3_busy_timeout(db.get(), kOpenWaitMs);
+  return db;
+}
+
+// Checks the opened file and loads every entry.
+void readIntact(sqlite3* db, const std::filesystem::path& file, StoreEntries& entries) {
+  requireIntact(db, file);
+  entries = requireOurTable(db, file) ? readEntries(db, file) : StoreEntries{};
+}
+
+// Opens the file for writing, sets the durability pragmas, checks it and loads every entry.
+DbHandle openIntact(const std::filesystem::path& file, StoreEntries& entries) {
+  DbHandle db = openDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, file);
   execute(db.get(), "PRAGMA journal_mode=WAL", file);
   execute(db.get(), "PRAGMA synchronous=FULL", file);
-  requireIntact(db.get(), file);
-  requireOurTable(db.get(), file);
-  entries = readEntries(db.get(), file);
+  readIntact(db.get(), file, entries);
+  sqlite3_busy_timeout(db.get(), kSaveWaitMs);
   return db;
+}
+
+// For a file that can be read but not written (a read-only folder, where the write-ahead log
+// cannot be made; a full disk): the progress is shown even though no save can keep more.
+// Where even the log's side files cannot be made, the file is read as it stands on disk.
+DbHandle openForReading(const std::filesystem::path& file, StoreEntries& entries) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  for (const std::string& name : {uri, uri + "?immutable=1"}) {
+    try {
+      DbHandle db = openDatabase(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, file);
+      readIntact(db.get(), file, entries);
+      return db;
+    } catch (const PlatformError&) {
+      if (name != uri) throw;
+    }
+  }
+  return DbHandle(nullptr, &sqlite3_close);
 }
 
 }  // namespace
@@ -166,25 +214,41 @@ DbHandle openIntact(const std::filesystem::path& file, StoreEntries& entries) {
 struct SqliteStore::Opened {
   DbHandle db;
   StoreEntries entries;
+  bool readOnly = false;
+  std::filesystem::path setAside;
 };
 
 SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
-  auto attempt = [&file] {
-    Opened opened{DbHandle(nullptr, &sqlite3_close), {}};
-    opened.db = openIntact(file, opened.entries);
-    return opened;
+  Opened opened{DbHandle(nullptr, &sqlite3_close), {}};
+  auto attempt = [&] {
+    // The store is the data folder's own file: one that leads elsewhere is not written through.
+    if (std::filesystem::is_symlink(file)) throw CorruptStore{"it is a symbolic link to another file"};
+    try {
+      opened.db = openIntact(file, opened.entries);
+    } catch (const PlatformError& writing) {
+      if (!std::filesystem::is_regular_file(file)) throw;
+      try {
+        opened.db = openForReading(file, opened.entries);
+      } catch (const PlatformError&) {
+        throw writing;
+      }
+      opened.readOnly = true;
+      warningLog(std::string(writing.what()) + "; the store is open for reading only, no progress can be saved");
+    }
   };
   try {
-    return attempt();
+    attempt();
+    return std::move(opened);
   } catch (const CorruptStore& corrupt) {
     // A store that cannot be read must not keep the game from starting: keep the file
     // for inspection and begin again with defaults.
-    const std::filesystem::path aside = moveAside(file);
+    opened.setAside = moveAside(file, corrupt.reason);
     warningLog("Key-value store " + file.string() + " cannot be read as the game's store (" + corrupt.reason +
-               "); moved it aside to " + aside.string() + " and started empty");
+               "); moved it aside to " + opened.setAside.string() + " and started empty");
   }
   try {
-    return attempt();
+    attempt();
+    return std::move(opened);
   } catch (const CorruptStore& corrupt) {
     throw PlatformError("key-value store " + file.string() + ": a fresh file is unreadable too (" + corrupt.reason +
                         "); check the data folder's disk");
@@ -194,12 +258,18 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
 SqliteStore::SqliteStore(const std::filesystem::path& file) : SqliteStore(file, open(file)) {}
 
 SqliteStore::SqliteStore(std::filesystem::path file, Opened opened)
-    : BufferedStore(std::move(opened.entries)), file_(std::move(file)), db_(opened.db.release()) {}
+    : BufferedStore(std::move(opened.entries)), file_(std::move(file)), db_(opened.db.release()) {
+  if (opened.readOnly) markReadOnly();
+  if (!opened.setAside.empty()) markSetAside(opened.setAside.string());
+}
 
 SqliteStore::~SqliteStore() { sqlite3_close(db_); }
 
 void SqliteStore::commit(const Changes& changes) {
   if (changes.empty()) return;
+  if (!writable())
+    throw PlatformError("key-value store " + file_.string() + " is open for reading only (" + advice(SQLITE_READONLY) +
+                        ")");
   try {
     execute(db_, "BEGIN IMMEDIATE", file_);
     Statement upsert = prepare(db_, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", file_);

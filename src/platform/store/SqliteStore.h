@@ -17,8 +17,10 @@ inline constexpr const char* kStoreFileName = "store.sqlite";  // the store's fi
 class SqliteStore : public BufferedStore {
  public:
   // Opens or creates the file. A file SQLite cannot read is renamed aside
-  // ("<file>.corrupt-<n>"), logged, and the store starts empty; other failures
-  // (folder missing, no permission) throw PlatformError.
+  // ("<file>.corrupt-<n>", setAsideAs()), logged, and the store starts empty. A file that
+  // can be read but not written (a read-only folder, a full disk) is opened for reading
+  // only: its entries are there, writable() is false and every save fails. Other failures
+  // (folder missing, no permission to read) throw PlatformError.
   explicit SqliteStore(const std::filesystem::path& file);
   ~SqliteStore() override;  // closes WITHOUT saving: only an explicit save() commits
   SqliteStore(const SqliteStore&) = delete;

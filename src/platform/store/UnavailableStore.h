@@ -11,7 +11,7 @@ namespace platform {
 // save fails with the reason, so the player is told that progress cannot be saved.
 class UnavailableStore : public BufferedStore {
  public:
-  explicit UnavailableStore(std::string reason) : reason_(std::move(reason)) {}
+  explicit UnavailableStore(std::string reason) : reason_(std::move(reason)) { markReadOnly(); }
 
  protected:
   void commit(const Changes& changes) override;  // throws PlatformError with the reason

@@ -17,7 +17,8 @@ class ScrollStrip;
 // clicks. One dispatcher is current at a time; only the current one, while enabled, routes.
 class EventDispatcher {
  public:
-  static constexpr float kDragThreshold = 10;  // pixels between a tap and a drag
+  static constexpr float kDragThreshold = 10;           // pixels between a tap and a drag
+  static constexpr double kDefaultSettleSeconds = 0.2;  // a scene that states none
 
   EventDispatcher() = default;
   ~EventDispatcher();  // stops being current
@@ -27,6 +28,10 @@ class EventDispatcher {
   static EventDispatcher* current();  // may be null
   void makeCurrent();
   bool enabled() const { return enabled_; }
+  // How long a popup or menu is fully shown before its controls react (Modal::settled); the
+  // same for every modal of the scene, stated on its event system.
+  double settleSeconds() const { return settleSeconds_; }
+  void setSettleSeconds(double seconds) { settleSeconds_ = seconds; }
   void setEnabled(bool on);  // off: touches in progress are let go, nothing reacts
   // Reads one frame of touches; the mouse arrives as finger 0.
   void process(SceneTree& tree, const InputState& input);
@@ -48,6 +53,7 @@ class EventDispatcher {
   void dropVanished(SceneTree& tree);
 
   bool enabled_ = true;
+  double settleSeconds_ = kDefaultSettleSeconds;
   std::map<int, Pointer> pointers_;
 };
 

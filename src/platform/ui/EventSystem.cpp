@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/Error.h"
 #include "platform/scene/Registration.h"
 
 namespace platform {
@@ -9,7 +10,17 @@ namespace {
 const Registration<EventSystem> kEventSystem("EventSystem", &EventSystem::describe);
 }  // namespace
 
-void EventSystem::describe(ClassBuilder<EventSystem>& c) { c.field("focusRing", &EventSystem::focusRing_); }
+void EventSystem::describe(ClassBuilder<EventSystem>& c) {
+  c.field("focusRing", &EventSystem::focusRing_);
+  c.field("popupSettleSeconds", &EventSystem::popupSettleSeconds_);
+}
+
+void EventSystem::awake() {
+  if (popupSettleSeconds_ < 0 || popupSettleSeconds_ > 5)
+    throw PlatformError("EventSystem on '" + node().path() + "': popupSettleSeconds must lie in 0..5 s, got " +
+                        std::to_string(popupSettleSeconds_));
+  dispatcher_.setSettleSeconds(popupSettleSeconds_);
+}
 
 void EventSystem::onEnable() { dispatcher_.makeCurrent(); }
 

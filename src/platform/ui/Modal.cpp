@@ -2,9 +2,11 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/FrameTime.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneTree.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventDispatcher.h"
 
 namespace platform {
 
@@ -12,9 +14,23 @@ namespace {
 
 const Registration<Modal> kModal("Modal", &Modal::describe);
 
+// Frame times are sums of float steps; a settle time reached to within this counts as reached.
+constexpr double kTimeSlack = 1e-6;
+
+double settleSeconds() {
+  const EventDispatcher* dispatcher = EventDispatcher::current();
+  return dispatcher ? dispatcher->settleSeconds() : EventDispatcher::kDefaultSettleSeconds;
+}
+
 }  // namespace
 
-void Modal::describe(ClassBuilder<Modal>& c) { c.field("openParameter", &Modal::openParameter); }
+void Modal::describe(ClassBuilder<Modal>& c) {
+  c.field("openParameter", &Modal::openParameter);
+  c.field("fullScreenMenu", &Modal::fullScreenMenu);
+  // After the animators have moved this frame: the frame in which the opening clip ends is
+  // the first one drawn fully shown, and the settle time counts from it.
+  c.updateOrder(UpdateOrder::kFollows);
+}
 
 bool Modal::open() const {
   // A panel hidden through its canvas group (letting taps through) owns no taps.
@@ -23,7 +39,35 @@ bool Modal::open() const {
   return !animator || animator->getBool(openParameter);
 }
 
+bool Modal::openingPlayed() const {
+  const Animator* animator = node().getComponent<Animator>();
+  return !animator || !animator->controller || animator->stateFinished();
+}
+
+double Modal::fullyShownFor() const {
+  if (!fullyShownAt_ || !open()) return 0;
+  // Closed and opened again since it was noted (within one frame): it is opening anew.
+  if (const Animator* animator = node().getComponent<Animator>(); animator && animator->stateEntries() != openedEntry_)
+    return 0;
+  return frameTime().time - *fullyShownAt_;
+}
+
+bool Modal::settled() const {
+  if (fullScreenMenu) return open();
+  return fullyShownAt_ && fullyShownFor() + kTimeSlack >= settleSeconds() && open();
+}
+
 bool Modal::shownButClosed() const { return isActiveAndEnabled() && !open(); }
+
+void Modal::update() {
+  const Animator* animator = node().getComponent<Animator>();
+  const unsigned entry = animator ? animator->stateEntries() : 0;
+  if (!open() || entry != openedEntry_) fullyShownAt_.reset();
+  openedEntry_ = entry;
+  if (!fullyShownAt_ && open() && openingPlayed()) fullyShownAt_ = frameTime().time;
+}
+
+void Modal::onDisable() { fullyShownAt_.reset(); }
 
 Modal* topModal(const SceneTree& tree) {
   Modal* top = nullptr;
@@ -37,7 +81,10 @@ bool modalsAllowInteraction(const Node& node) {
   static const ComponentClass* const modalClass = ComponentRegistry::global().find(typeid(Modal));
   for (const Node* at = &node; at; at = at->parent())
     for (const auto& c : at->components())
-      if (c->componentClass() == modalClass && static_cast<const Modal&>(*c).shownButClosed()) return false;
+      if (c->componentClass() == modalClass) {
+        const auto& modal = static_cast<const Modal&>(*c);
+        if (modal.isActiveAndEnabled() && !modal.settled()) return false;
+      }
   return true;
 }
 
@@ -56,6 +103,7 @@ int drawnFrom(const Node& at, const Node& backdrop, const Node& node, bool& pass
 }  // namespace
 
 bool reachesTaps(const SceneTree& tree, const Node& node) {
+  if (!modalsAllowInteraction(node)) return false;
   const Modal* top = topModal(tree);
   if (!top) return true;
   bool passed = false;

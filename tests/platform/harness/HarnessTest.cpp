@@ -77,11 +77,11 @@ TEST(ScriptTest, BadLinesAreRefusedWithTheirLineNumberBeforeAnythingRuns) {
                       {"tap 1 2 3\n", "s.txt:1: usage: tap X Y"},
                       {"expect rect A 1 2 3\n", "s.txt:1: usage: expect rect NODE/PATH X Y WIDTH HEIGHT"},
                       {"expect\n",
-                       "s.txt:1: expect one of: active, visible, sprite, color, text, rect, sound, store, "
+                       "s.txt:1: expect one of: active, visible, sprite, color, text, popup, rect, sound, store, "
                        "nostore, log, nolog, file, nofile"},
                       {"expect colour A FFFFFFFF\n",
                        "s.txt:1: unknown expectation 'colour'; expect one of: active, visible, sprite, color, text, "
-                       "rect, sound, store, nostore, log, nolog, file, nofile"},
+                       "popup, rect, sound, store, nostore, log, nolog, file, nofile"},
                       {"exit now\n", "s.txt:1: usage: exit"},
                       {"log \"unclosed\n", "s.txt:1: a quoted argument is not closed"}},
                      [](const char* text) { platform::parseScript(text, "s.txt"); });

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -41,9 +42,22 @@ TEST_F(DesktopHostTest, SharingCopiesThePictureUnderItsDateAndTimeNeverOverwriti
                                  (shared_ / "Mirelle 2D Twitter 2026-12-24 07.05.09.png").string());
 }
 
+// The copy is for the user to share: readable as the umask allows, though the photo itself
+// is the owner's only.
+TEST_F(DesktopHostTest, TheSharedCopyFollowsTheUmaskNotThePrivatePhoto) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(picture_, perms::owner_read | perms::owner_write);
+  const mode_t before = ::umask(022);
+  host_.call("ShareToInstagram", {picture_.string(), "Mirelle 2D"});
+  ::umask(before);
+  EXPECT_EQ(
+      std::filesystem::status(shared_ / "Mirelle 2D Instagram 2026-12-24 07.05.09.png").permissions() & perms::all,
+      perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+}
+
 TEST_F(DesktopHostTest, ATitleCannotLeadTheCopyOutOfThePicturesFolder) {
   host_.call("ShareToTwitter", {picture_.string(), "../../etc/x"});
-  EXPECT_TRUE(std::filesystem::exists(shared_ / "picture.._.._etc_x Twitter 2026-12-24 07.05.09.png"));
+  EXPECT_TRUE(std::filesystem::exists(shared_ / "picture______etc_x Twitter 2026-12-24 07.05.09.png"));
 }
 
 TEST_F(DesktopHostTest, SharingWithoutAPictureOrWithWrongArgumentsThrows) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
@@ -135,6 +138,44 @@ TEST_F(DataFolderTest, AKilledWriterLeavesAWholeFile) {
   ASSERT_EQ(bytes.size(), kSize);
   EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [&](std::uint8_t b) { return b == bytes[0]; }));
   EXPECT_EQ(folder_.list(), std::vector<std::string>{"lastDesign.xml"}) << "leftover temporary files are listed";
+}
+
+// The names writeAll gives its temporary files go; every other file, hidden or not, stays.
+TEST_F(DataFolderTest, RemovesTheTemporaryFilesOfCutOffWritesAndNothingElse) {
+  for (const char* name :
+       {".Save1.xml.tmp-Ab12Cd", ".lastDesign.xml.tmp-zzzzzz", ".temp.png.tmp-000000", "Save1.xml", ".hidden",
+        "x.tmp-abcdef", ".Save2.xml.tmp-abc", ".Save2.xml.tmp-abcdefg", ".tmp-abcdef", ".Save3.xml.tmp-ab.cd!"}) {
+    std::ofstream(temp_ / name) << "x";
+  }
+  std::filesystem::create_directory(temp_ / ".Save4.xml.tmp-abcdef");
+  EXPECT_EQ(folder_.removeStaleTemporaries(), 3);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{".Save2.xml.tmp-abc", ".Save2.xml.tmp-abcdefg", ".Save3.xml.tmp-ab.cd!",
+                                      ".Save4.xml.tmp-abcdef", ".hidden", ".tmp-abcdef", "Save1.xml", "x.tmp-abcdef"}));
+  EXPECT_EQ(folder_.removeStaleTemporaries(), 0);
+}
+
+// The game's data stays the owner's whatever the umask; files written to be shared get what
+// the umask allows, as any program's new files do.
+TEST_F(DataFolderTest, OwnerFilesArePrivateSharedFilesFollowTheUmask) {
+  const DataFolder shared(temp_.path(), FileAccess::kShared);
+  const auto modeOf = [&](const char* name) {
+    return std::filesystem::status(temp_ / name).permissions() & std::filesystem::perms::all;
+  };
+  using std::filesystem::perms;
+  const mode_t before = ::umask(022);
+  folder_.writeAll("Save1.xml", "record");
+  shared.writeAll("Look.png", "picture");
+  ::umask(027);
+  shared.writeAll("Look 2.png", "picture");
+  ::umask(before);
+  EXPECT_EQ(modeOf("Save1.xml"), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(modeOf("Look.png"), perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  EXPECT_EQ(modeOf("Look 2.png"), perms::owner_read | perms::owner_write | perms::group_read);
 }
 
 TEST(ResolveDataFolderTest, TakesTheFirstGivenSourceAndCreatesTheFolder) {

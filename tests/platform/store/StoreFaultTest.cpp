@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "../io/TempFolder.h"
 #include "../log/CapturedLog.h"
@@ -144,6 +146,82 @@ TEST(StoreFaultTest, AnyFailingCommitKeepsThePendingWritesForTheNextSave) {
   store.failSavesWith("");
   EXPECT_TRUE(store.save());
   EXPECT_EQ(store.savedEntries().at("Coins"), StoreValue(std::int64_t{10}));
+}
+
+// Runs `body` in a child process that cannot write `folder` (made read-only; a child of root
+// also gives up root, which writes anywhere) and returns the child's exit code.
+template <class Body>
+int inReadOnlyFolder(const std::filesystem::path& folder, Body body) {
+  std::filesystem::permissions(folder.parent_path(), std::filesystem::perms(0755));
+  std::filesystem::permissions(folder, std::filesystem::perms(0555));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::filesystem::permissions(folder, std::filesystem::perms(0755));
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// A read-only data folder: the write-ahead log cannot be made, yet the progress is there to
+// be shown (it used to open as a fresh store of 200 coins and nothing owned).
+TEST(StoreFaultTest, AStoreInAReadOnlyFolderIsOpenForReadingWithItsEntries) {
+  testing_support::TempFolder root;
+  const auto folder = root / "prefs";
+  std::filesystem::create_directories(folder);
+  const auto file = folder / kStoreFileName;
+  {
+    SqliteStore store(file);
+    store.setInt("Coins", 40);
+    store.setString("dress02 FFFFFFFF", "");
+    ASSERT_TRUE(store.save());
+  }
+  const int code = inReadOnlyFolder(folder, [&] {
+    testing_support::CapturedLog log;
+    SqliteStore store(file);
+    if (store.getInt("Coins", 200) != 40 || !store.hasKey("dress02 FFFFFFFF")) return 1;
+    if (store.writable() || !logged(log, "open for reading only")) return 2;
+    store.setInt("Coins", 0);
+    if (store.save() || !store.saveFailing() || store.getInt("Coins", 200) != 0) return 3;
+    return 0;
+  });
+  EXPECT_EQ(code, 0) << "1: entries, 2: writable, 3: save";
+  EXPECT_EQ(SqliteStore(file).getInt("Coins", 0), 40) << "the file is as it was";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{kStoreFileName}) << "nothing was written beside it";
+}
+
+// A store that is a link to a file elsewhere is not written through: it is set aside like a
+// foreign file, and the store says under which name, for the player to be told.
+TEST(StoreFaultTest, AGarbageOrLinkedStoreIsSetAsideUnderANameTheStoreReports) {
+  testing_support::TempFolder folder;
+  testing_support::CapturedLog log;
+  const auto file = folder / kStoreFileName;
+  const auto elsewhere = folder / "elsewhere.sqlite";
+  {
+    SqliteStore other(elsewhere);
+    other.setInt("Coins", 5);
+    ASSERT_TRUE(other.save());
+  }
+  std::filesystem::create_symlink(elsewhere, file);
+  {
+    SqliteStore store(file);
+    EXPECT_FALSE(store.hasKey("Coins"));
+    EXPECT_EQ(store.setAsideAs(), file.string() + ".corrupt-1");
+    EXPECT_TRUE(std::filesystem::is_symlink(file.string() + ".corrupt-1"));
+    EXPECT_TRUE(logged(log, "it is a symbolic link"));
+    store.setInt("Coins", 9);
+    ASSERT_TRUE(store.save());
+  }
+  EXPECT_FALSE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(SqliteStore(elsewhere).getInt("Coins", 0), 5) << "the linked file is untouched";
+  std::ofstream(file, std::ios::trunc) << std::string(5000, 'G');
+  SqliteStore garbage(file);
+  EXPECT_EQ(garbage.setAsideAs(), file.string() + ".corrupt-2");
+  EXPECT_TRUE(SqliteStore(elsewhere).writable());
 }
 
 }  // namespace

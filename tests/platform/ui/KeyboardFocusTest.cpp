@@ -99,6 +99,7 @@ TEST_F(KeyboardFocusTest, AnOpenPopupTakesTheFocusAndABlockedButtonIsNotPressed)
   key(kKeyEnter);
   EXPECT_EQ(focused(), "") << "A is under the popup's backdrop";
   EXPECT_TRUE(said().empty());
+  engine.harness().waitSeconds(0.25);  // fully shown for the settle time: its button reacts
   key(kKeyTab);
   key(kKeyTab);
   EXPECT_EQ(focused(), "P") << "the popup's button is the only one reachable";

@@ -21,7 +21,7 @@ using testing_support::Probe;
 constexpr const char* kScene = R"({"nodes": [{"name": "UI", "components": [{"type": "EventSystem"}], "children": [
   {"name": "Log", "components": [{"type": "Probe", "label": "log"}]},
   {"name": "Screen", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
-   "components": [{"type": "Animator"}, {"type": "Modal"}], "children": [
+   "components": [{"type": "Animator"}, {"type": "Modal", "fullScreenMenu": true}], "children": [
     {"name": "ScreenButton", "rect": {"anchor": [1, 1], "pos": [-100, -100], "size": [150, 150]},
      "components": [{"type": "Image", "sprite": "sample_square"},
                     {"type": "Button", "onClick": [{"target": "UI/Log", "call": "Probe.Say", "arg": "screen"}]}]},
@@ -30,7 +30,7 @@ constexpr const char* kScene = R"({"nodes": [{"name": "UI", "components": [{"typ
                      "onBeginDrag": [{"target": "UI/Log", "call": "Probe.Say", "arg": "drag"}]}],
      "children": [{"name": "Content", "rect": {"anchor": [0.5, 0.5], "size": [600, 300]}}]}]},
   {"name": "Other", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
-   "components": [{"type": "Animator"}, {"type": "Modal"}], "children": [
+   "components": [{"type": "Animator"}, {"type": "Modal", "fullScreenMenu": true}], "children": [
     {"name": "OtherButton", "rect": {"anchor": [0, 1], "pos": [100, -100], "size": [150, 150]},
      "components": [{"type": "Image", "sprite": "sample_square"},
                     {"type": "Button", "onClick": [{"target": "UI/Log", "call": "Probe.Say", "arg": "other"}]}]}]},
@@ -63,6 +63,7 @@ class ModalTest : public ::testing::Test {
     engine.node(path).setActive(true);
     engine.node(path).getComponent<Animator>()->setBool("IsOpen", open);
   }
+  void settle() { engine.harness().waitSeconds(0.25); }  // popups open now are settled
   void tap(Vec2 at) {
     engine.engine().input().beginTouch(0, at);
     engine.frames(1);
@@ -93,8 +94,14 @@ TEST_F(ModalTest, TheTopOpenLayerOwnsTheScreenAndClosedOnesDoNotReact) {
   const std::vector<Case> cases = {
       {"only the screen open: its controls react", [](ModalTest&) {}, {"screen", "drag"}},
       {"popup open: only its button reacts, the strip is not dragged",
-       [](ModalTest& t) { t.setOpen("UI/Popup", true); },
+       [](ModalTest& t) {
+         t.setOpen("UI/Popup", true);
+         t.settle();
+       },
        {"popup"}},
+      {"popup opening, not yet settled: it owns the screen and nothing reacts",
+       [](ModalTest& t) { t.setOpen("UI/Popup", true); },
+       {}},
       {"popup closing: nothing of it reacts, the screen is free again",
        [](ModalTest& t) {
          t.setOpen("UI/Popup", true);
@@ -112,10 +119,14 @@ TEST_F(ModalTest, TheTopOpenLayerOwnsTheScreenAndClosedOnesDoNotReact) {
        [](ModalTest& t) {
          t.setOpen("UI/Other", true);
          t.setOpen("UI/Popup", true);
+         t.settle();
        },
        {"popup"}},
       {"a modal without an animator is open while shown",
-       [](ModalTest& t) { t.engine.node("UI/Notice").setActive(true); },
+       [](ModalTest& t) {
+         t.engine.node("UI/Notice").setActive(true);
+         t.settle();
+       },
        {"notice"}},
   };
   for (const auto& c : cases) {
@@ -133,6 +144,7 @@ TEST_F(ModalTest, TheTopOpenLayerOwnsTheScreenAndClosedOnesDoNotReact) {
 
 TEST_F(ModalTest, APopupThatStartsClosingUnderTheFingerDoesNotClick) {
   setOpen("UI/Popup", true);
+  settle();
   InputState& input = engine.engine().input();
   input.beginTouch(0, kPopupButton);
   engine.frames(1);
@@ -162,11 +174,51 @@ TEST_F(ModalTest, ComponentsReadingTouchesThemselvesAskWhetherTapsReachThem) {
   EXPECT_TRUE(reachesTaps(engine.tree(), strip));
   setOpen("UI/Popup", true);
   EXPECT_FALSE(reachesTaps(engine.tree(), strip));
+  EXPECT_FALSE(reachesTaps(engine.tree(), popupButton)) << "opening: its controls take no tap yet";
+  settle();
   EXPECT_TRUE(reachesTaps(engine.tree(), popupButton));
   EXPECT_TRUE(reachesTaps(engine.tree(), engine.node("UI/Notice")));  // drawn after the popup
   EXPECT_EQ(topModal(engine.tree()), engine.node("UI/Popup").getComponent<Modal>());
   engine.node("UI/Popup").setActive(false);
   EXPECT_TRUE(reachesTaps(engine.tree(), strip));
+}
+
+// A popup that pops in (0.3 s) in a scene that states a settle time of 0.5 s: the first tap
+// that clicks its button is the first to begin once the popup has been fully shown for 0.5 s,
+// and a popup closed and opened again in one frame starts over.
+TEST_F(ModalTest, APopupTakesNoTapUntilItsOpeningEndedAndTheSceneSettleTimePassed) {
+  std::string scene = kScene;
+  auto replace = [&scene](const std::string& from, const std::string& to) {
+    const auto at = scene.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    scene.replace(at, from.size(), to);
+  };
+  replace(R"({"type": "EventSystem"})", R"({"type": "EventSystem", "popupSettleSeconds": 0.5})");
+  replace(R"("size": [400, 400]},
+   "components": [{"type": "Image", "sprite": "sample_square"}, {"type": "Animator"})",
+          R"("size": [400, 400]},
+   "components": [{"type": "Image", "sprite": "sample_square"}, {"type": "Animator", "controller": "popup"})");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "closed and opened again in the same frame" : "opened once");
+    engine.loadText(scene);
+    setOpen("UI/Screen", true);
+    Probe::journal().clear();
+    setOpen("UI/Popup", true);
+    if (reopened) {
+      engine.harness().waitSeconds(0.4);  // fully shown, part of the settle time gone
+      setOpen("UI/Popup", false);
+      setOpen("UI/Popup", true);
+    }
+    const double opened = engine.engine().time().time;
+    double began = 0;  // the time of the frame in which the last tap's finger went down
+    while (said().empty() && engine.engine().time().time - opened < 2) {
+      began = engine.engine().time().time + 1.0 / 60;
+      tap(kPopupButton);
+    }
+    EXPECT_EQ(said(), Said{"popup"});
+    EXPECT_GE(began - opened, 0.8 - 1e-6) << "0.3 s popping in, then 0.5 s fully shown";
+    EXPECT_LT(began - opened, 0.8 + 2.5 / 60) << "a tap is two frames";
+  }
 }
 
 }  // namespace
