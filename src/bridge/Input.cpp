@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/input/InputGate.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/EventDispatcher.h"
 #include "platform/ui/EventSystem.h"
@@ -15,6 +16,25 @@ namespace {
 const platform::Registration<Input> kInput("Input", [](auto& c) { c.updateOrder(platform::UpdateOrder::kReadsInput); });
 
 const platform::InputState& raw() { return platform::engine().input(); }
+
+// The block is the engine's, so that it holds across scene loads and reaches the dispatcher
+// of every scene; overRideNeeded mirrors it for the game's code. Without a running engine
+// (between a test's engines) there is only overRideNeeded.
+platform::InputGate* gateIfAny() {
+  platform::Engine* engine = platform::Engine::current();
+  return engine ? &engine->inputGate() : nullptr;
+}
+platform::InputGate& gate() { return platform::engine().inputGate(); }
+bool blocked() { return gate().blocked(); }
+
+// The platform's touches the gate lets through: none while blocked, and none of a finger
+// that went down while blocked.
+std::vector<platform::Touch> admitted() {
+  std::vector<platform::Touch> out;
+  for (const platform::Touch& touch : raw().touches)
+    if (gate().admits(touch)) out.push_back(touch);
+  return out;
+}
 
 // The frame in which each key's press was last taken, kept by the engine it belongs to.
 struct TakenKeys {
@@ -48,8 +68,8 @@ std::vector<platform::Touch> Input::touches;
 bool Input::multiTouchEnabled = false;
 int Input::deviceOrientation = 0;
 
-bool Input::GetKey(int key) { return !overRideNeeded && raw().key(key); }
-bool Input::GetKeyDown(int key) { return !overRideNeeded && raw().keyDown(key); }
+bool Input::GetKey(int key) { return !blocked() && raw().key(key); }
+bool Input::GetKeyDown(int key) { return !blocked() && raw().keyDown(key); }
 bool Input::TakeKeyDown(int key) {
   if (!GetKeyDown(key)) return false;
   const std::uint64_t now = platform::engine().time().frameCount;
@@ -59,29 +79,32 @@ bool Input::TakeKeyDown(int key) {
   return true;
 }
 
-bool Input::GetKeyUp(int key) { return !overRideNeeded && raw().keyUp(key); }
-bool Input::GetMouseButton(int button) { return !overRideNeeded && raw().mouseButton(button); }
-bool Input::GetMouseButtonDown(int button) { return !overRideNeeded && raw().mouseButtonDown(button); }
-bool Input::GetMouseButtonUp(int button) { return !overRideNeeded && raw().mouseButtonUp(button); }
+bool Input::GetKeyUp(int key) { return !blocked() && raw().keyUp(key); }
+bool Input::GetMouseButton(int button) { return !blocked() && raw().mouseButton(button); }
+bool Input::GetMouseButtonDown(int button) { return !blocked() && raw().mouseButtonDown(button); }
+bool Input::GetMouseButtonUp(int button) { return !blocked() && raw().mouseButtonUp(button); }
 
 platform::Touch Input::GetTouch(int i) {
-  const auto& live = raw().touches;
-  if (overRideNeeded || i < 0 || static_cast<std::size_t>(i) >= live.size()) return platform::Touch{};
+  const auto live = admitted();
+  if (i < 0 || static_cast<std::size_t>(i) >= live.size()) return platform::Touch{};
   return live[static_cast<std::size_t>(i)];
 }
 
 void Input::TurnOffUserInteraction() {
   last = platform::EventDispatcher::current();
   if (last) last->setEnabled(false);
+  if (platform::InputGate* g = gateIfAny()) g->block(raw());
   overRideNeeded = true;
 }
 
 void Input::TurnOnUserInteraction() {
-  if (!overRideNeeded) return;
-  if (last && stillLive(last)) {
+  platform::InputGate* g = gateIfAny();
+  if (!overRideNeeded && !(g && g->blocked())) return;
+  if (g && last && stillLive(last)) {
     last->setEnabled(true);
     last->makeCurrent();
   }
+  if (g) g->release();
   overRideNeeded = false;
 }
 
@@ -92,9 +115,10 @@ void Input::update() {
   mousePosition = {in.pointer.x, in.pointer.y, 0};
   deviceOrientation = in.deviceOrientation;
   acceleration = in.acceleration;
+  overRideNeeded = blocked();
   if (!overRideNeeded) {
-    touchCount = static_cast<int>(in.touches.size());
-    touches = in.touches;
+    touches = admitted();
+    touchCount = static_cast<int>(touches.size());
     mouseScrollDelta = in.scroll;
   } else {
     touchCount = 0;

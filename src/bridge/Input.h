@@ -14,7 +14,9 @@ class EventDispatcher;
 // The component copies the platform's input once per frame into class-wide fields; the
 // gate can block all user input, reporting nothing pressed, no touches, the pointer far
 // off screen, and switching the UI event dispatcher off so that no button reacts.
-// The state is class-wide and survives scene loads; the block does not nest.
+// The block itself is the engine's (platform::InputGate): it survives scene loads, every
+// scene's dispatcher asks it, and a finger that went down while blocked stays unseen until
+// it is lifted. The block does not nest.
 class Input : public platform::Component {
  public:
   static platform::EventDispatcher* last;       // the dispatcher that was current when input was blocked
@@ -22,7 +24,7 @@ class Input : public platform::Component {
   static const platform::Vec3 outsite;          // the pointer reported while blocked
   static platform::Vec3 mousePosition;          // copied every frame; outsite while blocked
   static platform::Vec2 mouseScrollDelta;       // the wheel this frame, in notches; zero while blocked
-  static bool overRideNeeded;                   // true while input is blocked
+  static bool overRideNeeded;                   // true while input is blocked (the engine's gate)
   static int touchCount;                        // 0 while blocked
   static std::vector<platform::Touch> touches;  // empty while blocked
   static bool multiTouchEnabled;                // copied when the component is created

@@ -122,6 +122,7 @@ void Engine::step(double deltaSeconds) {
   finishPendingLoads();
   deliverHostCallbacks();
   tree_.runStarts();
+  inputGate_.watch(input_);
   tree_.runUpdates();
   tree_.tasks().resumeFrameWaits();
   tree_.tasks().runDueCalls();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/image/Picture.h"
+#include "platform/input/InputGate.h"
 #include "platform/input/InputState.h"
 #include "platform/scene/FrameTime.h"
 #include "platform/scene/SceneLoader.h"
@@ -70,6 +71,7 @@ class Engine {
   HostCallbacks& hostCallbacks() { return *hostCallbacks_; }
   UrlOpener& urls() { return *services_.urls; }
   InputState& input() { return input_; }
+  InputGate& inputGate() { return inputGate_; }  // the player's input blocked or not, across scene loads
   FrameTime& time() { return time_; }
 
   // Scene loading by name. loadScene switches at the end of the current frame (at once
@@ -117,6 +119,7 @@ class Engine {
   SceneLoader loader_;
   SceneTree tree_;
   InputState input_;
+  InputGate inputGate_;
   FrameTime time_;
   std::optional<std::string> pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <variant>
 
+#include "bridge/Input.h"
 #include "editor/GameManager.h"
 #include "menus/MenuManager.h"
 #include "platform/anim/Animator.h"
@@ -46,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
                                            "menus_own_taps.txt", "pending_navigation.txt", "closing_chooser.txt",
                                            "load_with_hair_open.txt", "double_tap_look.txt",
                                            "reopen_while_closing.txt"));
+
+// The faults of the host's input block, each a script run from the start ("Loading"), so
+// that the block meets a scene load and the dispatcher of the scene loaded after it.
+class BlockScenario : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BlockScenario, RunsFromTheStart) {
+  TestEngine game(kWidth, kHeight);
+  game.load("Loading");
+  runScenario(game, "input", GetParam());
+  Input::TurnOnUserInteraction();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BlockScenario, ::testing::Values("block_across_load.txt", "finger_across_block.txt"));
 
 // ---- the real game driven by a finger at node positions
 

@@ -27,7 +27,9 @@ class InputGate : public ::testing::Test {
   TestEngine game;
 };
 
-TEST_F(InputGate, BlockedItReportsNothingFromTheFirstCopyAndTheRealInputFromTheFirstCopyAfter) {
+// A finger down across the block stays unseen until it is lifted (it must never click);
+// from the first copy after the release, new touches and keys are reported.
+TEST_F(InputGate, BlockedItReportsNothingFromTheFirstCopyAndNewInputFromTheFirstCopyAfter) {
   raw().beginTouch(0, {100, 200});
   raw().pressKey(platform::kKeyEscape);
   game.engine().tree().runUpdates();
@@ -46,7 +48,11 @@ TEST_F(InputGate, BlockedItReportsNothingFromTheFirstCopyAndTheRealInputFromTheF
 
   Input::TurnOnUserInteraction();
   game.engine().tree().runUpdates();
+  EXPECT_EQ(Input::touchCount, 0) << "the finger down when the block began";
+  raw().beginTouch(1, {300, 400});
+  game.engine().tree().runUpdates();
   EXPECT_EQ(Input::touchCount, 1);
+  EXPECT_EQ(Input::GetTouch(0).position, (platform::Vec2{300, 400}));
   EXPECT_TRUE(Input::GetKeyDown(platform::kKeyEscape));
 }
 

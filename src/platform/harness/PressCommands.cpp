@@ -25,6 +25,7 @@ std::string whyUnreachable(Harness& h, const std::string& path, const Button& bu
   if (!button.interactable()) return named(path) + " is not interactable";
   if (!modalsAllowInteraction(node)) return named(path) + " is on a popup or menu that is closing or closed";
   if (!button.canReact()) return named(path) + " is under a canvas group whose controls do not react";
+  if (h.engine().inputGate().blocked()) return "input is blocked: the host turned the user's interaction off";
   EventDispatcher* dispatcher = EventDispatcher::current();
   if (!dispatcher) return "input is blocked: no UI event dispatcher is current";
   if (!dispatcher->enabled()) return "input is blocked: the UI event dispatcher is switched off";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/InputGate.h"
 #include "platform/input/InputState.h"
 #include "platform/scene/SceneTree.h"
 #include "platform/ui/Button.h"
@@ -41,15 +42,22 @@ void EventDispatcher::makeCurrent() { gCurrent = this; }
 void EventDispatcher::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (on) return;
+  if (!on) releaseAll();
+}
+
+void EventDispatcher::releaseAll() {
   for (auto& [finger, pointer] : pointers_) release(pointer);
   pointers_.clear();
 }
 
-void EventDispatcher::process(SceneTree& tree, const InputState& input) {
-  if (!enabled_) return;
+void EventDispatcher::process(SceneTree& tree, const InputState& input, const InputGate& gate) {
+  if (!enabled_ || gate.blocked()) {
+    releaseAll();
+    return;
+  }
   dropVanished(tree);
   for (const Touch& touch : input.touches) {
+    if (!gate.admits(touch)) continue;
     // A touch that went down and moved or ended within one frame shows no began phase.
     bool unseen = !pointers_.count(touch.fingerId);
     if (unseen && touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Stationary)

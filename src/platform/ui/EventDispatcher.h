@@ -7,6 +7,7 @@
 namespace platform {
 
 class Button;
+class InputGate;
 class InputState;
 class SceneTree;
 class ScrollStrip;
@@ -33,8 +34,9 @@ class EventDispatcher {
   double settleSeconds() const { return settleSeconds_; }
   void setSettleSeconds(double seconds) { settleSeconds_ = seconds; }
   void setEnabled(bool on);  // off: touches in progress are let go, nothing reacts
-  // Reads one frame of touches; the mouse arrives as finger 0.
-  void process(SceneTree& tree, const InputState& input);
+  // Reads one frame of touches; the mouse arrives as finger 0. While `gate` blocks, every
+  // finger is let go of, and touches the gate drops are never seen.
+  void process(SceneTree& tree, const InputState& input, const InputGate& gate);
   // A finger's tap at `at` (pixels) that goes down and up at once: what a finger would click
   // there is clicked, what covers it or cannot react takes it. For keyboard play.
   void tap(SceneTree& tree, Vec2 at);
@@ -50,6 +52,7 @@ class EventDispatcher {
   void move(SceneTree& tree, Pointer& pointer, Vec2 at);
   void end(SceneTree& tree, Pointer& pointer, Vec2 at, bool cancelled);
   void release(Pointer& pointer);
+  void releaseAll();
   void dropVanished(SceneTree& tree);
 
   bool enabled_ = true;

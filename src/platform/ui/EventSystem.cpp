@@ -26,8 +26,10 @@ void EventSystem::onEnable() { dispatcher_.makeCurrent(); }
 
 void EventSystem::update() {
   if (EventDispatcher::current() != &dispatcher_) return;
-  dispatcher_.process(engine().tree(), engine().input());
-  if (dispatcher_.enabled()) focus_.process(engine().tree(), engine().input(), dispatcher_, focusRing_);
+  const InputGate& gate = engine().inputGate();
+  dispatcher_.process(engine().tree(), engine().input(), gate);
+  if (dispatcher_.enabled() && !gate.blocked())
+    focus_.process(engine().tree(), engine().input(), dispatcher_, focusRing_);
 }
 
 }  // namespace platform
