@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/text/FontFaces.h"
 
@@ -13,9 +15,17 @@ namespace {
 // One stretch drawn with one face in one colour.
 struct Piece {
   std::string text;
-  TTF_Font* face = nullptr;
+  TTF_Font* face = nullptr;  // open while the text is being laid out
+  int faceKey = -1;          // the face in the layout's table, to open it again for drawing
   Color color;
   int width = 0;
+};
+
+// A face by what opens it: faces are closed between layouts, so a drawing opens them again.
+struct FaceKey {
+  std::filesystem::path file;
+  int size = 0;
+  int style = 0;
 };
 
 struct Line {
@@ -77,7 +87,10 @@ struct Attempt {
 
 class Layout {
  public:
-  Layout(const TextRequest& request, Attempt attempt) : request_(request), attempt_(attempt) { lines_.emplace_back(); }
+  Layout(const TextRequest& request, Attempt attempt, std::vector<FaceKey>& faceKeys)
+      : request_(request), attempt_(attempt), faceKeys_(faceKeys) {
+    lines_.emplace_back();
+  }
 
   std::vector<Line> run() {
     for (const TextRun& run : request_.runs) addRun(run);
@@ -87,25 +100,56 @@ class Layout {
   }
 
  private:
-  std::vector<TTF_Font*> faces(const TextRun& run) const {
+  // A run's faces in fallback order, each opened when a character first needs it: a Latin
+  // text never opens the CJK face, whose opening alone costs tens of milliseconds. Each face
+  // used is also named in the layout's table, so a band drawn later can open it again.
+  class RunFaces {
+   public:
+    RunFaces(const Font& font, int size, int style, std::vector<FaceKey>& keys)
+        : files_(font.faces()),
+          size_(size),
+          style_(style),
+          open_(files_.size(), nullptr),
+          keyOf_(files_.size(), -1),
+          keys_(keys) {}
+    std::size_t count() const { return files_.size(); }
+    TTF_Font* at(std::size_t i) {
+      if (!open_[i]) open_[i] = FontFaces::global().face(files_[i], size_, style_);
+      return open_[i];
+    }
+    int key(std::size_t i) {
+      if (keyOf_[i] < 0) {
+        keyOf_[i] = static_cast<int>(keys_.size());
+        keys_.push_back({files_[i], size_, style_});
+      }
+      return keyOf_[i];
+    }
+
+   private:
+    std::vector<std::filesystem::path> files_;
+    int size_, style_;
+    std::vector<TTF_Font*> open_;
+    std::vector<int> keyOf_;
+    std::vector<FaceKey>& keys_;
+  };
+
+  RunFaces faces(const TextRun& run) {
     int size = std::max(1, static_cast<int>(std::lround(run.size * request_.pixelsPerUnit * attempt_.scale)));
     int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
-    std::vector<TTF_Font*> out;
-    for (const auto& file : request_.font.faces()) out.push_back(FontFaces::global().face(file, size, style));
-    return out;
+    return RunFaces(request_.font, size, style, faceKeys_);
   }
 
-  TTF_Font* faceFor(char32_t c, const std::vector<TTF_Font*>& faces) const {
-    if (c == ' ' && !word_.empty()) return word_.back().face;
-    for (TTF_Font* f : faces)
-      if (TTF_GlyphIsProvided32(f, c)) return f;
-    return faces.front();
+  std::pair<TTF_Font*, int> faceFor(char32_t c, RunFaces& faces) const {
+    if (c == ' ' && !word_.empty()) return {word_.back().face, word_.back().faceKey};
+    for (std::size_t i = 0; i < faces.count(); ++i)
+      if (TTF_GlyphIsProvided32(faces.at(i), c)) return {faces.at(i), faces.key(i)};
+    return {faces.at(0), faces.key(0)};
   }
 
   void addRun(const TextRun& run) {
-    auto runFaces = faces(run);
-    if (runFaces.empty()) return;
-    if (!emptyLineFace_) emptyLineFace_ = runFaces.front();
+    RunFaces runFaces = faces(run);
+    if (runFaces.count() == 0) return;
+    if (!emptyLineFace_) emptyLineFace_ = runFaces.at(0);
     for (std::size_t at = 0; at < run.text.size();) {
       std::size_t from = at;
       char32_t c = nextChar(run.text, at);
@@ -118,9 +162,9 @@ class Layout {
       if (breaksBetween(previous_, c) || (attempt_.breakWords && wordTooWideWith(run.text.substr(from, at - from))))
         endWord();
       previous_ = c;
-      TTF_Font* face = faceFor(c, runFaces);
+      const auto [face, faceKey] = faceFor(c, runFaces);
       if (word_.empty() || word_.back().face != face || !(word_.back().color == run.color))
-        word_.push_back({{}, face, run.color, 0});
+        word_.push_back({{}, face, faceKey, run.color, 0});
       word_.back().text.append(run.text, from, at - from);
     }
   }
@@ -163,6 +207,7 @@ class Layout {
 
   const TextRequest& request_;
   Attempt attempt_;
+  std::vector<FaceKey>& faceKeys_;
   std::vector<Line> lines_;
   std::vector<Piece> word_;
   TTF_Font* emptyLineFace_ = nullptr;
@@ -222,7 +267,7 @@ void cutLine(Line& line, int width, bool rtl) {
   int dotsWidth = 0;
   TTF_SizeUTF8(edge.face, dots.c_str(), &dotsWidth, nullptr);
   while (!line.pieces.empty() && widthOf(line) + dotsWidth > width) dropEdgeCharacter(line, rtl);
-  Piece ellipsis{dots, edge.face, edge.color, dotsWidth};
+  Piece ellipsis{dots, edge.face, edge.faceKey, edge.color, dotsWidth};
   if (rtl)
     line.pieces.insert(line.pieces.begin(), std::move(ellipsis));
   else
@@ -245,13 +290,13 @@ void cutToBox(std::vector<Line>& lines, const TextRequest& request, bool rtl) {
 
 // The lines of a text that fits its box: at its size when it can, else smaller down to the
 // floor, then wrapped (long words broken) and, if still too large, cut with an ellipsis.
-std::vector<Line> fittedLines(const TextRequest& request, bool& cut) {
+std::vector<Line> fittedLines(const TextRequest& request, bool& cut, std::vector<FaceKey>& faceKeys) {
   cut = false;
   Attempt attempt{1, request.wrap, false};
-  if (!request.fit || request.boxWidth <= 0 || request.boxHeight <= 0) return Layout(request, attempt).run();
+  if (!request.fit || request.boxWidth <= 0 || request.boxHeight <= 0) return Layout(request, attempt, faceKeys).run();
   for (int step = 0;; ++step) {
     attempt.scale = std::max(request.minScale, 1 - 0.1f * static_cast<float>(step));
-    std::vector<Line> lines = Layout(request, attempt).run();
+    std::vector<Line> lines = Layout(request, attempt, faceKeys).run();
     if (fitsBox(lines, request)) return lines;
     if (attempt.scale <= request.minScale) break;
   }
@@ -259,7 +304,7 @@ std::vector<Line> fittedLines(const TextRequest& request, bool& cut) {
   const bool rtl = rightToLeft(request);
   attempt.wrap = !rtl;
   attempt.breakWords = request.wrap && !rtl;
-  std::vector<Line> lines = Layout(request, attempt).run();
+  std::vector<Line> lines = Layout(request, attempt, faceKeys).run();
   if (fitsBox(lines, request)) return lines;
   cutToBox(lines, request, rtl);
   cut = true;
@@ -269,9 +314,9 @@ std::vector<Line> fittedLines(const TextRequest& request, bool& cut) {
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 // Draws `piece` with its top-left corner at (x, y) of `out` (rows top down), over what is there.
-void drawPiece(Picture& out, const Piece& piece, int x, int y) {
+void drawPiece(Picture& out, const Piece& piece, TTF_Font* face, int x, int y) {
   if (piece.text.empty()) return;
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.face, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!glyphs) return;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(glyphs);
@@ -344,11 +389,14 @@ struct PlacedLine {
 
 struct TextBlock::Lines {
   std::vector<PlacedLine> placed;
+  std::vector<FaceKey> faces;  // what each piece's face index names
 };
 
 TextBlock layOutText(const TextRequest& request) {
+  FontFaces::global().closeUnused();  // no face handed out is held between layouts
   bool cut = false;
-  std::vector<Line> lines = fittedLines(request, cut);
+  std::vector<FaceKey> faceKeys;
+  std::vector<Line> lines = fittedLines(request, cut, faceKeys);
   int width = 0, height = 0;
   for (const Line& l : lines) {
     width = std::max(width, l.width);
@@ -372,6 +420,7 @@ TextBlock layOutText(const TextRequest& request) {
     placed->placed.push_back({std::move(line), x, y});
     y += lineHeight;
   }
+  placed->faces = std::move(faceKeys);
   block.lines_ = std::move(placed);
   return block;
 }
@@ -390,7 +439,9 @@ Picture TextBlock::drawBand(int top, int rows) const {
     if (at.y + 2 * at.line.height < top || at.y - at.line.height > top + rows) continue;
     int x = at.x;
     for (const Piece& piece : at.line.pieces) {
-      drawPiece(band, piece, x, at.y - top + at.line.ascent - TTF_FontAscent(piece.face));
+      const FaceKey& key = lines_->faces.at(static_cast<std::size_t>(piece.faceKey));
+      TTF_Font* face = FontFaces::global().face(key.file, key.size, key.style);
+      drawPiece(band, piece, face, x, at.y - top + at.line.ascent - TTF_FontAscent(face));
       x += piece.width;
     }
   }
