@@ -167,6 +167,8 @@ void waitForFrameEnd(Uint64 frameStart) {
 int runDesktop(Engine& engine, const DesktopLaunch& launch) {
   const int width = launch.width, height = launch.height;
   SdlVideo video;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  debugLog(std::string("Video driver: ") + (driver ? driver : "none"));
   DesktopSettings settings = loadSettings(launch.settingsFile);
   if (settings.log) log().setEcho(true);
   if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
@@ -196,7 +198,7 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
     if (engine.exitRequested()) break;
     waitForFrameEnd(frameStart);
   }
-  saveSettings(launch.settingsFile, remembered(window.get(), settings, engine));
+  if (!launch.settingsFile.empty()) saveSettings(launch.settingsFile, remembered(window.get(), settings, engine));
   engine.shutdown();
   engine.setDrawer(nullptr);
   return 0;
