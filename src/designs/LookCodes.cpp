@@ -51,17 +51,30 @@ void leaveOut(lookcode::Parts& parts, lookcode::Part part) {
 
 }  // namespace
 
+std::string captureLookCode() {
+  GirlClass::Girl look;
+  look.fillWithData();
+  std::string unknown;
+  const auto parts = LookCatalogue::shipped().numbersOf(look, &unknown);
+  if (!parts) throw platform::PlatformError("the " + unknown + " worn has no number in the look catalogue");
+  return lookcode::encode(*parts);
+}
+
+platform::PngTexts lookCodeText() {
+  try {
+    return {{kLookCodeKeyword, captureLookCode()}};
+  } catch (const platform::PlatformError& e) {
+    platform::debugLog(std::string("The picture carries no look code: ") + e.what());
+    return {};
+  }
+}
+
 void LookCodes::tell(const std::string& text) { picture_notice::open(notice, noticeText, text); }
 
 void LookCodes::copyLookCode() {
   AudioManager::PlayClick();
   try {
-    GirlClass::Girl look;
-    look.fillWithData();
-    std::string unknown;
-    const auto parts = LookCatalogue::shipped().numbersOf(look, &unknown);
-    if (!parts) throw platform::PlatformError("the " + unknown + " worn has no number in the look catalogue");
-    const std::string code = lookcode::encode(*parts);
+    const std::string code = captureLookCode();
     platform::clipboard(platform::engine()).setText(code);
     platform::debugLog("Look code copied: " + code);
     tell(localText("look.code_copied", {{"code", grouped(code)}}));

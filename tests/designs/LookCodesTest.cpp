@@ -6,6 +6,8 @@
 #include "designs/LookCatalogue.h"
 #include "designs/LookCode.h"
 #include "platform/host/Clipboard.h"
+#include "platform/image/Png.h"
+#include "platform/io/DataFolder.h"
 #include "platform/store/MemoryStore.h"
 #include "support/GameScenePaths.h"
 #include "support/TestEngine.h"
@@ -59,6 +61,9 @@ wait 0.6)");
   EXPECT_EQ(game.sprite(kCapture + "dressesContainerCapture"), game.sprite(kDressItems + "Item00"));
   EXPECT_NE(noticeText().find(clipboard().substr(0, 5) + " "), std::string::npos) << noticeText();
   EXPECT_TRUE(game.isOpen("ExportNotice"));
+  // The photo that is shared carries the same code.
+  const auto photoFile = game.engine().files().readAll("temp.png");
+  EXPECT_EQ(platform::readPngTexts(photoFile), (platform::PngTexts{{"Mirelle look code", clipboard()}}));
 }
 
 TEST_F(LookCodesByFinger, APastedCodePutsOnWhatIsOwnedAndLeavesOutWhatIsLocked) {
