@@ -1,50 +1,45 @@
-// Peak memory of the game program over a scripted play through every screen and every
-// chooser, headless at 1080x1920 with every frame drawn, as a window would.
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
+// Peak memory of the game program over a whole play, headless at 1080x1920 with every frame
+// drawn, as a window would: every chooser of the main and dress-up screens, the capture
+// screen, a photo taken and saved, back to the main screen, the load menu, the saved slot
+// loaded. The floor: the same program drawing its first screen, nothing played.
 #include "platform/store/SqliteStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 #include "support/Goal.h"
 #include "support/Processes.h"
+#include "support/Scripts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileText(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// After the walkthrough (which ends on the capture screen): the rest of the play.
+const char* kPhotoSavedAndSlotLoaded =
+    "press DressCapture/CameraButton\n"
+    "wait 1.2\n"
+    "expect file temp.png\n"
+    "press PhotoPanel/SaveButton\n"
+    "expect store Save1 1\n"
+    "wait 3.5\n"
+    "press PhotoPanel/CloseButton\n"
+    "wait 1.5\n"
+    "press DressCapture/BackButton\n"
+    "wait 1.5\n"
+    "press MainDressUp/BackButton\n"
+    "wait 1.5\n"
+    "expect active MainCustomGirl true\n"
+    "press MainCustomGirl/LoadButton\n"
+    "wait 1.5\n"
+    "expect active DressLoading/Slot1/LoadSave1 true\n"
+    "tap 320 530\n"  // the first slot's card
+    "wait 1.5\n"
+    "expect active MainDressUp true\n"
+    "expect sprite MainDressUp/DressUpStage/tshirtContainerDressUp tshirt02\n"
+    "wait 1\n";
 
-// The walkthrough of the editor's tests, with the items it needs owned first. Its taps are
-// written for a 540x960 screen; this one is twice as large.
-std::string scaledTaps(const std::string& walk) {
-  std::istringstream in(walk);
-  std::ostringstream out;
-  for (std::string line; std::getline(in, line);) {
-    float x = 0, y = 0;
-    if (std::sscanf(line.c_str(), "tap %f %f", &x, &y) == 2)
-      out << "tap " << x * 2 << " " << y * 2 << "\n";
-    else
-      out << line << "\n";
-  }
-  return out.str();
-}
-
-fs::path writeFullPlay(const fs::path& folder) {
-  fs::path scenarios = fs::path(MIRELLE_SOURCE_DIR) / "tests" / "scenarios" / "editor";
-  std::ostringstream script;
-  std::istringstream owned(fileText(scenarios / "owned.txt"));
-  for (std::string line; std::getline(owned, line);)
-    if (!line.empty() && line[0] != '#') script << "set \"" << line << "\" \"\"\n";
-  script << scaledTaps(fileText(scenarios / "dress_every_category.txt"));
-  fs::path file = folder / "full_play.txt";
-  std::ofstream(file) << script.str();
+fs::path writeScript(const fs::path& folder, const std::string& name, const std::string& text) {
+  fs::path file = folder / name;
+  std::ofstream(file) << text;
   return file;
 }
 
@@ -56,19 +51,28 @@ void takeDailyReward(const fs::path& data) {
   store.save();
 }
 
-void BM_PeakMemoryOfFullPlay(benchmark::State& state) {
-  long peakKb = 0;
-  for (auto _ : state) {
-    auto folder = bench::freshFolder("mirelle-bench-memory");
-    takeDailyReward(folder / "data");
-    auto run = bench::runGame({"--headless", "--size", "1080x1920", "--draw-every-frame", "--scene", "GameScene",
-                               "--data", (folder / "data").string(), "--out", (folder / "out").string(), "--script",
-                               writeFullPlay(folder).string()});
-    if (run.status != 0) state.SkipWithError("the scripted play failed");
-    peakKb = run.peakRssKb;
-  }
-  bench::reportGoal(state, "peak RSS, headless full play at 1080x1920 drawn every frame", "MB", peakKb / 1024.0, 150);
+// Peak resident memory of the game playing `script`, in MB; negative when the play failed.
+double peakMb(const std::string& script) {
+  auto folder = bench::freshFolder("mirelle-bench-memory");
+  takeDailyReward(folder / "data");
+  auto run = bench::runGame({"--headless", "--size", "1080x1920", "--draw-every-frame", "--scene", "GameScene",
+                             "--data", (folder / "data").string(), "--out", (folder / "out").string(), "--script",
+                             writeScript(folder, "play.txt", script).string()});
+  return run.status == 0 ? static_cast<double>(run.peakRssKb) / 1024.0 : -1;
 }
-BENCHMARK(BM_PeakMemoryOfFullPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryOfWholePlay(benchmark::State& state) {
+  constexpr const char* kRow =
+      "peak RSS, headless whole play at 1080x1920 drawn every frame (every chooser, capture, photo saved, "
+      "back to main, load menu, slot loaded; floor: the first screen alone)";
+  double peak = 0, floor = 0;
+  for (auto _ : state) {
+    floor = peakMb("wait 0.5\n");
+    peak = peakMb(bench::ownedItems() + bench::dressEveryCategory() + kPhotoSavedAndSlotLoaded);
+  }
+  if (peak < 0 || floor < 0) return bench::refuse(state, kRow, "the scripted play failed");
+  bench::reportGoal(state, kRow, "MB", peak, 150, floor);
+}
+BENCHMARK(BM_PeakMemoryOfWholePlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,10 +5,20 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
   // A file that may not grow (ulimit -f) must fail the write, not kill the game: the store
   // then keeps its changes in memory and tells the player.
   std::signal(SIGXFSZ, SIG_IGN);
+#if defined(__GLIBC__)
+  // Pictures and textures are megabytes each and come and go with the screens. With a fixed
+  // threshold they are mapped apart and go back to the system when freed; glibc's own
+  // threshold rises with the first large free and then keeps them in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   app::Options options;
   try {
     options = app::parseCommandLine({argv + 1, argv + argc});

@@ -24,12 +24,12 @@ class Menu : public platform::Component {
   void LoadScene(const std::string& levelName);  // switches scenes at the end of the frame, unchecked
   void LoadSceneAsync(const std::string& levelName);      // builds the scene in the background, unchecked
   void DisableObject(const std::string& gameObjectName);  // hides the active node of that name, if any
-  void PlayDay();  // shows the daily reward's day mark (bound to the reward popup's animation)
+  void PlayDay();              // shows the daily reward's day mark (bound to the reward popup's animation)
+  bool isBlackScreen() const;  // the transition screen, named "BlackScreen"
 
   void awake() override;   // takes the animator, fills the anchor area, starts the black screen closed
   void update() override;  // the black screen starts a WaitForTransition each frame it is open
 
  private:
-  bool isBlackScreen() const;
   platform::Task WaitForTransition();  // 0.5 s, then the next menu if still open
 };

@@ -82,6 +82,15 @@ void MenuManager::ShowMenu(Menu* menu) {
   closeAndHide(CurrentMenu);
   open(menu);
   ParticleManager();
+  releaseLeftScreen(menu);
+}
+
+// A screen left behind gives its textures back at once rather than minutes later. Not while
+// the black screen stands between two screens: the next one is not shown yet and needs much
+// of what the last one drew (the girl); it is let go when the next screen comes.
+void MenuManager::releaseLeftScreen(const Menu* shown) {
+  if (!shown || shown->isBlackScreen()) return;
+  if (platform::FrameDrawer* drawer = platform::engine().drawer()) drawer->releaseUnshown(platform::engine().tree());
 }
 
 void MenuManager::ShowLoadMenu(Menu* menu) {
@@ -97,8 +106,10 @@ void MenuManager::ShowLoadMenu(Menu* menu) {
 void MenuManager::ExitLoadMenu() {
   closeAndHide(CurrentMenu);
   platform::debugLog("Odjava" + (oldMenu ? oldMenu->node().name() : std::string()));
-  open(std::exchange(oldMenu, nullptr));
+  Menu* back = std::exchange(oldMenu, nullptr);
+  open(back);
   ParticleManager();
+  releaseLeftScreen(back);
 }
 
 void MenuManager::CloseMenu(Menu* menu) {

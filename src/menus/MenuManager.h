@@ -66,6 +66,7 @@ class MenuManager : public platform::Component {
 
  private:
   void open(Menu* menu);                                    // makes it current, shows it, sets its IsOpen
+  static void releaseLeftScreen(const Menu* shown);         // the hidden menu's textures go
   void prepareOpening(platform::Animator* animator) const;  // logs the opening and shows the node
   Menu* menuAt(std::size_t index) const;          // the Menu of disabledObjects[index]; logs when there is none
   void openPanel(platform::Animator* animator);   // IsOpen := true; a pending hide of it is dropped

@@ -50,6 +50,9 @@ class FrameDrawer {
   // its layout rectangle fills a picture of width x height pixels (straight alpha). The
   // screen and the last drawn frame are left as they are. Throws PlatformError.
   virtual Picture drawSubtree(const Node& root, int width, int height);
+  // A screen was left: what the scene does not show now (hidden nodes, whatever their
+  // opacity) lets go of its textures, so the next screen does not pay for the last one.
+  virtual void releaseUnshown(const SceneTree& /*tree*/) {}
 };
 
 // The running game: the scene tree, the facilities, and the frame loop. One engine is

@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/ScreenMapping.h"
+#include "platform/log/Log.h"
 #include "platform/desktop/WindowPlace.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"
@@ -166,6 +167,8 @@ void waitForFrameEnd(Uint64 frameStart) {
 int runDesktop(Engine& engine, const DesktopLaunch& launch) {
   const int width = launch.width, height = launch.height;
   SdlVideo video;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  debugLog(std::string("Video driver: ") + (driver ? driver : "none"));
   DesktopSettings settings = loadSettings(launch.settingsFile);
   if (settings.log) log().setEcho(true);
   if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);

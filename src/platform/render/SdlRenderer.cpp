@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 #include "platform/Error.h"
 #include "platform/log/Log.h"
@@ -145,6 +146,10 @@ SDL_Rect SdlRenderer::toOutput(Rect r) const {
 }
 
 void SdlRenderer::drawSprite(const Sprite& sprite, Rect screenRect, Color tint) {
+  if (shownSprites_) {
+    if (sprite) shownSprites_->insert(sprite.id());
+    return;
+  }
   float alpha = tint.a * opacity_;
   if (!sprite || alpha <= 0) return;
   SDL_Rect dst = toOutput(screenRect);
@@ -160,6 +165,15 @@ void SdlRenderer::drawSprite(const Sprite& sprite, Rect screenRect, Color tint) 
   } else if (look.texture) {
     SDL_RenderCopy(renderer_, look.texture, nullptr, &dst);
   }
+}
+
+// The walk of a frame over the shown nodes, with nothing drawn: what it would draw stays.
+void SdlRenderer::releaseUnshown(const SceneTree& tree) {
+  std::unordered_set<std::uint64_t> shown;
+  shownSprites_ = &shown;
+  for (const auto& root : tree.roots()) drawNode(*root, 1);  // a drawable's failure is caught and logged there
+  shownSprites_ = nullptr;
+  textures_.keepOnly(shown);
 }
 
 void SdlRenderer::present() {

@@ -29,6 +29,7 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   void present() override;                                                // shows the frame (window only)
   Picture readPixels(int x, int y, int width, int height) override;       // lower-left origin; 0 size = whole screen
   Picture drawSubtree(const Node& root, int width, int height) override;  // into a target texture
+  void releaseUnshown(const SceneTree& tree) override;
 
   void setViewport(SDL_Rect viewport);  // where the screen sits in the output
   SDL_Rect viewport() const { return viewport_; }
@@ -36,6 +37,7 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   SDL_Renderer* sdl() const { return renderer_; }
   std::string name() const;  // SDL's name of the renderer: "software", "opengl", ...
   std::size_t textureCount() const { return textures_.size(); }
+  std::size_t textureBytes() const { return textures_.bytes(); }
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
@@ -52,6 +54,8 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   SDL_Rect viewport_{0, 0, 0, 0};
   float opacity_ = 1;
   std::optional<SDL_Rect> clip_;  // the masks' overlap in effect, output pixels
+  // While set, drawing only notes which sprites the shown nodes would draw.
+  std::unordered_set<std::uint64_t>* shownSprites_ = nullptr;
   // Where screen rectangles land in the output: identity for the screen, the subtree's
   // rectangle onto the whole target while drawing a subtree offscreen.
   struct Mapping {

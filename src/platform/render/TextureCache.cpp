@@ -20,6 +20,10 @@ bool sameSize(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
 
 constexpr SDL_Color kPlain{255, 255, 255, 255};
 
+std::size_t pixelBytes(SDL_Point size) {
+  return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+}
+
 std::uint8_t times(std::uint8_t value, std::uint8_t factor) {
   return static_cast<std::uint8_t>((value * factor + 127) / 255);
 }
@@ -90,7 +94,9 @@ TextureCache::Variant* TextureCache::find(Entry& entry, SDL_Color tint, SDL_Poin
 
 TextureCache::Variant& TextureCache::make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size) {
   entry.lastMade = frame_;
-  return entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size)});
+  Variant& made = entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size)});
+  if (made.texture) bytes_ += pixelBytes(size);
+  return made;
 }
 
 // The texture to copy. A look (size and modulation) drawn in the frame before as well is
@@ -162,8 +168,41 @@ SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Po
 }
 
 void TextureCache::destroy(Variant& variant) {
-  if (variant.texture) SDL_DestroyTexture(variant.texture);
+  if (variant.texture) {
+    SDL_DestroyTexture(variant.texture);
+    bytes_ -= pixelBytes(variant.size);
+  }
   variant.texture = nullptr;
+}
+
+// The textures drawn longest ago go until all fit; those of the frame just drawn stay.
+void TextureCache::keepWithinBudget() {
+  if (bytes_ <= kByteBudget) return;
+  std::vector<std::pair<std::uint64_t, Variant*>> byAge;
+  for (auto& [id, entry] : entries_)
+    for (Variant& v : entry.variants)
+      if (v.texture && v.lastDrawn + 1 < frame_) byAge.emplace_back(v.lastDrawn, &v);
+  std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::unordered_set<const Variant*> freed;
+  for (auto& [drawn, variant] : byAge) {
+    if (bytes_ <= kByteBudget) break;
+    destroy(*variant);
+    freed.insert(variant);
+  }
+  for (auto& [id, entry] : entries_)
+    std::erase_if(entry.variants, [&](const Variant& v) { return freed.contains(&v); });
+}
+
+void TextureCache::keepOnly(const std::unordered_set<std::uint64_t>& shown) {
+  for (auto& [id, entry] : entries_) {
+    if (shown.contains(id)) continue;
+    std::erase_if(entry.variants, [this](Variant& v) {
+      bool drawnNow = v.lastDrawn == frame_;
+      if (!drawnNow) destroy(v);
+      return !drawnNow;
+    });
+    if (entry.variants.empty()) Sprite::releasePicture(entry.lifetime);
+  }
 }
 
 void TextureCache::endFrame() {
@@ -186,6 +225,7 @@ void TextureCache::endFrame() {
     if (entry.lastMade + kSettledFrames == frame_) Sprite::releasePicture(entry.lifetime);
     ++it;
   }
+  keepWithinBudget();
 }
 
 void TextureCache::setRenderer(SDL_Renderer* renderer) {

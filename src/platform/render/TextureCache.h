@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/Sprite.h"
@@ -32,6 +33,9 @@ struct SpriteLook {
 //  - Opaque pictures are copied without blending while drawn at full opacity.
 //  - A texture not drawn for kUnusedFrames frames is freed; a sprite's decoded picture is
 //    let go once its textures stopped changing (a library sprite decodes again if needed).
+//  - All textures together stay within kByteBudget (4 bytes a pixel): past it, the ones
+//    drawn longest ago go first; what the frame just drawn needs is always kept. A screen
+//    left behind lets go of its textures at once through keepOnly().
 // Textures are freed once every handle to their sprite is gone. Main thread only.
 class TextureCache {
  public:
@@ -39,6 +43,8 @@ class TextureCache {
   static constexpr std::size_t kScaledSizesPerSprite = 4;
   static constexpr std::uint64_t kUnusedFrames = 600;
   static constexpr std::uint64_t kSettledFrames = 60;
+  // Six full screens at 1080x1920: a screen, its chooser and the popup over it, with room.
+  static constexpr std::size_t kByteBudget = 48u << 20;
 
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
@@ -48,8 +54,12 @@ class TextureCache {
   // What to draw for `sprite` at `size` pixels with colour and alpha modulation; SDL calls
   // are made only when the modulation or blending changes.
   SpriteLook look(const Sprite& sprite, SDL_Color modulation, SDL_Point size);
-  void endFrame();                                      // frees textures unused or of sprites nobody holds
-  void clear();                                         // frees every texture
+  void endFrame();  // frees textures unused or of sprites nobody holds
+  void clear();     // frees every texture
+  // Frees the textures (and decoded pictures) of every sprite outside `shown` that was not
+  // drawn in the frame under way: a screen left behind, kept are the ones on screen now.
+  void keepOnly(const std::unordered_set<std::uint64_t>& shown);
+  std::size_t bytes() const { return bytes_; }          // of every texture there is
   void setRenderer(SDL_Renderer* renderer);             // frees every texture; later ones are made for `renderer`
   std::size_t size() const { return entries_.size(); }  // sprites with textures (or a fill colour)
 
@@ -83,11 +93,13 @@ class TextureCache {
   Variant* find(Entry& entry, SDL_Color tint, SDL_Point size);
   Variant& make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size);
   SDL_Texture* create(const Sprite& sprite, SDL_Color bake, SDL_Point size);
-  static void destroy(Variant& variant);
+  void destroy(Variant& variant);
+  void keepWithinBudget();
 
   SDL_Renderer* renderer_;
   bool bakeTints_ = false;
   std::uint64_t frame_ = 1;
+  std::size_t bytes_ = 0;
   std::unordered_map<std::uint64_t, Entry> entries_;
 };
 

@@ -79,25 +79,41 @@ class Layout {
   }
 
  private:
-  std::vector<TTF_Font*> faces(const TextRun& run) const {
+  // A run's faces in fallback order, each opened when a character first needs it: a Latin
+  // text never opens the CJK face, whose opening alone costs tens of milliseconds.
+  class RunFaces {
+   public:
+    RunFaces(const Font& font, int size, int style)
+        : files_(font.faces()), size_(size), style_(style), open_(files_.size(), nullptr) {}
+    std::size_t count() const { return files_.size(); }
+    TTF_Font* at(std::size_t i) {
+      if (!open_[i]) open_[i] = FontFaces::global().face(files_[i], size_, style_);
+      return open_[i];
+    }
+
+   private:
+    std::vector<std::filesystem::path> files_;
+    int size_, style_;
+    std::vector<TTF_Font*> open_;
+  };
+
+  RunFaces faces(const TextRun& run) const {
     int size = std::max(1, static_cast<int>(std::lround(run.size * request_.pixelsPerUnit)));
     int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
-    std::vector<TTF_Font*> out;
-    for (const auto& file : request_.font.faces()) out.push_back(FontFaces::global().face(file, size, style));
-    return out;
+    return RunFaces(request_.font, size, style);
   }
 
-  TTF_Font* faceFor(char32_t c, const std::vector<TTF_Font*>& faces) const {
+  TTF_Font* faceFor(char32_t c, RunFaces& faces) const {
     if (c == ' ' && !word_.empty()) return word_.back().face;
-    for (TTF_Font* f : faces)
-      if (TTF_GlyphIsProvided32(f, c)) return f;
-    return faces.front();
+    for (std::size_t i = 0; i < faces.count(); ++i)
+      if (TTF_GlyphIsProvided32(faces.at(i), c)) return faces.at(i);
+    return faces.at(0);
   }
 
   void addRun(const TextRun& run) {
-    auto runFaces = faces(run);
-    if (runFaces.empty()) return;
-    if (!emptyLineFace_) emptyLineFace_ = runFaces.front();
+    RunFaces runFaces = faces(run);
+    if (runFaces.count() == 0) return;
+    if (!emptyLineFace_) emptyLineFace_ = runFaces.at(0);
     for (std::size_t at = 0; at < run.text.size();) {
       std::size_t from = at;
       char32_t c = nextChar(run.text, at);
@@ -213,6 +229,7 @@ std::optional<TextAlignment> parseAlignment(std::string_view text) {
 }
 
 TextPicture rasterizeText(const TextRequest& request) {
+  FontFaces::global().closeUnused();  // no face of an earlier text is held any more
   std::vector<Line> lines = Layout(request).run();
   int width = 0, height = 0;
   for (const Line& l : lines) {

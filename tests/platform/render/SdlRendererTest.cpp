@@ -4,6 +4,7 @@
 
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "support/TestEngine.h"
 
@@ -145,6 +146,74 @@ TEST_F(SdlRendererTest, DrawsASubtreeAloneOffscreenWithStraightAlpha) {
   EXPECT_EQ(pixel(alone, 41, 78), (std::array<int, 4>{0, 0, 255, 255}));
   EXPECT_NEAR(pixel(alone, 38, 81)[3], 128, 1);
   EXPECT_EQ(renderer->readPixels(0, 0, 0, 0), screen);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Screens of sprites, one shown at a time, at the sprites' own size (4 MB each as textures).
+struct Screens {
+  static constexpr int kSide = 1024;
+  Screens() : renderer(makeHeadlessRenderer(kSide, kSide)) {
+    engine.engine().setDrawer(renderer.get());
+    engine.loadText(R"({"nodes": [{"name": "Root"}]})");
+  }
+  Node& add(std::uint8_t shade) {
+    Node& node = engine.tree().roots().front()->createChild("screen" + std::to_string(screens.size()));
+    node.rect().anchorMin = {0, 0};
+    node.rect().anchorMax = {1, 1};
+    Picture picture{kSide, kSide, std::vector<std::uint8_t>(static_cast<std::size_t>(kSide) * kSide * 4, shade)};
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+    picture.rgba[0] = 0;  // not of one colour, so that it is drawn from a texture
+    node.addComponent<Image>().setSprite(Sprite::fromPicture(std::move(picture), {0, 0}, "s"));
+    screens.push_back(&node);
+    return node;
+  }
+  void show(std::size_t which) {
+    for (std::size_t i = 0; i < screens.size(); ++i) screens[i]->setActive(i == which);
+    renderer->draw(engine.tree());
+  }
+  testing_support::TestEngine engine{kSide, kSide};
+  std::unique_ptr<SdlRenderer> renderer;
+  std::vector<Node*> screens;
+};
+
+constexpr std::size_t kScreenBytes = std::size_t(Screens::kSide) * Screens::kSide * 4;
+
+TEST(TextureBudgetTest, TexturesStayWithinTheBudgetAndTheLastDrawnAreKept) {
+  Screens s;
+  const std::size_t count = TextureCache::kByteBudget / kScreenBytes + 4;
+  for (std::size_t i = 0; i < count; ++i) s.add(static_cast<std::uint8_t>(100 + i));
+  for (std::size_t i = 0; i < count; ++i) {
+    s.show(i);
+    EXPECT_LE(s.renderer->textureBytes(), TextureCache::kByteBudget) << "after screen " << i;
+  }
+  EXPECT_EQ(s.renderer->textureBytes(), TextureCache::kByteBudget / kScreenBytes * kScreenBytes);
+  // The screen shown last was not made again: drawing it anew adds nothing.
+  const std::size_t before = s.renderer->textureBytes();
+  s.show(count - 1);
+  EXPECT_EQ(s.renderer->textureBytes(), before);
+  Picture frame = s.renderer->readPixels(10, 10, 1, 1);
+  EXPECT_EQ(frame.rgba[0], 100 + count - 1) << "still drawn right";
+}
+
+TEST(TextureBudgetTest, LeavingAScreenReleasesWhatIsNotShownAnyMore) {
+  Screens s;
+  s.add(90);
+  s.add(120);
+  s.show(0);
+  s.show(1);
+  ASSERT_EQ(s.renderer->textureBytes(), 2 * kScreenBytes);
+  s.engine.engine().drawer()->releaseUnshown(s.engine.tree());
+  EXPECT_EQ(s.renderer->textureBytes(), kScreenBytes) << "the hidden screen's texture is gone";
+  s.screens[1]->addComponent<CanvasGroup>().alpha = 0;  // a shown screen keeps its texture at any opacity
+  s.engine.engine().drawer()->releaseUnshown(s.engine.tree());
+  EXPECT_EQ(s.renderer->textureBytes(), kScreenBytes);
+  s.show(0);
+  EXPECT_EQ(s.renderer->readPixels(10, 10, 1, 1).rgba[0], 90) << "the screen shown again is drawn again";
 }
 
 }  // namespace
