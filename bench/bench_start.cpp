@@ -36,7 +36,7 @@ void BM_StartToFirstGameFrame(benchmark::State& state) {
   for (auto _ : state)
     for (int i = 0; i < 5; ++i) {
       auto data = bench::freshFolder("mirelle-bench-start");
-      auto run = bench::runGame({"--size", "540x960", "--data", data.string(), "--report-start"});
+      auto run = bench::runGame({"--size", "540x960", "--data", data.string(), "--report-start", "--log"});
       drawn = bench::windowDrawnFrom(run.output);
       if (drawn.dummy()) return bench::refuse(state, kRow, bench::WindowDrawn::kDummyRefusal);
       starts.push_back(run.status == 0 ? secondsAfter(run.output) : -1);

@@ -16,6 +16,7 @@
 #include "platform/host/RecordingHost.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/PackedFolders.h"
 #include "platform/io/PicturesFolder.h"
 #include "platform/io/Resources.h"
@@ -27,6 +28,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/ProcessClock.h"
+#include "texts/LocalTexts.h"
 
 namespace app {
 
@@ -48,15 +50,21 @@ struct Setup {
   platform::ManualClock* virtualClock = nullptr;
 };
 
-Setup makeServices(const Options& options) {
+// `reader`: for a copy that must write nothing (another holds the data folder): the store's
+// entries are read as they stand and every save fails.
+Setup makeServices(const Options& options, const fs::path& data, bool reader = false) {
   Setup setup;
   auto& s = setup.services;
-  fs::path data = platform::resolveDataFolder(options.dataFolder);
   // The store lives in a folder of its own so that the data folder holds only the game's files.
   std::error_code folderError;  // a folder that cannot be made shows up as a store that cannot be opened
   fs::create_directories(data / "prefs", folderError);
+  const fs::path storeFile = data / "prefs" / platform::kStoreFileName;
   try {
-    s.store = std::make_unique<platform::SqliteStore>(data / "prefs" / platform::kStoreFileName);
+    if (reader)
+      s.store = std::make_unique<platform::UnavailableStore>("the game is already running on this data folder",
+                                                             platform::SqliteStore::peek(storeFile));
+    else
+      s.store = std::make_unique<platform::SqliteStore>(storeFile);
   } catch (const platform::PlatformError& e) {
     // The game is still playable; the player is told that progress cannot be saved.
     platform::warningLog(std::string("The key-value store cannot be opened; playing without saving: ") + e.what());
@@ -87,7 +95,7 @@ Setup makeServices(const Options& options) {
     setup.pictures = data / "Pictures";  // a headless run keeps its pictures to itself
     s.urls = std::make_unique<platform::RecordingUrlOpener>();
   } else {
-    setup.pictures = platform::resolvePicturesFolder();
+    setup.pictures = platform::resolvePicturesFolder(data);
     s.host = std::make_unique<platform::DesktopHost>(setup.pictures, platform::loadDesktopService());
     s.urls = std::make_unique<platform::SystemUrlOpener>();
   }
@@ -137,19 +145,46 @@ platform::FrameObserver startReporter() {
   };
 }
 
+// A second copy on a data folder that a running game holds would let both spend the same
+// coins: it says so (in the player's language, with a window) and brings up nothing that
+// could write: no store opened for writing, no scene.
+int refuseSecondCopy(const Options& options, const fs::path& data) {
+  if (options.headless) {
+    std::cerr << "The game is already running on the data folder " << data.string()
+              << "; close it first, or give another --data\n";
+    return kExitAlreadyRunning;
+  }
+  Setup setup = makeServices(options, data, /*reader=*/true);
+  platform::Engine engine(std::move(setup.services));
+  engine.tree().setScreenSize(options.width, options.height);
+  try {
+    engine.loadSceneNow("AlreadyRunning");
+    // No settings file: this window must not change what the running game remembers.
+    platform::runDesktop(engine, {.width = options.width, .height = options.height, .sizeGiven = true});
+  } catch (const std::exception& e) {
+    // No window could be opened: say it where a window-less start is seen.
+    std::cerr << localText("notice.already_running") << " (" << e.what() << ")\n";
+  }
+  return kExitAlreadyRunning;
+}
+
 }  // namespace
 
 int runGame(const Options& options) {
   // A player's terminal shows warnings and errors; the whole log goes to the log file.
   platform::log().setEcho(options.echoLog);
+  const fs::path data = platform::resolveDataFolder(options.dataFolder);
+  const platform::DataFolderLock lock(data);  // held until the game ends
+  // Before the log file is opened: that would set the running copy's log aside.
+  if (lock.state() == platform::DataFolderLock::State::taken) return refuseSecondCopy(options, data);
   if (!options.headless) {
     platform::log().setWarningEcho(true);
-    platform::log().openFile(platform::defaultLogFile());
+    if (const fs::path logFile = platform::defaultLogFile(); !logFile.empty()) platform::log().openFile(logFile);
   }
   // Headless runs keep the log for the dump from the very start, so what opening the store
   // reports (a file set aside, say) is there too.
   if (options.headless) platform::log().setCapture(true);
-  Setup setup = makeServices(options);
+  Setup setup = makeServices(options, data);
   platform::ManualClock* clock = setup.virtualClock;
   if (options.headless && !clock) {
     // Headless runs are repeatable: the local clock is virtual unless a start is given.

@@ -8,6 +8,7 @@
 #include "platform/Error.h"
 #include "platform/io/BoundedJson.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/UserFolders.h"
 #include "platform/log/Excerpt.h"
 #include "platform/log/Log.h"
 
@@ -48,10 +49,9 @@ std::optional<int> readInt(const json& doc, const char* key, int low, int high, 
 }  // namespace
 
 fs::path defaultSettingsFile() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  fs::path folder = config && *config ? fs::path(config) : fs::path(home ? home : ".") / ".config";
-  return folder / "mirelle2d" / "settings.json";
+  if (auto folder = xdgFolder("XDG_CONFIG_HOME", ".config")) return *folder / "mirelle2d" / "settings.json";
+  debugLog("No home folder (HOME and XDG_CONFIG_HOME unset or relative): the window's settings are not kept");
+  return {};
 }
 
 DesktopSettings loadSettings(const fs::path& file) {

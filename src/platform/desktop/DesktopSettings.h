@@ -20,7 +20,8 @@ struct DesktopSettings {
   bool operator==(const DesktopSettings&) const = default;
 };
 
-// $XDG_CONFIG_HOME/mirelle2d/settings.json, else ~/.config/mirelle2d/settings.json.
+// $XDG_CONFIG_HOME/mirelle2d/settings.json, else ~/.config/mirelle2d/settings.json; empty
+// (logged) without a home folder: the settings are then not kept.
 std::filesystem::path defaultSettingsFile();
 
 // A missing file gives the defaults. A file that cannot be read as settings is logged with what

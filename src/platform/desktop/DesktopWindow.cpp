@@ -197,7 +197,7 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
     if (engine.exitRequested()) break;
     waitForFrameEnd(frameStart);
   }
-  saveSettings(launch.settingsFile, remembered(window.get(), settings, engine));
+  if (!launch.settingsFile.empty()) saveSettings(launch.settingsFile, remembered(window.get(), settings, engine));
   engine.shutdown();
   engine.setDrawer(nullptr);
   return 0;

@@ -11,6 +11,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/PackedFolders.h"
 #include "platform/io/PicturesFolder.h"
+#include "platform/io/UserFolders.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 
@@ -28,11 +29,6 @@ std::string joined(const std::vector<std::string>& args) {
   return out;
 }
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
 // Reads XDG_PICTURES_DIR="$HOME/..." from the user-dirs file, where the variable is set.
 std::optional<std::filesystem::path> xdgPicturesDir(const std::filesystem::path& userDirs, const std::string& home) {
   std::ifstream in(userDirs);
@@ -42,7 +38,10 @@ std::optional<std::filesystem::path> xdgPicturesDir(const std::filesystem::path&
     if (!line.starts_with(kKey)) continue;
     std::string value = line.substr(kKey.size());
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    if (value.starts_with("$HOME")) value = home + value.substr(5);
+    if (value.starts_with("$HOME")) {
+      if (home.empty()) return std::nullopt;
+      value = home + value.substr(5);
+    }
     if (!value.empty() && value.front() == '/') return value;
   }
   return std::nullopt;
@@ -50,13 +49,11 @@ std::optional<std::filesystem::path> xdgPicturesDir(const std::filesystem::path&
 
 }  // namespace
 
-std::filesystem::path resolvePicturesFolder() {
-  const std::string home = environment("HOME");
-  const std::string config = environment("XDG_CONFIG_HOME");
-  const std::filesystem::path configFolder =
-      config.empty() ? std::filesystem::path(home) / ".config" : std::filesystem::path(config);
-  if (auto pictures = xdgPicturesDir(configFolder / "user-dirs.dirs", home)) return *pictures;
-  return std::filesystem::path(home) / "Pictures";
+std::filesystem::path resolvePicturesFolder(const std::filesystem::path& dataFolder) {
+  const auto home = userFolder("HOME");
+  if (auto config = xdgFolder("XDG_CONFIG_HOME", ".config"))
+    if (auto pictures = xdgPicturesDir(*config / "user-dirs.dirs", home ? home->string() : "")) return *pictures;
+  return home ? *home / "Pictures" : dataFolder / "Pictures";
 }
 
 std::optional<SimulatedService> loadDesktopService() {

@@ -44,7 +44,8 @@ std::optional<SimulatedService> loadDesktopService();
 
 // The user's pictures folder, as `xdg-user-dir PICTURES` gives it: XDG_PICTURES_DIR from
 // ~/.config/user-dirs.dirs (or $XDG_CONFIG_HOME/user-dirs.dirs), read directly rather than
-// by running that script, else $HOME/Pictures.
-std::filesystem::path resolvePicturesFolder();
+// by running that script, else $HOME/Pictures; without a home folder (HOME unset or
+// relative), the data folder's "Pictures".
+std::filesystem::path resolvePicturesFolder(const std::filesystem::path& dataFolder);
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 
 #include "platform/Error.h"
 #include "platform/io/FileNames.h"
+#include "platform/io/UserFolders.h"
 
 namespace platform {
 
@@ -198,12 +199,10 @@ std::filesystem::path resolveDataFolder(const std::optional<std::string>& option
 #endif
   } else if (auto dir = environment("MIRELLE_DATA_DIR")) {
     folder = *dir;
-  } else if (auto xdg = environment("XDG_DATA_HOME")) {
-    folder = std::filesystem::path(*xdg) / "mirelle2d";
-  } else if (auto home = environment("HOME")) {
-    folder = std::filesystem::path(*home) / ".local" / "share" / "mirelle2d";
+  } else if (auto xdg = xdgFolder("XDG_DATA_HOME", ".local/share")) {
+    folder = *xdg / "mirelle2d";
   } else {
-    throw PlatformError("no data folder: pass one, or set MIRELLE_DATA_DIR or HOME");
+    throw PlatformError("no data folder: pass one, or set MIRELLE_DATA_DIR or HOME (a full path)");
   }
   std::error_code error;
   std::filesystem::create_directories(*folder, error);

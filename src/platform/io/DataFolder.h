@@ -42,7 +42,8 @@ class DataFolder {
 };
 
 // The data folder to use: `option` if given, else (on a phone) SDL's internal storage path,
-// else $MIRELLE_DATA_DIR, else $XDG_DATA_HOME/mirelle2d, else $HOME/.local/share/mirelle2d.
+// else $MIRELLE_DATA_DIR, else $XDG_DATA_HOME/mirelle2d, else $HOME/.local/share/mirelle2d
+// (relative XDG_DATA_HOME and HOME are ignored).
 // Created when missing; throws PlatformError when it cannot be.
 std::filesystem::path resolveDataFolder(const std::optional<std::string>& option);
 

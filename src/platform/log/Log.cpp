@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/io/UserFolders.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -72,12 +74,8 @@ void debugLog(std::string_view line) { log().write(line); }
 void warningLog(std::string_view line) { log().write(line, LogLevel::Warning); }
 
 fs::path defaultLogFile() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  const char* home = std::getenv("HOME");
-  // A relative XDG path is not one (the XDG rules say to ignore it).
-  fs::path folder =
-      state && fs::path(state).is_absolute() ? fs::path(state) : fs::path(home ? home : ".") / ".local" / "state";
-  return folder / "mirelle2d" / "mirelle.log";
+  auto folder = xdgFolder("XDG_STATE_HOME", ".local/state");
+  return folder ? *folder / "mirelle2d" / "mirelle.log" : fs::path();
 }
 
 }  // namespace platform

@@ -47,7 +47,8 @@ Log& log();                              // the process-wide log
 void debugLog(std::string_view line);    // log().write(line)
 void warningLog(std::string_view line);  // log().write(line, LogLevel::Warning)
 
-// $XDG_STATE_HOME/mirelle2d/mirelle.log, else ~/.local/state/mirelle2d/mirelle.log.
+// $XDG_STATE_HOME/mirelle2d/mirelle.log, else ~/.local/state/mirelle2d/mirelle.log; empty
+// without a home folder (HOME and XDG_STATE_HOME unset or relative).
 std::filesystem::path defaultLogFile();
 
 }  // namespace platform

@@ -43,8 +43,8 @@ class TextureCache {
   static constexpr std::size_t kScaledSizesPerSprite = 4;
   static constexpr std::uint64_t kUnusedFrames = 600;
   static constexpr std::uint64_t kSettledFrames = 60;
-  // Six full screens at 1080x1920: a screen, its chooser and the popup over it, with room.
-  static constexpr std::size_t kByteBudget = 48u << 20;
+  // Four full screens at 1080x1920: a screen, its chooser and the popup over it.
+  static constexpr std::size_t kByteBudget = 32u << 20;
 
   explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();

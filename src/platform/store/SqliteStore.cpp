@@ -255,6 +255,18 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
   }
 }
 
+StoreEntries SqliteStore::peek(const std::filesystem::path& file) {
+  StoreEntries entries;
+  try {
+    if (std::filesystem::is_regular_file(file) && !std::filesystem::is_symlink(file)) openForReading(file, entries);
+  } catch (const PlatformError&) {
+    entries.clear();
+  } catch (const CorruptStore&) {
+    entries.clear();
+  }
+  return entries;
+}
+
 SqliteStore::SqliteStore(const std::filesystem::path& file) : SqliteStore(file, open(file)) {}
 
 SqliteStore::SqliteStore(std::filesystem::path file, Opened opened)

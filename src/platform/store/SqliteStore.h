@@ -27,6 +27,9 @@ class SqliteStore : public BufferedStore {
   SqliteStore& operator=(const SqliteStore&) = delete;
 
   const std::filesystem::path& file() const { return file_; }  // the database file
+  // The entries of the file as it stands, read without writing anything (nothing created, set
+  // aside or recovered), for a copy of the game that must not write; none when unreadable.
+  static StoreEntries peek(const std::filesystem::path& file);
 
  protected:
   void commit(const Changes& changes) override;  // one transaction for all changes

@@ -24,7 +24,7 @@ class FontFaces {
   void closeUnused();  // down to kMostOpen faces; call when no face handed out is in use
   std::size_t openCount() const { return open_.size(); }
 
-  static constexpr std::size_t kMostOpen = 16;
+  static constexpr std::size_t kMostOpen = 8;
 
  private:
   struct Open {

@@ -78,18 +78,25 @@ TEST(ResolvePicturesFolderTest, ReadsTheUserDirsFileElseUsesHomePictures) {
   testing_support::ScopedEnvironment environment{"HOME", "XDG_CONFIG_HOME"};
   testing_support::TempFolder temp;
   environment.set("HOME", temp / "home");
-  EXPECT_EQ(resolvePicturesFolder(), temp / "home/Pictures");
+  EXPECT_EQ(resolvePicturesFolder(temp / "data"), temp / "home/Pictures");
 
   std::filesystem::create_directories(temp / "home/.config");
   std::ofstream(temp / "home/.config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
                                                       << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                       << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
-  EXPECT_EQ(resolvePicturesFolder(), temp / "home/Bilder");
+  EXPECT_EQ(resolvePicturesFolder(temp / "data"), temp / "home/Bilder");
 
   environment.set("XDG_CONFIG_HOME", temp / "config");
   std::filesystem::create_directories(temp / "config");
   std::ofstream(temp / "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"/srv/photos\"\n";
-  EXPECT_EQ(resolvePicturesFolder(), "/srv/photos");
+  EXPECT_EQ(resolvePicturesFolder(temp / "data"), "/srv/photos");
+
+  // No home folder, or a relative one: never the folder the game was started from.
+  for (const char* home : {"", "relative/home"}) {
+    environment.set("HOME", home);
+    environment.set("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(resolvePicturesFolder(temp / "data"), temp / "data/Pictures") << home;
+  }
 }
 
 }  // namespace
