@@ -5,6 +5,7 @@
 #include "designs/Capture.h"
 #include "designs/Girl.h"
 #include "designs/LastDesign.h"
+#include "designs/LookPicture.h"
 #include "designs/Restore.h"
 #include "designs/SaveSlots.h"
 #include "editor/GameManager.h"
@@ -52,6 +53,8 @@ const platform::Registration<GirlClass> kGirlClass("GirlClass", [](auto& c) {
   c.field("notOpened", &GirlClass::notOpened);
   c.field("notSaved", &GirlClass::notSaved);
   c.field("opened", &GirlClass::opened);
+  c.field("lookStage", &GirlClass::lookStage);
+  c.field("lookPicture", &GirlClass::lookPicture);
   c.op("fillWithData", &GirlClass::fillWithData);
   c.op("LoadGirl", &GirlClass::LoadGirl);
   c.op("openDesign", &GirlClass::openDesign);
@@ -268,6 +271,7 @@ void GirlClass::saveLastDesign() {
   if (worth) fresh.Save(saveslots::kLastDesignFile);
   store().setInt(saveslots::kLastDesignKey, worth ? 1 : 0);
   store().save();
+  if (worth && lookStage) lookpicture::write(*lookStage, lookpicture::kLastDesignPicture);
 }
 
 void GirlClass::playerLeaves() {
@@ -281,7 +285,9 @@ void GirlClass::lastDesign() {
   if (store().getInt(saveslots::kLastDesignKey, 0) != 1) return;
   store().setInt(saveslots::kLastDesignKey, 0);
   store().save();
-  if (waitingDesignWorthContinuing()) openNotice(lDesign);
+  if (!waitingDesignWorthContinuing()) return;
+  if (lookPicture) lookpicture::show(*lookPicture, lookpicture::kLastDesignPicture);
+  openNotice(lDesign);
 }
 
 // Files written before these checks existed may hold a girl without a body or a fresh start.

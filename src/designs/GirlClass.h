@@ -78,6 +78,8 @@ class GirlClass : public platform::Component {
   platform::Animator* notOpened = nullptr;  // the notice that a design could not be opened
   platform::Animator* notSaved = nullptr;   // the notice that the design could not be saved
   platform::Event opened;                   // what follows a design opened by openDesign (the screen to show)
+  platform::Node* lookStage = nullptr;      // the stage a pause draws as the last design's picture
+  platform::Image* lookPicture = nullptr;   // shows that picture on the lDesign prompt
 
   platform::Color color{0, 0, 0, 0};  // the tint last parsed by a restore
   ObjectContainer* objC = nullptr;    // ObjectContainer::instance, taken at start
@@ -106,11 +108,12 @@ class GirlClass : public platform::Component {
 
   void SaveGirl();  // g into the first free slot with a thumbnail of "temp.png"; success or failed notice
   // The look of the phase on screen (for the load menu, the screen it was opened from; for the
-  // black screen, the one it leads to) as "lastDesign.xml", "LastDesign" := 1. A look without
+  // black screen, the one it leads to) as "lastDesign.xml" with its picture of lookStage as
+  // "lastDesign.png", "LastDesign" := 1. A look without
   // a body writes nothing; the look of a fresh start writes nothing and "LastDesign" := 0.
   void saveLastDesign();
-  // Once per written last design: "LastDesign" := 0, and the lDesign prompt opens when the
-  // file reads back with a girl who is not a fresh start.
+  // Once per written last design: "LastDesign" := 0, and the lDesign prompt opens, with the
+  // look's picture, when the file reads back with a girl who is not a fresh start.
   void lastDesign();
   void loadLastDesign();  // restores "lastDesign.xml" (the prompt's continue control)
   // The player chose to leave (the exit dialog's yes): "LastDesign" := 0, saved, and no pause

@@ -1,11 +1,14 @@
 #include "designs/SavesManager.h"
 
 #include <array>
+#include <utility>
 
 #include "designs/SaveSlots.h"
 #include "editor/Layers.h"
+#include "menus/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
+#include "platform/anim/Animator.h"
 #include "platform/image/Png.h"
 #include "platform/io/DataFolder.h"
 #include "platform/log/Log.h"
@@ -35,7 +38,10 @@ const platform::Registration<SavesManager> kSavesManager("SavesManager", [](auto
   c.field("imgSave4", &SavesManager::imgSave4);
   c.field("imgSave5", &SavesManager::imgSave5);
   c.op("checkForSaved", &SavesManager::checkForSaved);
+  c.field("deleteQuestion", &SavesManager::deleteQuestion);
   c.op("deleteSave", &SavesManager::deleteSave);
+  c.op("askToDelete", &SavesManager::askToDelete);
+  c.op("deleteAsked", &SavesManager::deleteAsked);
 });
 
 // The scene nodes of one slot.
@@ -99,4 +105,18 @@ void SavesManager::deleteSave(const std::string& save) {
   files.remove(saveslots::recordFile(*slot));
   files.remove(saveslots::thumbnailFile(*slot));
   if (platform::Image* image = layers::imageOf(this->*nodesOf(*slot).img)) image->setSprite({});
+}
+
+void SavesManager::askToDelete(const std::string& save) {
+  if (!saveslots::slotOf(save)) {
+    platform::debugLog("askToDelete: \"" + save + "\" is not a slot (Save1 ... Save5); nothing asked");
+    return;
+  }
+  asked_ = save;
+  if (MenuManager::instance && deleteQuestion) MenuManager::instance->PlayOpenInAnimation(deleteQuestion);
+}
+
+void SavesManager::deleteAsked() {
+  if (MenuManager::instance && deleteQuestion) MenuManager::instance->PlayStopInAnimation(deleteQuestion);
+  if (const std::optional<std::string> save = std::exchange(asked_, std::nullopt)) deleteSave(*save);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/scene/Component.h"
 
 namespace platform {
+class Animator;
 class Node;
-}
+}  // namespace platform
 
 // The slot list of the load menu: shows the load and delete controls of each used slot
 // with its thumbnail, and clears a slot on request.
@@ -27,6 +29,7 @@ class SavesManager : public platform::Component {
   platform::Node* imgSave3 = nullptr;
   platform::Node* imgSave4 = nullptr;
   platform::Node* imgSave5 = nullptr;
+  platform::Animator* deleteQuestion = nullptr;  // asks before a slot is deleted
 
   // Each used slot: controls shown, thumbnail read from "SaveN.png" (a bad file shows none
   // and is logged); each free slot: controls hidden. Bound to opening the load menu.
@@ -34,8 +37,14 @@ class SavesManager : public platform::Component {
   // `save` is exactly "Save1" ... "Save5": that slot is freed, its files deleted, its
   // thumbnail removed. Any other value is logged and changes nothing.
   void deleteSave(const std::string& save);
+  // The delete controls: `save` as deleteSave takes it is remembered and deleteQuestion
+  // opens; its yes calls deleteAsked, its no (and the back key) only close it.
+  void askToDelete(const std::string& save);
+  void deleteAsked();  // deletes the slot askToDelete remembered, once, and closes the question
 
  private:
   void showControls(int slot, bool shown);
   void showThumbnail(int slot);
+
+  std::optional<std::string> asked_;  // the slot key deleteQuestion asks about
 };

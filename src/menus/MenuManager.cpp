@@ -177,10 +177,12 @@ void MenuManager::PlayOpenInAnimation(platform::Animator* animator) {
   temp = animator;
 }
 
+// Closing a popup that is not the tracked one leaves the tracked one tracked: the daily
+// reward's collect opens the continue prompt before the reward closes itself.
 void MenuManager::PlayStopInAnimation(platform::Animator* animator) {
   if (!animator) return;
   closePanel(animator);
-  temp = nullptr;
+  if (temp == animator) temp = nullptr;
 }
 
 void MenuManager::PlayStopAnimationChangeMenu() {

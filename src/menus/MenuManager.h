@@ -44,7 +44,8 @@ class MenuManager : public platform::Component {
       platform::Animator* animator);  // opens a panel, closing the open one; the open one closes instead
   void PlayStopAnimation(platform::Animator* animator);    // closes a panel; its node hides 1 s later
   void PlayOpenInAnimation(platform::Animator* animator);  // opens a popup; the tracked one closes instead
-  void PlayStopInAnimation(platform::Animator* animator);  // closes a popup; its node hides 1 s later
+  void PlayStopInAnimation(
+      platform::Animator* animator);  // closes a popup (untracked if it was tracked); hides 1 s later
   // Opening a panel or popup again drops the hide its last closing asked for.
   void PlayStopAnimationChangeMenu();  // closes and hides the open panel and popup at once
 

@@ -7,7 +7,9 @@
 #include <variant>
 
 #include "bridge/Input.h"
+#include "designs/DisableSavedNotification.h"
 #include "editor/GameManager.h"
+#include "menus/BackKeyCloses.h"
 #include "menus/MenuManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -45,8 +47,8 @@ TEST_P(InputScenario, RunsOnAFreshGame) {
 INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
                          ::testing::Values("double_charge.txt", "dialog_owns_taps.txt", "makeup_dialog_owns_taps.txt",
                                            "menus_own_taps.txt", "pending_navigation.txt", "closing_chooser.txt",
-                                           "load_with_hair_open.txt", "double_tap_look.txt",
-                                           "reopen_while_closing.txt"));
+                                           "load_with_hair_open.txt", "double_tap_look.txt", "reopen_while_closing.txt",
+                                           "back_key_closes_top.txt"));
 
 // The faults of the host's input block, each a script run from the start ("Loading"), so
 // that the block meets a scene load and the dispatcher of the scene loaded after it.
@@ -202,16 +204,44 @@ TEST_F(ModalScene, EveryPopupIsModalAndOwnsTheTapsWhileOpen) {
   }
 }
 
-// The back key opens the exit dialog over any screen, but not under an open popup.
-TEST_F(ModalScene, TheBackKeyWaitsForAnOpenPopup) {
-  run("wait 0.5\ntap 540 1800\nwait 1.2\ntap 339 1371\nwait 1\nkey back\nwait 1");
+// The back key closes an open popup (here the purchase dialog, through its cancel) and opens
+// nothing under it; with no popup it opens the exit dialog over any screen or menu, whose
+// controls then own the screen.
+TEST_F(ModalScene, TheBackKeyClosesTheOpenPopupAndOpensNothingUnderIt) {
+  run("wait 0.5\ntap 540 1800\nwait 1.2\ntap 390 1360\nwait 1\nkey back\nwait 1");
   EXPECT_FALSE(game.active("ExitDialog"));
-  run("tap 690 1370\nwait 1.5\nkey back\nwait 1");  // cancel, then back again
+  EXPECT_FALSE(game.isOpen("PurchaseDialog"));
+  run("tap 540 1800\nwait 1.5\nkey back\nwait 1");  // the chooser closed, then back again
   EXPECT_TRUE(game.isOpen("ExitDialog"));
   run("tap 110 100\nwait 1.5");  // the load button under the exit dialog does not react
   EXPECT_FALSE(game.active("DressLoading"));
   run("key back\nwait 1.5\ntap 110 100\nwait 1\nkey back\nwait 1");  // the load menu, then back
   EXPECT_TRUE(game.isOpen("ExitDialog"));
+}
+
+// What the back key does on each popup: closes it through one of its own buttons, or (the
+// daily reward before collect, the notices that close themselves) nothing at all. A popup
+// added without saying so fails here.
+TEST_F(ModalScene, EveryPopupSaysWhatTheBackKeyDoes) {
+  auto keepsTheKey = [](const platform::Node& popup) {
+    return popup.path() == "DailyReward" || popup.getComponent<DisableSavedNotification>();
+  };
+  for (platform::Modal* modal : game.tree().findAll<platform::Modal>(true)) {
+    const platform::Node& popup = modal->node();
+    if (modal->fullScreenMenu || popup.getComponent<PrivacyPolicyLoader>()) continue;  // the loader closes its panel
+    SCOPED_TRACE(popup.path());
+    const BackKeyCloses* back = popup.getComponent<BackKeyCloses>();
+    if (keepsTheKey(popup)) {
+      EXPECT_EQ(back, nullptr) << "this popup keeps the back key";
+      continue;
+    }
+    ASSERT_NE(back, nullptr) << "add {\"type\": \"BackKeyCloses\", \"control\": \"./CloseButton\"} (its own close)";
+    if (!back->control) continue;  // closes the popup itself
+    EXPECT_NE(back->control->getComponent<platform::Button>(), nullptr) << back->control->path();
+    bool own = false;
+    for (const platform::Node* at = back->control; at && !own; at = at->parent()) own = at == &popup;
+    EXPECT_TRUE(own) << back->control->path() << " is not a control of the popup";
+  }
 }
 
 // Every tap-catching element that lies over an open strip's rectangle, seen from the top: a

@@ -38,8 +38,10 @@ constexpr const char* kSkinTone =
     "wait 1.2\npress MainCustomGirl/SkinToneButton\nwait 1.2\n";
 
 constexpr const char* kNotOffered = "wait 3\nexpect visible ContinuePrompt false\n";
+// The prompt shows the picture of the look it offers.
 constexpr const char* kOffered =
-    "wait 1.5\nexpect visible ContinuePrompt true\npress ContinuePrompt/YesButton\nwait 1.5\n";
+    "wait 1.5\nexpect visible ContinuePrompt true\nexpect sprite ContinuePrompt/Look lastDesign.png\n"
+    "screenshot continue_prompt.png\npress ContinuePrompt/YesButton\nwait 1.5\n";
 
 struct Ending {
   const char* name;

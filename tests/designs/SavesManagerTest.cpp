@@ -94,7 +94,7 @@ TEST_F(SaveSlots, WithAllFiveUsedNothingIsWrittenUntilASlotIsDeleted) {
       "press MainDressUp/BackButton\nwait 1\npress MainCustomGirl/LoadButton\nwait 1.5");
   for (int n = 1; n <= 5; ++n)
     EXPECT_TRUE(game.active("DressLoading/Slot" + std::to_string(n) + "/LoadSave" + std::to_string(n)));
-  run("press DressLoading/Slot4/DelSave4");
+  run("press DressLoading/Slot4/DelSave4\nwait 1\npress DeleteQuestion/YesButton");
   EXPECT_EQ(slotKey(4), 0);
   EXPECT_FALSE(game.active("DressLoading/Slot4/LoadSave4"));
   EXPECT_FALSE(game.active("DressLoading/Slot4/DelSave4"));
@@ -151,6 +151,53 @@ TEST_F(SaveSlots, ASlotThatCannotBeReadSaysSoAndLeavesTheLookAsItWas) {
   EXPECT_TRUE(game.logged("LoadGirl: \"Save1.xml\" cannot be opened: "));
   run("wait 3.6\npress DressLoading/BackButton\nwait 1");
   EXPECT_TRUE(game.active("MainCustomGirl"));
+}
+
+// The delete control asks first: its no and the back key keep the design, its yes deletes it.
+TEST_F(SaveSlots, DeletingAsksFirstAndNoOrTheBackKeyKeepTheDesign) {
+  useSlots({1});
+  game.engine().files().writeAll("Save1.xml",
+                                 testing_support::readFile(testing_support::fixturePath("designs/dressed.xml")));
+  start();
+  run("wait 1.5\npress MainCustomGirl/LoadButton\nwait 1.5\npress DressLoading/Slot1/DelSave1\nwait 1");
+  EXPECT_TRUE(game.isOpen("DeleteQuestion"));
+  EXPECT_EQ(game.text("DeleteQuestion/Text"), "Delete this design?");
+  run("key back\nwait 1.2");
+  EXPECT_FALSE(game.active("DeleteQuestion"));
+  EXPECT_FALSE(game.active("ExitDialog")) << "the back key that answers no opens nothing else";
+  EXPECT_TRUE(game.active("DressLoading"));
+  run("press DressLoading/Slot1/DelSave1\nwait 1\npress DeleteQuestion/NoButton\nwait 1.2");
+  EXPECT_FALSE(game.active("DeleteQuestion"));
+  EXPECT_EQ(slotKey(1), 1);
+  EXPECT_TRUE(exists("Save1.xml"));
+  EXPECT_TRUE(game.active("DressLoading/Slot1/LoadSave1"));
+
+  run("press DressLoading/Slot1/DelSave1\nwait 1\npress DeleteQuestion/YesButton\nwait 1.2");
+  EXPECT_FALSE(game.active("DeleteQuestion"));
+  EXPECT_EQ(slotKey(1), 0);
+  EXPECT_FALSE(exists("Save1.xml"));
+  EXPECT_FALSE(game.active("DressLoading/Slot1/LoadSave1"));
+  EXPECT_FALSE(game.active("DressLoading/Slot1/DelSave1"));
+}
+
+// The delete and load controls lie inside the frame drawn on their card (40 of its 440 x 360
+// units from each side).
+TEST_F(SaveSlots, EachSlotsControlsLieInsideTheFrameOfItsCard) {
+  useSlots({1, 2, 3, 4, 5});
+  start();
+  run("wait 1.5\npress MainCustomGirl/LoadButton\nwait 1.5");
+  for (int n = 1; n <= 5; ++n) {
+    const std::string slot = "DressLoading/Slot" + std::to_string(n);
+    const platform::Rect card = game.node(slot).worldRect();
+    const float dx = card.width * 40 / 440, dy = card.height * 40 / 360;
+    for (const std::string control : {"/DelSave" + std::to_string(n), "/LoadSave" + std::to_string(n) + "/Icon"}) {
+      const platform::Rect r = game.node(slot + control).worldRect();
+      EXPECT_GE(r.x, card.x + dx) << slot + control;
+      EXPECT_LE(r.x + r.width, card.x + card.width - dx) << slot + control;
+      EXPECT_GE(r.y, card.y + dy) << slot + control;
+      EXPECT_LE(r.y + r.height, card.y + card.height - dy) << slot + control;
+    }
+  }
 }
 
 TEST_F(SaveSlots, DeletingRemovesTheFilesAndThumbnailAndOnlyExactSlotKeysCount) {
@@ -228,7 +275,7 @@ TEST_F(SaveSlots, ThePromptsContinueControlRestoresTheLastDesignOnTheDressUpScre
   EXPECT_EQ(game.store().getInt("LastDesign", 1), 0);
   run("tap 55 48\nwait 0.5");  // the load button, under the prompt, which owns the taps
   EXPECT_FALSE(game.active("DressLoading"));
-  run("tap 195 574\nwait 1.5");  // the prompt's continue control
+  run("tap 195 645\nwait 1.5");  // the prompt's continue control
   EXPECT_TRUE(game.active("MainDressUp"));
   EXPECT_FALSE(game.isOpen("ContinuePrompt"));
   EXPECT_EQ(game.sprite(kDressUp + "girlContainerDressUp"), "body01");

@@ -286,7 +286,7 @@ TEST_F(EditorScene, TheBackKeyTogglesTheExitDialogUnlessInputIsBlocked) {
   run("key back");
   EXPECT_TRUE(game.active("ExitDialog"));
   EXPECT_TRUE(game.isOpen("ExitDialog"));
-  run("key back");
+  run("wait 0.5\nkey back");  // open: back is its no
   EXPECT_FALSE(game.isOpen("ExitDialog"));
   run("wait 1.1");
   EXPECT_FALSE(game.active("ExitDialog"));

@@ -122,6 +122,8 @@ TEST_F(MenuScene, ThePopupSlotTracksTheLastPopupAndLeavesTheEarlierOneOpen) {
 TEST_F(MenuScene, TheBackKeyOpensAndClosesTheExitPopup) {
   game.run("key escape");
   EXPECT_TRUE(isOpen("ExitDialog"));
+  game.run("key escape\nwait 0.5");
+  EXPECT_TRUE(isOpen("ExitDialog")) << "while it pops in, the back key is taken and does nothing";
   game.run("key escape\nwait 1.05");
   EXPECT_FALSE(isOpen("ExitDialog"));
   EXPECT_FALSE(game.active("ExitDialog"));

@@ -92,7 +92,7 @@ TEST_F(PrivacyPanelTest, AFingerOpensItFollowsItsLinksAndTheBackKeyOrItsButtonCl
   EXPECT_FALSE(game->isOpen("ExitDialog")) << "the back key that closed the panel does not open the exit dialog";
   game->run("key escape");
   EXPECT_TRUE(game->isOpen("ExitDialog")) << "with the panel closed the back key asks to exit";
-  game->run("key escape\nwait 1.1");
+  game->run("wait 0.5\nkey escape\nwait 1.1");  // once it is open, back is its no
 
   game->run(kOpen);
   EXPECT_TRUE(shown());

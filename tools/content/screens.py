@@ -462,7 +462,8 @@ def catalogue():
         box.add(window(2.5, 2.5, w - 5, h - 5)(box))
         add("ui", name, box)
     add("ui", "popup_exit", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["exit"])]))
-    add("ui", "popup_continue", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["load"])]))
+    add("ui", "popup_continue", panel(860, 900, [icon_at(380, 60, 100, CONTROL_ICONS["load"]),
+                                                 window(330, 320, 200, 360)]))
     add("ui", "notice_saved", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["save"])]))
     add("ui", "notice_noroom", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["delete"])]))
     add("ui", "notice_failed", panel(820, 320, [icon_at(60, 100, 110, CONTROL_ICONS["cancel"])]))
