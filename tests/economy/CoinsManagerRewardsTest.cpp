@@ -2,8 +2,10 @@
 // collecting, and the ladder across restarts of the game program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "platform/io/TempFolder.h"
 #include "platform/log/Log.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/ui/Modal.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
@@ -63,6 +67,27 @@ TEST_F(DailyRewardScene, AFirstStartOffersThirtyCoinsAndTheAnimationRevealsTheFi
   EXPECT_FALSE(dayShown(1)) << "the mark waits for the popup's animation";
   game.harness().waitSeconds(0.4);
   for (int day = 1; day <= 5; ++day) EXPECT_EQ(dayShown(day), day == 1) << day;
+}
+
+// The coin burst that collect starts stays under every popup that opens after it (the continue
+// prompt it offers, the languages panel, the exit dialog): the scene draws in tree order, and
+// the burst comes before every popup.
+TEST_F(DailyRewardScene, TheCoinBurstStaysUnderThePopupsThatOpenAfterIt) {
+  std::vector<const platform::Node*> drawn;
+  std::function<void(const platform::Node&)> walk = [&](const platform::Node& node) {
+    drawn.push_back(&node);
+    for (const auto& child : node.children()) walk(*child);
+  };
+  start();
+  for (const auto& root : game.tree().roots()) walk(*root);
+  auto at = [&](const std::string& path) {
+    return std::find(drawn.begin(), drawn.end(), &game.node(path)) - drawn.begin();
+  };
+  for (platform::Modal* modal : game.tree().findAll<platform::Modal>(true))
+    if (!modal->fullScreenMenu) {
+      EXPECT_LT(at("Effects/CoinEffect"), at(modal->node().path()))
+          << modal->node().path() << " is drawn under the burst";
+    }
 }
 
 TEST_F(DailyRewardScene, CollectPaysOnceClosesThePopupPlaysTheCoinEffectAndThenOffersTheLastDesign) {
