@@ -211,6 +211,8 @@ void GirlClass::SaveGirl() {
   openNotice(notSaved);
 }
 
+void GirlClass::replaceSave(int slot) { openNotice(writeSlot(slot) ? success : notSaved); }
+
 // A slot whose record cannot be written (a folder in its place, a full disk) is passed over,
 // so the design goes into the next free one.
 bool GirlClass::writeSlot(int slot) {

@@ -112,6 +112,9 @@ class GirlClass : public platform::Component {
   // "lastDesign.png", "LastDesign" := 1. A look without
   // a body writes nothing; the look of a fresh start writes nothing and "LastDesign" := 0.
   void saveLastDesign();
+  // g into slot `slot` (1 to 5), used or not, with its thumbnail: the success notice, or
+  // the notSaved notice when it cannot be written (the slot keeps its old design).
+  void replaceSave(int slot);
   // Once per written last design: "LastDesign" := 0, and the lDesign prompt opens, with the
   // look's picture, when the file reads back with a girl who is not a fresh start.
   void lastDesign();

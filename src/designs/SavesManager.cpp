@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "designs/GirlClass.h"
 #include "designs/SaveSlots.h"
 #include "editor/Layers.h"
 #include "menus/MenuManager.h"
@@ -39,9 +40,16 @@ const platform::Registration<SavesManager> kSavesManager("SavesManager", [](auto
   c.field("imgSave5", &SavesManager::imgSave5);
   c.op("checkForSaved", &SavesManager::checkForSaved);
   c.field("deleteQuestion", &SavesManager::deleteQuestion);
+  c.field("title", &SavesManager::title);
+  c.field("replaceTitle", &SavesManager::replaceTitle);
+  c.field("photoPanel", &SavesManager::photoPanel);
   c.op("deleteSave", &SavesManager::deleteSave);
   c.op("askToDelete", &SavesManager::askToDelete);
   c.op("deleteAsked", &SavesManager::deleteAsked);
+  c.op("chooseToReplace", &SavesManager::chooseToReplace);
+  c.op("makeRoom", &SavesManager::makeRoom);
+  c.op("slotChosen", &SavesManager::slotChosen);
+  c.op("backFromLoadMenu", &SavesManager::backFromLoadMenu);
 });
 
 // The scene nodes of one slot.
@@ -64,6 +72,10 @@ const SlotNodes& nodesOf(int slot) { return kSlotNodes[static_cast<std::size_t>(
 }  // namespace
 
 void SavesManager::checkForSaved() {
+  replacing_ = false;
+  photoWaits_ = false;
+  layers::show(title, true);
+  layers::show(replaceTitle, false);
   platform::KeyValueStore& store = platform::engine().store();
   for (int slot = 1; slot <= saveslots::kSlots; ++slot) {
     const bool used = saveslots::used(store, slot);
@@ -119,4 +131,35 @@ void SavesManager::askToDelete(const std::string& save) {
 void SavesManager::deleteAsked() {
   if (MenuManager::instance && deleteQuestion) MenuManager::instance->PlayStopInAnimation(deleteQuestion);
   if (const std::optional<std::string> save = std::exchange(asked_, std::nullopt)) deleteSave(*save);
+}
+
+void SavesManager::chooseToReplace() {
+  replacing_ = true;
+  layers::show(title, false);
+  layers::show(replaceTitle, true);
+  // A card now chooses the slot to replace; deleting is the other choice of the notice.
+  for (int slot = 1; slot <= saveslots::kSlots; ++slot) layers::show(this->*nodesOf(slot).del, false);
+}
+
+void SavesManager::makeRoom() { photoWaits_ = true; }
+
+void SavesManager::slotChosen(const std::string& save) {
+  const std::optional<int> slot = saveslots::slotOf(save);
+  if (!slot || !GirlClass::instance) {
+    platform::debugLog("slotChosen: \"" + save + "\" is not a slot (Save1 ... Save5); nothing done");
+    return;
+  }
+  if (!replacing_) {
+    GirlClass::instance->openDesign(saveslots::recordFile(*slot));
+    return;
+  }
+  replacing_ = false;
+  if (MenuManager::instance) MenuManager::instance->ExitLoadMenu();
+  GirlClass::instance->replaceSave(*slot);
+}
+
+void SavesManager::backFromLoadMenu() {
+  const bool reopen = std::exchange(photoWaits_, false) || std::exchange(replacing_, false);
+  if (MenuManager::instance) MenuManager::instance->ExitLoadMenu();
+  if (reopen && MenuManager::instance && photoPanel) MenuManager::instance->PlayOpenInAnimation(photoPanel);
 }

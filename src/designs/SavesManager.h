@@ -30,10 +30,23 @@ class SavesManager : public platform::Component {
   platform::Node* imgSave4 = nullptr;
   platform::Node* imgSave5 = nullptr;
   platform::Animator* deleteQuestion = nullptr;  // asks before a slot is deleted
+  platform::Node* title = nullptr;               // the load menu's title, shown when it lists the slots to open
+  platform::Node* replaceTitle = nullptr;        // shown instead while a slot is chosen to be replaced
+  platform::Animator* photoPanel = nullptr;      // reopened on the way back when a photo waits to be saved
 
   // Each used slot: controls shown, thumbnail read from "SaveN.png" (a bad file shows none
-  // and is logged); each free slot: controls hidden. Bound to opening the load menu.
+  // and is logged); each free slot: controls hidden. Bound to opening the load menu, which
+  // then lists the slots to open.
   void checkForSaved();
+  // The no-room notice's choices, after checkForSaved: a slot card then replaces that slot
+  // with the photo's design (chooseToReplace), or the menu is opened to delete one and the
+  // way back reopens the photo panel to save it (makeRoom).
+  void chooseToReplace();
+  void makeRoom();
+  // A slot card: "SaveN". Replaces slot N with the design (GirlClass::replaceSave) and goes
+  // back while choosing one to replace, else opens it (GirlClass::openDesign).
+  void slotChosen(const std::string& save);
+  void backFromLoadMenu();  // the load menu's back: the photo panel again when a photo waits
   // `save` is exactly "Save1" ... "Save5": that slot is freed, its files deleted, its
   // thumbnail removed. Any other value is logged and changes nothing.
   void deleteSave(const std::string& save);
@@ -47,4 +60,6 @@ class SavesManager : public platform::Component {
   void showThumbnail(int slot);
 
   std::optional<std::string> asked_;  // the slot key deleteQuestion asks about
+  bool replacing_ = false;            // the cards choose the slot to replace
+  bool photoWaits_ = false;           // the load menu was opened to make room for the photo
 };

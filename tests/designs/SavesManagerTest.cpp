@@ -90,7 +90,8 @@ TEST_F(SaveSlots, WithAllFiveUsedNothingIsWrittenUntilASlotIsDeleted) {
   for (int n = 1; n <= 5; ++n) EXPECT_FALSE(exists("Save" + std::to_string(n) + ".xml")) << n;
 
   // The load menu lists all five; deleting the fourth frees it for the next save.
-  run("wait 3.6\npress PhotoPanel/CloseButton\nwait 1.2\npress DressCapture/BackButton\nwait 1\n"
+  run("wait 1\npress NoRoomNotice/NoButton\nwait 1.2\npress PhotoPanel/CloseButton\nwait 1.2\n"
+      "press DressCapture/BackButton\nwait 1\n"
       "press MainDressUp/BackButton\nwait 1\npress MainCustomGirl/LoadButton\nwait 1.5");
   for (int n = 1; n <= 5; ++n)
     EXPECT_TRUE(game.active("DressLoading/Slot" + std::to_string(n) + "/LoadSave" + std::to_string(n)));
@@ -198,6 +199,45 @@ TEST_F(SaveSlots, EachSlotsControlsLieInsideTheFrameOfItsCard) {
       EXPECT_LE(r.y + r.height, card.y + card.height - dy) << slot + control;
     }
   }
+}
+
+// All five used: the no-room notice waits for a choice. Replacing lists the slots with their
+// pictures and the chosen card takes the photo's design; deleting one instead leads back to
+// the photo, which then saves into the freed slot.
+TEST_F(SaveSlots, WithAllFiveUsedThePhotoReplacesAChosenSlotOrWaitsWhileOneIsDeleted) {
+  useSlots({1, 2, 3, 4, 5});
+  const std::string dressed = testing_support::readFile(testing_support::fixturePath("designs/dressed.xml"));
+  for (int n = 1; n <= 5; ++n) game.engine().files().writeAll("Save" + std::to_string(n) + ".xml", dressed);
+  start();
+  run(kToCaptureAndPhoto);
+  run("press PhotoPanel/SaveButton\nwait 3");
+  EXPECT_TRUE(game.isOpen("NoRoomNotice")) << "it waits for a choice";
+  run("press NoRoomNotice/ReplaceButton\nwait 1.5");
+  EXPECT_TRUE(game.active("DressLoading"));
+  EXPECT_TRUE(game.active("DressLoading/ReplaceTitle"));
+  EXPECT_FALSE(game.active("DressLoading/Title"));
+  EXPECT_EQ(game.text("DressLoading/ReplaceTitle"), "Choose a design to replace");
+  run("tap 160 265\nwait 1");  // the first slot's card
+  EXPECT_TRUE(game.isOpen("SavedNotice"));
+  EXPECT_TRUE(game.active("DressCapture"));
+  EXPECT_FALSE(game.active("DressLoading"));
+  EXPECT_TRUE(exists("Save1.png"));
+  GirlClass::Girl replaced, kept;
+  EXPECT_EQ(replaced.Load("Save1.xml").girl[0], "body01");
+  EXPECT_EQ(kept.Load("Save2.xml").girl[0], "body03");
+
+  run("wait 3.6\npress DressCapture/CameraButton\nwait 1.2\npress PhotoPanel/SaveButton\nwait 1\n"
+      "press NoRoomNotice/MakeRoomButton\nwait 1.5");
+  EXPECT_TRUE(game.active("DressLoading/Title"));
+  EXPECT_FALSE(game.active("DressLoading/ReplaceTitle"));
+  run("press DressLoading/Slot4/DelSave4\nwait 1\npress DeleteQuestion/YesButton\nwait 1.2\n"
+      "press DressLoading/BackButton\nwait 1.2");
+  EXPECT_TRUE(game.active("DressCapture"));
+  EXPECT_TRUE(game.isOpen("PhotoPanel")) << "the photo waits to be saved";
+  run("press PhotoPanel/SaveButton");
+  EXPECT_TRUE(game.isOpen("SavedNotice"));
+  EXPECT_EQ(slotKey(4), 1);
+  EXPECT_EQ(replaced.Load("Save4.xml").girl[0], "body01");
 }
 
 TEST_F(SaveSlots, DeletingRemovesTheFilesAndThumbnailAndOnlyExactSlotKeysCount) {
