@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/ScreenMapping.h"
+#include "platform/desktop/SdlClipboard.h"
 #include "platform/desktop/WindowPlace.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"
@@ -176,6 +177,7 @@ struct WindowLoop::State {
     if (settings.log) log().setEcho(true);
     if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
     window = openWindow(launch, settings);
+    engine.provide<Clipboard>(std::make_unique<SdlClipboard>());
     renderer = SdlRenderer::forWindow(window.get(), launch.renderer.value_or(settings.renderer));
     engine.setDrawer(renderer.get());
     engine.setAlwaysDraw(true);
