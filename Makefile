@@ -46,21 +46,35 @@ install: build
 package: build
 	cd build/default && cpack -G DEB
 
-# Every fuzz target for SECONDS on its corpus (seeded from the game's files); a crash fails
-# and leaves its input in build/fuzz/ (make it a regression test under tests/fixtures/).
+# Fuzzing (fuzz/, clang-16, libFuzzer; the PNG target against libpng built from Debian's
+# source with the fuzzing flags, fuzz/libpng.sh). `make fuzz-replay` is CI's step: each target
+# runs once over its seed corpus and the committed findings (tests/fixtures/fuzz/<target>/),
+# no random inputs, so it is the same on any machine. `make fuzz SECONDS=N [SEED=S]` explores
+# from a printed seed (a crash leaves its input in build/fuzz/: commit it as a finding).
+# `make fuzz-long [RUNS=N] [LONG_SECONDS=S]` runs every target to RUNS executions (or S
+# seconds), JOBS side by side, and prints executions, edges and findings per target.
 # AddressSanitizer's quarantine is kept small: with its default, the freed buffers of large
 # pictures piled up towards the memory limit within seconds of PNG fuzzing.
 SECONDS ?= 60
-fuzz: setup
+SEED ?=
+RUNS ?= 10000000
+LONG_SECONDS ?= 7200
+.PHONY: fuzz-build fuzz-replay fuzz-long
+fuzz-build: setup
+	@bash fuzz/libpng.sh build/fuzz/libpng
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash fuzz/seeds.sh build/fuzz/corpus
-	@cd build/fuzz && for t in fuzz_*; do \
-	  [ -x "$$t" ] || continue; \
-	  ASAN_OPTIONS=quarantine_size_mb=64 ./$$t -max_total_time=$(SECONDS) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 corpus/$$t 2>$$t.log \
-	    || { tail -40 $$t.log; exit 1; }; \
-	  echo "$$t: $$(grep -o 'stat::number_of_executed_units: *[0-9]*' $$t.log | grep -o '[0-9]*$$') runs in $(SECONDS) s"; \
-	done
+
+fuzz-replay: fuzz-build
+	@rm -rf build/fuzz/seeds && bash fuzz/seeds.sh build/fuzz/seeds
+	@bash fuzz/replay.sh build/fuzz build/fuzz/seeds
+
+fuzz: fuzz-build
+	@bash fuzz/explore.sh build/fuzz $(SECONDS) $(SEED)
+
+fuzz-long: fuzz-build
+	@bash fuzz/long.sh build/fuzz $(RUNS) $(LONG_SECONDS) $(JOBS) $(SEED)
 
 clean:
 	rm -rf build

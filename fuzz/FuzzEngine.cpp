@@ -16,7 +16,11 @@ namespace fs = std::filesystem;
 
 fs::path fuzzFolder() {
   static const fs::path folder = [] {
-    fs::path f = fs::temp_directory_path() / ("mirelle-fuzz-" + std::to_string(::getpid()));
+    // On a memory file system where there is one: the store's and the data folder's syncs
+    // then reach no disk, and a target that writes a file per input runs millions of inputs.
+    const fs::path memory = "/dev/shm";
+    const fs::path base = fs::is_directory(memory) ? memory : fs::temp_directory_path();
+    fs::path f = base / ("mirelle-fuzz-" + std::to_string(::getpid()));
     fs::create_directories(f);
     return f;
   }();

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Seeds each fuzz target's corpus with the game's own files: scenes, scripts, pictures,
 # a store made by the game's schema, the bridge's real callback messages, design records,
-# the language files and the privacy policy.
+# the language files, the privacy policy and a window's settings file.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 corpus="$1"
-mkdir -p "$corpus"/{fuzz_scene,fuzz_script,fuzz_png,fuzz_store,fuzz_host_callback,fuzz_design,fuzz_language,fuzz_privacy}
+mkdir -p "$corpus"/{fuzz_scene,fuzz_script,fuzz_png,fuzz_store,fuzz_host_callback,fuzz_design,fuzz_language,fuzz_privacy,fuzz_settings}
 # Copies the files found under the given folders, named by their path so none collide.
 seed() {
   local target="$1" pattern="$2"
@@ -34,6 +34,9 @@ if not os.path.exists(path):
 # The first byte picks the callback (see fuzz_host_callback.cpp), the rest is the message.
 messages = [(0, "true"), (1, "Ready"), (2, "Ready#3"), (3, "NotReady#app_start"), (4, "Reward"),
             (5, "30"), (6, "1#dailyReward#30"), (7, "7#10#83"), (8, "05.03.2019 14:07:09"), (9, ""), (10, "")]
+with open(os.path.join(corpus, "fuzz_settings", "settings.json"), "w") as f:
+    f.write('{"width": 610, "height": 1084, "x": -20, "y": 40, "fullScreen": false, "volume": 0.5, '
+            '"renderer": "auto", "log": true}\n')
 for i, (index, text) in enumerate(messages):
     with open(os.path.join(corpus, "fuzz_host_callback", "seed%02d" % i), "wb") as f:
         f.write(bytes([index]) + text.encode())

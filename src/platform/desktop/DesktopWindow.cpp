@@ -13,7 +13,6 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/ScreenMapping.h"
-#include "platform/log/Log.h"
 #include "platform/desktop/WindowPlace.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"

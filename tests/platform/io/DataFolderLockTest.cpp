@@ -1,10 +1,9 @@
-#include "platform/io/DataFolderLock.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "TempFolder.h"
+#include "platform/io/DataFolderLock.h"
 
 namespace platform {
 namespace {
