@@ -20,7 +20,9 @@ suffixes=(_eng _srb _ru _zh _jp _el _ar _pl _tr _ko _es _fr _de _it _pt)
     s=${suffixes[$i]}
     x=$((125 + (i % 3) * 145))
     y=$((270 + (i / 3) * 215 / 2))
-    printf 'tap 405 135\nwait 0.5\ntap %d %d\nframes 2\nexpect store language %s\nscreenshot %s_panel.png\n' "$x" "$y" "$s" "$s"
+    # a choice closes the panel: it is opened again to be drawn with the new texts and mark
+    printf 'tap 405 135\nwait 0.5\ntap %d %d\nwait 1.1\nexpect store language %s\n' "$x" "$y" "$s"
+    printf 'tap 405 135\nwait 0.6\nscreenshot %s_panel.png\n' "$s"
     printf 'tap 410 802\nwait 1.1\nkey escape\nwait 0.6\nscreenshot %s_exit.png\nkey escape\nwait 1.1\n' "$s"
     # the purchase dialog of a locked make-up look
     printf 'tap 270 900\nwait 1.2\ntap 152 732\nwait 1\nscreenshot %s_buy.png\n' "$s"

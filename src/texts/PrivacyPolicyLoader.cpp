@@ -10,6 +10,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ScrollStrip.h"
 #include "platform/ui/Text.h"
 #include "texts/LocalTexts.h"
 #include "texts/PrivacyPolicyFile.h"
@@ -25,6 +26,7 @@ const platform::Registration<PrivacyPolicyLoader> kPrivacyPolicyLoader("PrivacyP
   c.field("privacyPolicyEmail", &PrivacyPolicyLoader::privacyPolicyEmail);
   c.field("contentHolder", &PrivacyPolicyLoader::contentHolder);
   c.field("openFailed", &PrivacyPolicyLoader::openFailed);
+  c.field("scroll", &PrivacyPolicyLoader::scroll);
   c.op("EnablePanel", &PrivacyPolicyLoader::EnablePanel);
   c.op("DisablePanel", &PrivacyPolicyLoader::DisablePanel);
   c.op("GoToSitePrivacyPolicy", &PrivacyPolicyLoader::GoToSitePrivacyPolicy);
@@ -32,6 +34,11 @@ const platform::Registration<PrivacyPolicyLoader> kPrivacyPolicyLoader("PrivacyP
 });
 
 const char* const kResource = "privacy_policy";
+// How far the body moves, in layout units: three lines a wheel notch, a line an arrow key,
+// most of the view a page key (a line of the body stays in sight).
+constexpr float kLine = 48;
+constexpr float kWheelNotch = 3 * kLine;
+constexpr float kPageShare = 0.9f;
 
 void setGroup(platform::CanvasGroup* group, bool shown) {
   if (!group) return;
@@ -67,7 +74,24 @@ void PrivacyPolicyLoader::start() {
 }
 
 void PrivacyPolicyLoader::update() {
-  if (shown() && Input::TakeKeyDown(platform::kKeyEscape)) DisablePanel();
+  if (!shown()) return;
+  if (Input::TakeKeyDown(platform::kKeyEscape)) {
+    DisablePanel();
+    return;
+  }
+  if (scroll) scroll->scrollBy(scrollAsked());
+}
+
+// Layout units this frame's wheel and keys ask the body to move (positive: further down).
+float PrivacyPolicyLoader::scrollAsked() const {
+  const platform::Node& view = scroll->node();
+  const float page = view.rect().size(view.parentSize()).y * kPageShare;
+  float units = -Input::mouseScrollDelta.y * kWheelNotch;
+  if (Input::TakeKeyDown(platform::kKeyDown)) units += kLine;
+  if (Input::TakeKeyDown(platform::kKeyUp)) units -= kLine;
+  if (Input::TakeKeyDown(platform::kKeyPageDown)) units += page;
+  if (Input::TakeKeyDown(platform::kKeyPageUp)) units -= page;
+  return units;
 }
 
 void PrivacyPolicyLoader::EnablePanel() { setGroup(privacyPanel, true); }

@@ -7,6 +7,7 @@
 namespace platform {
 class CanvasGroup;
 class Node;
+class ScrollStrip;
 class Text;
 }  // namespace platform
 class PassingNotice;
@@ -25,6 +26,7 @@ class PrivacyPolicyLoader : public platform::Component {
   platform::Text* privacyPolicyEmail = nullptr;      // shows the e-mail address
   platform::Node* contentHolder = nullptr;           // holds the scrolled content
   PassingNotice* openFailed = nullptr;               // told when the system cannot open an address
+  platform::ScrollStrip* scroll = nullptr;           // the body's strip: the wheel and keys move it too
   std::string textPrivacyPolicy;                     // gathered from the resource
   std::string linkPrivacyPolicy;
   std::string emailPrivacyPolicy;
@@ -38,10 +40,11 @@ class PrivacyPolicyLoader : public platform::Component {
 
   void awake() override;      // registers the instance; a second panel removes itself
   void start() override;      // hidden, the title set, LoadPrivacy started
-  void update() override;     // the back key closes the shown panel
+  void update() override;     // the shown panel: the back key closes it, the wheel and keys scroll it
   void onDestroy() override;  // forgets the instance if it is this one
 
  private:
+  float scrollAsked() const;
   void open(const std::string& address) const;  // through the engine's opener; tells of a failure
   platform::Task LoadPrivacy();                 // the background read, then the texts and the content toggles
 };

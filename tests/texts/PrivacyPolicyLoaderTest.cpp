@@ -166,3 +166,29 @@ TEST_F(PrivacyPanelTest, WhenTheSystemCannotOpenTheLinkThePlayerIsTold) {
   EXPECT_TRUE(game->active("PageFailed/Notice"));
   EXPECT_TRUE(shown()) << "the panel stays open under the notice";
 }
+
+TEST_F(PrivacyPanelTest, TheBodyScrollsWithTheWheelAndTheArrowAndPageKeys) {
+  start({});
+  waitForRead();
+  game->run(std::string(kOpen) + "\nwait 0.5");
+  game->run("wheel 270 500 -1");
+  const float notch = contentY();
+  EXPECT_GT(notch, 0) << "a notch towards the player shows more of the policy";
+  game->run("wheel 270 500 1");
+  EXPECT_NEAR(contentY(), 0, 0.01) << "and a notch away from the player brings it back";
+  game->run("key down");
+  const float line = contentY();
+  EXPECT_GT(line, 0);
+  EXPECT_LT(line, notch);
+  game->run("key pagedown");
+  EXPECT_GT(contentY(), line + 500) << "a page is most of the view";
+  game->run("key up\nkey pageup\nkey pageup");
+  EXPECT_NEAR(contentY(), 0, 0.01) << "and it stops at the top";
+  for (int i = 0; i < 40; ++i) game->run("wheel 270 500 -5");
+  const float end = contentY();
+  game->run("key pagedown");
+  EXPECT_NEAR(contentY(), end, 1) << "the end of the policy stays at the bottom";
+  game->run(kTapClose);
+  game->run("wheel 270 500 5\nkey up");
+  EXPECT_NEAR(contentY(), end, 1) << "a hidden panel does not scroll";
+}

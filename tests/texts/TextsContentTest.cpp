@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
+#include "designs/LookExport.h"
 #include "platform/scene/Node.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 #include "texts/LanguageManager.h"
@@ -129,3 +133,69 @@ TEST_P(EveryScene, ShowsNoTextWithoutAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TextsContent, EveryScene, ::testing::Values("GameScene", "Loading"));
+
+namespace {
+
+struct Screen {
+  int width;
+  int height;
+};
+
+std::string describe(platform::Rect r) {
+  return std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+         std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height));
+}
+
+// What the code puts in the export notice, as a player's machine would fill it.
+void showExportNotice(platform::SceneTree& tree, const std::string& key) {
+  for (LookExport* look : tree.findAll<LookExport>(true))
+    if (look->noticeText)
+      look->noticeText->setText(
+          localText(key, {{"folder", "/home/player/Pictures"}, {"file", "Mirelle 2D Look 2027-01-01 10.00.00.png"}}));
+}
+
+// Every text that shows letters and fits its box: inside its rectangle, with no ellipsis.
+void expectEveryTextFits(platform::SceneTree& tree, const std::string& what) {
+  for (const platform::Text* text : tree.findAll<platform::Text>(true)) {
+    if (!hasLetters(text->text()) || !text->fit()) continue;
+    const platform::Rect box = text->node().worldRect();
+    const platform::Rect drawn = text->drawnRect();
+    const bool inside = drawn.x >= std::floor(box.x) - 1 && drawn.y >= std::floor(box.y) - 1 &&
+                        drawn.x + drawn.width <= std::ceil(box.x + box.width) + 1 &&
+                        drawn.y + drawn.height <= std::ceil(box.y + box.height) + 1;
+    EXPECT_TRUE(inside) << what << ": " << text->node().path() << " \"" << text->text() << "\" is drawn at "
+                        << describe(drawn) << ", outside its box " << describe(box);
+    EXPECT_FALSE(text->cut()) << what << ": " << text->node().path() << " \"" << text->text()
+                              << "\" does not fit its box even at its smallest: shorten it";
+  }
+}
+
+}  // namespace
+
+class EveryLanguageAtEverySize : public ::testing::TestWithParam<std::tuple<std::string, Screen>> {};
+
+TEST_P(EveryLanguageAtEverySize, EveryTextFitsItsBox) {
+  const auto& [language, screen] = GetParam();
+  const std::string what = language + " at " + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+  testing_support::TestEngine game(screen.width, screen.height);
+  game.load("GameScene");
+  game.frames(1);
+  game.tree().findAll<LanguageManager>(true).front()->LoadLanguage(language);
+  for (const char* key : {"notice.export_saved", "notice.export_failed"}) {
+    showExportNotice(game.tree(), key);
+    expectEveryTextFits(game.tree(), what + ", " + key);
+  }
+  game.store().setString("loadingText", "");
+  game.load("Loading");
+  game.frames(1);
+  expectEveryTextFits(game.tree(), what + ", loading screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(TextsContent, EveryLanguageAtEverySize,
+                         ::testing::Combine(::testing::ValuesIn(languages()),
+                                            ::testing::Values(Screen{540, 960}, Screen{1080, 1920})),
+                         [](const auto& info) {
+                           const Screen screen = std::get<1>(info.param);
+                           return std::get<0>(info.param).substr(1) + "_" + std::to_string(screen.width) + "x" +
+                                  std::to_string(screen.height);
+                         });

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
@@ -21,6 +25,7 @@ const char* const kTapKorean = "tap 125 592";
 const char* const kTapArabic = "tap 125 485";
 const char* const kTapEnglish = "tap 125 270";
 const char* const kTapClose = "tap 410 802\nwait 1.1";
+const char* const kClosed = "wait 1.1";  // a chosen language closes the panel
 
 class TextsScene : public ::testing::Test {
  protected:
@@ -38,6 +43,7 @@ TEST_F(TextsScene, AFingerChoosesALanguageOnThePanelAndItsFlagGoesOnTheOpener) {
   game.run(kOpenLanguages);
   EXPECT_TRUE(game.isOpen("LanguagesPanel"));
   game.run(kTapKorean);
+  EXPECT_FALSE(game.isOpen("LanguagesPanel")) << "a choice closes the panel";
   EXPECT_EQ(game.store().getString("language", ""), "_ko");
   EXPECT_EQ(game.store().getString("Flag", ""), "flag_ko");
   EXPECT_EQ(game.sprite(kOpener), "flag_ko");
@@ -46,13 +52,39 @@ TEST_F(TextsScene, AFingerChoosesALanguageOnThePanelAndItsFlagGoesOnTheOpener) {
   EXPECT_EQ(game.font(kTitle), "korean");
   EXPECT_EQ(game.text("DailyReward/Title"), "일일 보상!");
   EXPECT_EQ(game.text("DressLoading/Slot3/LoadSave3/Label"), "불러오기");
-  game.run(kTapArabic);
+  game.run(std::string(kClosed) + "\n" + kOpenLanguages + "\n" + kTapArabic);
   EXPECT_EQ(game.font(kTitle), "fallback");
   EXPECT_EQ(game.text(kTitle), "\uFE95\uFE8E\uFED0\uFEE0\uFEDF\uFE8D") << "اللغات, joined and right to left";
-  game.run(kTapEnglish);
+  game.run(std::string(kClosed) + "\n" + kOpenLanguages + "\n" + kTapEnglish);
   EXPECT_EQ(game.font(kTitle), "regular");
-  game.run(kTapClose);
+  game.run(kClosed);
   EXPECT_FALSE(game.active("LanguagesPanel"));
+}
+
+TEST_F(TextsScene, TheCurrentLanguageIsMarkedOnThePanel) {
+  auto marked = [this] {
+    std::vector<std::string> out;
+    for (const auto& button : game.node("LanguagesPanel/Flags").children())
+      if (button->child("Current")->activeInHierarchy()) out.push_back(button->name());
+    return out;
+  };
+  game.run(kOpenLanguages);
+  EXPECT_EQ(marked(), std::vector<std::string>{"Lang_eng"});
+  game.run(std::string(kTapKorean) + "\n" + kClosed + "\n" + kOpenLanguages);
+  EXPECT_EQ(marked(), std::vector<std::string>{"Lang_ko"});
+  game.run(kTapClose);
+  EXPECT_FALSE(game.active("LanguagesPanel")) << "its close button closes it without a choice";
+}
+
+TEST_F(TextsScene, TheLanguageNamesOfOneScriptShareOneFont) {
+  const std::map<std::string, std::string> fontOfScript = {
+      {"latin", "regular"}, {"other", "fallback"}, {"hangul", "korean"}};
+  const std::map<std::string, std::string> script = {
+      {"_eng", "latin"}, {"_srb", "latin"}, {"_pl", "latin"}, {"_tr", "latin"}, {"_es", "latin"},
+      {"_fr", "latin"},  {"_de", "latin"},  {"_it", "latin"}, {"_pt", "latin"}, {"_ru", "other"},
+      {"_el", "other"},  {"_zh", "other"},  {"_jp", "other"}, {"_ar", "other"}, {"_ko", "hangul"}};
+  for (const auto& [suffix, itsScript] : script)
+    EXPECT_EQ(game.font("LanguagesPanel/Flags/Lang" + suffix + "/Name"), fontOfScript.at(itsScript)) << suffix;
 }
 
 TEST_F(TextsScene, KeyedTextsFollowTheChosenLanguageInItsFont) {
@@ -62,10 +94,10 @@ TEST_F(TextsScene, KeyedTextsFollowTheChosenLanguageInItsFont) {
   EXPECT_EQ(game.font("PhotoPanel/Title"), "korean");
   EXPECT_EQ(game.text("ContinuePrompt/Text"), "지난번 스타일을 이어서 할까요?");
   EXPECT_EQ(game.text("PrivacyPanel/Panel/Title"), "개인정보 처리방침");
-  game.run(kTapArabic);
+  game.run(std::string(kClosed) + "\n" + kOpenLanguages + "\n" + kTapArabic);
   EXPECT_EQ(game.text("PhotoPanel/Title"), "\uFEDA\uFE97\uFEAD\uFEEE\uFEBB") << "صورتك, joined and right to left";
   EXPECT_EQ(game.font("PhotoPanel/Title"), "fallback");
-  game.run(kTapEnglish);
+  game.run(std::string(kClosed) + "\n" + kOpenLanguages + "\n" + kTapEnglish);
   EXPECT_EQ(game.text("PhotoPanel/Title"), "Your photo");
   EXPECT_EQ(game.font("PhotoPanel/Title"), "regular");
 }

@@ -28,9 +28,10 @@ Vec2 at(Harness& h, const CommandArgs& a, std::size_t i) {
 
 // The keys a player uses, by name; any other key by its code.
 int keyCode(const std::string& name) {
-  static const std::map<std::string, int> kNamed = {{"escape", kKeyEscape}, {"back", kKeyEscape}, {"tab", kKeyTab},
-                                                    {"enter", kKeyEnter},   {"space", kKeySpace}, {"left", kKeyLeft},
-                                                    {"right", kKeyRight},   {"f1", kKeyF1}};
+  static const std::map<std::string, int> kNamed = {
+      {"escape", kKeyEscape}, {"back", kKeyEscape},   {"tab", kKeyTab},           {"enter", kKeyEnter},
+      {"space", kKeySpace},   {"left", kKeyLeft},     {"right", kKeyRight},       {"up", kKeyUp},
+      {"down", kKeyDown},     {"pageup", kKeyPageUp}, {"pagedown", kKeyPageDown}, {"f1", kKeyF1}};
   if (auto it = kNamed.find(name); it != kNamed.end()) return it->second;
   return static_cast<int>(wholeArgument(name, "a key code", 0, std::numeric_limits<int>::max()));
 }
@@ -93,6 +94,13 @@ void key(Harness& h, const CommandArgs& a) {
   h.engine().input().pressKey(code);
   h.frames(1);
   h.engine().input().releaseKey(code);
+  h.frames(1);
+}
+
+void wheel(Harness& h, const CommandArgs& a) {
+  InputState& input = h.engine().input();
+  input.pointer = at(h, a, 0);
+  input.scroll = {0, static_cast<float>(realArgument(a[2], "the notches", -100, 100))};
   h.frames(1);
 }
 

@@ -13,6 +13,7 @@ void tap(Harness& h, const CommandArgs& a);
 void touch(Harness& h, const CommandArgs& a);
 void drag(Harness& h, const CommandArgs& a);
 void key(Harness& h, const CommandArgs& a);
+void wheel(Harness& h, const CommandArgs& a);
 void press(Harness& h, const CommandArgs& a);
 void call(Harness& h, const CommandArgs& a);
 void callback(Harness& h, const CommandArgs& a);

@@ -30,6 +30,13 @@ struct Rect {
   Vec2 size() const { return {width, height}; }
   Vec2 centre() const { return {x + width / 2, y + height / 2}; }
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  // The overlap of the two; a size of 0 (or less) when they do not meet.
+  Rect intersection(Rect o) const {
+    const float left = x > o.x ? x : o.x, bottom = y > o.y ? y : o.y;
+    const float right = x + width < o.x + o.width ? x + width : o.x + o.width;
+    const float top = y + height < o.y + o.height ? y + height : o.y + o.height;
+    return {left, bottom, right - left, top - bottom};
+  }
   friend bool operator==(Rect, Rect) = default;
 };
 

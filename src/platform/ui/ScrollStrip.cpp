@@ -86,6 +86,12 @@ void ScrollStrip::dragTo(Vec2 pointer) {
   if (bounded_) keepInReach();
 }
 
+void ScrollStrip::scrollBy(float units) {
+  if (!content_ || dragging_) return;
+  contentPosition() += units;
+  if (bounded_) keepInReach();
+}
+
 void ScrollStrip::endDrag() {
   if (!dragging_) return;
   dragging_ = false;

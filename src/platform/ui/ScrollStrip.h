@@ -27,7 +27,10 @@ class ScrollStrip : public Component {
   void beginDrag(Vec2 pointer);  // the finger started dragging at `pointer` (pixels)
   void dragTo(Vec2 pointer);     // the finger is now at `pointer`
   void endDrag();                // the finger let go
-  void onDisable() override;     // a drag in progress ends
+  // Moves the content `units` layout units the way a finger moving up (or right) drags it,
+  // for the wheel and the keys; a bounded strip keeps it in reach.
+  void scrollBy(float units);
+  void onDisable() override;  // a drag in progress ends
 
   static void describe(ClassBuilder<ScrollStrip>& c);
 
