@@ -35,6 +35,9 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
   c.field("buyBackShoes", &CoinsManager::buyBackShoes);
   c.field("buyRibbon", &CoinsManager::buyRibbon);
   c.field("buyBackBox", &CoinsManager::buyBackBox);
+  c.field("buyPriceBox", &CoinsManager::buyPriceBox);
+  c.field("priceBesideBack", &CoinsManager::priceBesideBack);
+  c.field("priceAlone", &CoinsManager::priceAlone);
   c.field("buyValue", &CoinsManager::buyValue);
   c.op("buyItem", &CoinsManager::buyItem);
   c.op("cancelBuy", &CoinsManager::cancelBuy);
@@ -113,7 +116,9 @@ void CoinsManager::showOffer(const std::string& objName) {
     ribbon->key = category ? std::string(category->offerKey) : std::string(kMakeUpOfferKey);
     ribbon->refresh();
   }
-  if (buyBackBox) buyBackBox->setActive(category && category->backCarousel != categories::BackCarousel::none);
+  const bool twoParts = category && category->backCarousel != categories::BackCarousel::none;
+  if (buyBackBox) buyBackBox->setActive(twoParts);
+  if (buyPriceBox) buyPriceBox->rect().anchoredPosition.y = twoParts ? priceBesideBack : priceAlone;
 }
 
 void CoinsManager::showBackPart(const MyType& data) {

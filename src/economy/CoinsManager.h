@@ -35,6 +35,9 @@ class CoinsManager : public platform::Component {
   platform::Text* buyValue = nullptr;                // dialog's price label
   platform::Node* buyRibbon = nullptr;               // dialog's ribbon text (a TextKey): what is offered
   platform::Node* buyBackBox = nullptr;              // dialog's box round the back part; shown for shoes and veils
+  platform::Node* buyPriceBox = nullptr;             // dialog's price box, under the back part's or alone
+  float priceBesideBack = 0;                         // the price box's anchored y under a back part's box
+  float priceAlone = 0;                              // its anchored y when no back part shows
   platform::Node* Day1 = nullptr;                    // day mark of step 1 of the daily reward popup
   platform::Node* Day2 = nullptr;                    // day mark of step 2; each is hidden until PlayDay
   platform::Node* Day3 = nullptr;                    // day mark of step 3

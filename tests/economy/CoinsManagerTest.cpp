@@ -94,7 +94,7 @@ TEST_P(PurchaseByBalance, ExactlyThePriceBuysAndOneCoinShortBuysNothing) {
   const Purchase p = GetParam();
   start(p.coins);
   offerThirdDress();
-  EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kDressPrice));
+  EXPECT_EQ(game.text(kDialog + "PriceBox/Price"), std::to_string(kDressPrice));
   const int savesBefore = game.store().savedCount();
   run("wait 1.2\npress PurchaseDialog/BuyButton");
   // The record is the carousel's own: read it before the carousel refills it next frame.
@@ -199,7 +199,7 @@ TEST_F(CoinsScene, TheVeilIsSoldAtTheMakeUpPriceWithItsOwnBackPart) {
   run("press MainCustomGirl/NextButton\nwait 1.5\n" + openWith("MainDressUp/HairAccessories3FrontButton", 6) +
       "press MainDressUp/HairAccessories3FrontButton");
   ASSERT_TRUE(dialogOpen());
-  EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kMakeUpPrice));
+  EXPECT_EQ(game.text(kDialog + "PriceBox/Price"), std::to_string(kMakeUpPrice));
   EXPECT_EQ(coins().value, kMakeUpPrice);
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "veilfr07");
   EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "veilbk07");
@@ -218,7 +218,7 @@ TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCateg
   EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "shoesb03") << "no match keeps what the last dialog showed";
   EXPECT_EQ(game.color(kDialog + "BackPicture"), "FFFFFFFF");
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "clear_texture") << "no second picture on the item";
-  EXPECT_EQ(game.text(kDialog + "Price"), "60");
+  EXPECT_EQ(game.text(kDialog + "PriceBox/Price"), "60");
 
   coins().buyFromScrollEnd(unmatched);  // the dialog was open: this closes it
   EXPECT_FALSE(dialogOpen());
@@ -287,7 +287,7 @@ TEST_P(MakeUpPurchase, TheTriedLookIsAppliedOnlyWhenBoughtAndThePreviewIsCleared
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "Ui_face03");
   EXPECT_EQ(game.color(kDialog + "ItemPicture"), "FFFFFFFF");
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "clear_texture");
-  EXPECT_EQ(game.text(kDialog + "Price"), std::to_string(kMakeUpPrice));
+  EXPECT_EQ(game.text(kDialog + "PriceBox/Price"), std::to_string(kMakeUpPrice));
   run(std::string("wait 1.2\npress PurchaseDialog/") + c.button);
   EXPECT_FALSE(editor().askToBuy);
   EXPECT_EQ(game.sprite(kMain + "makeUpContainerPreview"), "clear_texture");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/Categories.h"
+#include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "support/TestEngine.h"
 #include "texts/LocalTexts.h"
@@ -48,6 +49,14 @@ TEST(PurchaseRibbon, NamesTheOfferInThePlayersLanguageAndBoxesOnlyABackPart) {
     ASSERT_TRUE(game.isOpen("PurchaseDialog"));
     EXPECT_EQ(game.text("PurchaseDialog/Ribbon"), c.ribbon);
     EXPECT_EQ(game.active("PurchaseDialog/BackBox"), c.backBox);
+    // The price stands under the back part's box, or alone beside the middle of the item.
+    const platform::Rect price = game.node("PurchaseDialog/PriceBox").worldRect();
+    if (c.backBox) {
+      const platform::Rect back = game.node("PurchaseDialog/BackBox").worldRect();
+      EXPECT_TRUE(price.max().y <= back.min().y || price.min().y >= back.max().y) << "the boxes overlap";
+    } else {
+      EXPECT_NEAR(price.centre().y, game.node("PurchaseDialog/ItemPicture").worldRect().centre().y, 6);
+    }
   }
 }
 

@@ -454,10 +454,13 @@ def catalogue():
     for state in ("open", "today", "done"):
         add("ui", "day_mark_" + state, day_mark(state))
     # The box of a back part (shoes, veils) is a sprite of its own, shown only for them.
-    add("ui", "popup_purchase", panel(900, 1060, [ribbon(900), window(80, 220, 460, 560), window(580, 560, 240, 220)]))
-    back_box = Svg(240, 300)
-    back_box.add(window(2.5, 2.5, 235, 295)(back_box))
-    add("ui", "purchase_back_box", back_box)
+    # The boxes of a back part (shoes, veils) and of the price are sprites of their own: the
+    # first shows only for those items, the second stands beside it or alone at mid-height.
+    add("ui", "popup_purchase", panel(900, 1060, [ribbon(900), window(80, 220, 460, 560)]))
+    for name, (w, h) in (("purchase_back_box", (240, 300)), ("purchase_price_box", (240, 220))):
+        box = Svg(w, h)
+        box.add(window(2.5, 2.5, w - 5, h - 5)(box))
+        add("ui", name, box)
     add("ui", "popup_exit", panel(860, 620, [icon_at(380, 60, 100, CONTROL_ICONS["exit"])]))
     add("ui", "popup_continue", panel(860, 900, [icon_at(380, 60, 100, CONTROL_ICONS["load"]),
                                                  window(330, 320, 200, 360)]))
