@@ -189,11 +189,20 @@ bool GirlClass::restoreDesign(const std::string& save) {
     platform::debugLog("LoadGirl: \"" + save + "\" cannot be opened: " + e.what());
     return false;
   }
+  putOnStages([&](Girl& design) { design.Load(save); });
+  return true;
+}
+
+void GirlClass::wearLook(const std::function<void(Girl&)>& look) {
+  putOnStages(look);
+  opened.invoke();
+}
+
+void GirlClass::putOnStages(const std::function<void(Girl&)>& fillRecord) {
   Girl& design = record();
   if (GameManager* editor = gm ? gm : GameManager::instance) editor->ClearDressUp();
-  design.Load(save);
+  fillRecord(design);
   restore::applyRecord(*this);
-  return true;
 }
 
 // ---- save slots and the last design

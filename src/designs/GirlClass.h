@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ class GirlClass : public platform::Component {
   // LoadGirl, then `opened` when it restored the design, else the notOpened notice (the
   // player stays where she is). Bound to the load controls of the slots.
   void openDesign(const std::string& save);
+  // Puts `look` on the stages as an opened design is (the dress-up stage cleared first) and
+  // goes on with `opened`; `look` becomes the controller's record.
+  void wearLook(const std::function<void(Girl&)>& look);
 
   void SaveGirl();  // g into the first free slot with a thumbnail of "temp.png"; success or failed notice
   // The look of the phase on screen (for the load menu, the screen it was opened from; for the
@@ -130,8 +134,9 @@ class GirlClass : public platform::Component {
 
  private:
   void gatherImages();
-  bool restoreDesign(const std::string& save);  // LoadGirl; false when nothing was restored
-  bool writeSlot(int slot);                     // g and its thumbnail into a free slot; false when it cannot be written
+  bool restoreDesign(const std::string& save);                     // LoadGirl; false when nothing was restored
+  void putOnStages(const std::function<void(Girl&)>& fillRecord);  // clears dress-up, fills g, restores it
+  bool writeSlot(int slot);  // g and its thumbnail into a free slot; false when it cannot be written
   const Menu* phaseOnScreen();
   static lastdesign::FreshLook freshLook(const GameManager& editor);
   bool waitingDesignWorthContinuing();  // "lastDesign.xml" reads, has a girl, is no fresh start

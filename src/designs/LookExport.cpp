@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "designs/LookCodes.h"
 #include "designs/PictureNotice.h"
 #include "menus/AudioManager.h"
 #include "platform/Engine.h"
@@ -51,7 +52,7 @@ void LookExport::exportLook() {
     const float canvasScale = engine.tree().canvasScale();
     const platform::Picture picture = drawer->drawSubtree(*stage, pictureSide(frame.width, canvasScale, scale),
                                                           pictureSide(frame.height, canvasScale, scale));
-    const auto path = folder->keep(kTitle, engine.clock().now(), platform::encodePng(picture));
+    const auto path = folder->keep(kTitle, engine.clock().now(), platform::encodePng(picture, 3, lookCodeText()));
     lastPicture_ = path.string();
     platform::debugLog("The look is exported to " + lastPicture_);
     picture_notice::open(notice, noticeText, picture_notice::whereText(path));

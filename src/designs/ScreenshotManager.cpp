@@ -1,6 +1,7 @@
 #include "designs/ScreenshotManager.h"
 
 #include "designs/Capture.h"
+#include "designs/LookCodes.h"
 #include "menus/AudioManager.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
@@ -28,7 +29,7 @@ platform::Task ScreenshotManager::UploadPNG() {
   platform::FrameDrawer* drawer = engine.drawer();
   if (!drawer) throw platform::PlatformError("takePicture: nothing draws the screen, so there is no photo to take");
   platform::Picture picture = capture::readCapture(*drawer, engine.tree().screenWidth(), engine.tree().screenHeight());
-  engine.files().writeAll(capture::kPhotoFile, platform::encodePng(picture));
+  engine.files().writeAll(capture::kPhotoFile, platform::encodePng(picture, 3, lookCodeText()));
   if (framed) framed->setSprite(platform::Sprite::fromPicture(std::move(picture), {0, 0}, capture::kPhotoFile));
   AudioManager::PlayShutter();
   onPictureShown.invoke();

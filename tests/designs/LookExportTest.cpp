@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "designs/Girl.h"
+#include "designs/LookCatalogue.h"
+#include "designs/LookCode.h"
 #include "designs/LookExport.h"
 #include "platform/Engine.h"
 #include "platform/image/Png.h"
@@ -70,6 +73,15 @@ TEST(LookExport, WritesTheGirlAloneWithAlphaAtTwiceTheReferenceSizeAndSaysWhere)
   const auto bytes = bytesOf(files[0]);
   ASSERT_GT(bytes.size(), 26u);
   EXPECT_EQ(bytes[25], 6) << "PNG colour type: RGB with alpha";
+  // It carries the look it shows as a code (the dice dressed her in items of every kind).
+  GirlClass::Girl shownLook;
+  shownLook.fillWithData();
+  const auto texts = platform::readPngTexts(bytes);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].first, "Mirelle look code");
+  const auto parts = lookcode::decode(texts[0].second);
+  ASSERT_TRUE(parts) << texts[0].second;
+  EXPECT_EQ(LookCatalogue::shipped().numbersOf(shownLook), parts);
   const platform::Picture look = platform::decodePng(bytes);
   ASSERT_EQ(look.width, 1440) << "twice the stage's 720 layout units, whatever the screen";
   ASSERT_EQ(look.height, 2880);

@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/ScreenMapping.h"
+#include "platform/desktop/SdlClipboard.h"
 #include "platform/desktop/WindowPlace.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"
@@ -172,6 +173,7 @@ int runDesktop(Engine& engine, const DesktopLaunch& launch) {
   if (settings.log) log().setEcho(true);
   if (auto* audio = engine.find<AudioDevice>()) audio->setOutputVolume(settings.volume);
   WindowPtr window = openWindow(launch, settings);
+  engine.provide<Clipboard>(std::make_unique<SdlClipboard>());
   auto renderer = SdlRenderer::forWindow(window.get(), launch.renderer.value_or(settings.renderer));
   engine.setDrawer(renderer.get());
   engine.setAlwaysDraw(true);

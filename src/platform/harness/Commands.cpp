@@ -28,6 +28,7 @@ const std::vector<Command>& commandTable() {
       {"log",             1, 1, "log \"TEXT\"", log, true},
       {"set",             2, 2, "set KEY \"TEXT\"", set, true},
       {"setint",          2, 2, "setint KEY NUMBER", setint, true},
+      {"clipboard",       1, 1, "clipboard \"TEXT\"", clipboard, true},
       {"expect active",   2, 2, "expect active NODE/PATH true|false", expectActive},
       {"expect visible",  2, 2, "expect visible NODE/PATH true|false", expectVisible},
       {"expect sprite",   2, 2, "expect sprite NODE/PATH NAME", expectSprite},
@@ -42,6 +43,7 @@ const std::vector<Command>& commandTable() {
       {"expect nolog",    1, 1, "expect nolog \"TEXT\"", expectNoLog},
       {"expect file",     1, 1, "expect file NAME", expectFile},
       {"expect nofile",   1, 1, "expect nofile NAME", expectNoFile},
+      {"expect clipboard", 1, 1, "expect clipboard \"TEXT\"", expectClipboard},
   };
   return table;
 }

@@ -7,6 +7,7 @@
 #include "platform/harness/Harness.h"
 #include "platform/harness/Numbers.h"
 #include "platform/harness/StateDump.h"
+#include "platform/host/Clipboard.h"
 #include "platform/io/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
@@ -125,6 +126,11 @@ void expectNoLog(Harness&, const CommandArgs& a) { check(!logged(a[0]), "nolog",
 void expectFile(Harness& h, const CommandArgs& a) { check(h.engine().files().exists(a[0]), "file", a, "no such file"); }
 void expectNoFile(Harness& h, const CommandArgs& a) {
   check(!h.engine().files().exists(a[0]), "nofile", a, "the file exists");
+}
+
+void expectClipboard(Harness& h, const CommandArgs& a) {
+  const std::string held = platform::clipboard(h.engine()).text();
+  check(held == a[0], "clipboard", a, "\"" + held + "\"");
 }
 
 }  // namespace platform::handlers

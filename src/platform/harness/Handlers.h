@@ -26,6 +26,7 @@ void dump(Harness& h, const CommandArgs& a);
 void log(Harness& h, const CommandArgs& a);
 void set(Harness& h, const CommandArgs& a);
 void setint(Harness& h, const CommandArgs& a);
+void clipboard(Harness& h, const CommandArgs& a);
 
 void expectActive(Harness& h, const CommandArgs& a);
 void expectVisible(Harness& h, const CommandArgs& a);
@@ -41,5 +42,6 @@ void expectNoLog(Harness& h, const CommandArgs& a);
 void expectFile(Harness& h, const CommandArgs& a);
 void expectNoFile(Harness& h, const CommandArgs& a);
 void expectPopup(Harness& h, const CommandArgs& a);
+void expectClipboard(Harness& h, const CommandArgs& a);
 
 }  // namespace platform::handlers

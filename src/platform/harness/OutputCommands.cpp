@@ -5,6 +5,7 @@
 #include "platform/harness/Handlers.h"
 #include "platform/harness/Harness.h"
 #include "platform/harness/Numbers.h"
+#include "platform/host/Clipboard.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -27,6 +28,8 @@ void set(Harness& h, const CommandArgs& a) {
   h.engine().store().setString(a[0], a[1]);
   h.engine().store().save();
 }
+
+void clipboard(Harness& h, const CommandArgs& a) { platform::clipboard(h.engine()).setText(a[0]); }
 
 void setint(Harness& h, const CommandArgs& a) {
   using StoreInt = decltype(std::declval<KeyValueStore&>().getInt("", 0));

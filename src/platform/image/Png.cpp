@@ -1,6 +1,7 @@
 #include "platform/image/Png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <string>
@@ -39,7 +40,7 @@ void checkShape(const Picture& picture) {
 // Everything with a destructor lives outside this function, so the longjmp of libpng's
 // error handler skips nothing. Returns libpng's message on failure, nullptr on success.
 const char* writeRows(png_structp png, png_infop info, const Picture& picture, bool opaque, int zlibLevel,
-                      png_bytepp rows, std::vector<std::uint8_t>* out) {
+                      png_bytepp rows, std::vector<png_text>& texts, std::vector<std::uint8_t>* out) {
   if (setjmp(png_jmpbuf(png))) return "libpng could not encode the picture";
   png_set_write_fn(png, out, &appendToVector, nullptr);
   png_set_compression_level(png, zlibLevel);
@@ -49,6 +50,7 @@ const char* writeRows(png_structp png, png_infop info, const Picture& picture, b
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  if (!texts.empty()) png_set_text(png, info, texts.data(), static_cast<int>(texts.size()));
   png_write_info(png, info);
   // Our rows are RGBA; for an RGB file libpng drops the fourth byte of each pixel.
   if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
@@ -57,10 +59,32 @@ const char* writeRows(png_structp png, png_infop info, const Picture& picture, b
   return nullptr;
 }
 
+// libpng takes the texts as C strings; they point into `texts`, which outlives the encode.
+std::vector<png_text> textChunks(const PngTexts& texts) {
+  std::vector<png_text> chunks;
+  for (const auto& [keyword, text] : texts) {
+    if (keyword.empty() || keyword.size() > 79 || keyword.find('\0') != std::string::npos ||
+        text.find('\0') != std::string::npos)
+      throw PlatformError("cannot write a PNG text \"" + keyword + "\": keywords hold 1 to 79 characters, no NUL");
+    png_text chunk{};
+    chunk.compression = PNG_TEXT_COMPRESSION_NONE;
+    chunk.key = const_cast<char*>(keyword.c_str());
+    chunk.text = const_cast<char*>(text.c_str());
+    chunk.text_length = text.size();
+    chunks.push_back(chunk);
+  }
+  return chunks;
+}
+
+std::uint32_t bigEndian(const std::uint8_t* at) {
+  return (std::uint32_t(at[0]) << 24) | (std::uint32_t(at[1]) << 16) | (std::uint32_t(at[2]) << 8) | at[3];
+}
+
 }  // namespace
 
-std::vector<std::uint8_t> encodePng(const Picture& picture, int zlibLevel) {
+std::vector<std::uint8_t> encodePng(const Picture& picture, int zlibLevel, const PngTexts& texts) {
   checkShape(picture);
+  std::vector<png_text> chunks = textChunks(texts);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -72,10 +96,34 @@ std::vector<std::uint8_t> encodePng(const Picture& picture, int zlibLevel) {
   for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = const_cast<png_bytep>(picture.rgba.data() + y * stride);
   std::vector<std::uint8_t> out;
   const char* failure =
-      writeRows(png, info, picture, isOpaque(picture), std::clamp(zlibLevel, 0, 9), rows.data(), &out);
+      writeRows(png, info, picture, isOpaque(picture), std::clamp(zlibLevel, 0, 9), rows.data(), chunks, &out);
   png_destroy_write_struct(&png, &info);
   if (failure) throw PlatformError(failure);
   return out;
+}
+
+PngTexts readPngTexts(std::span<const std::uint8_t> bytes) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) throw PlatformError("not a PNG");
+  PngTexts texts;
+  for (std::size_t at = 8; at < bytes.size();) {
+    if (bytes.size() - at < 12) throw PlatformError("a PNG chunk is cut off at byte " + std::to_string(at));
+    const std::uint32_t length = bigEndian(&bytes[at]);
+    if (length > bytes.size() - at - 12)
+      throw PlatformError("a PNG chunk runs past the end at byte " + std::to_string(at));
+    const std::uint8_t* type = &bytes[at + 4];
+    const std::uint8_t* data = type + 4;
+    const auto crc = static_cast<std::uint32_t>(crc32(0, type, length + 4));
+    const bool whole = crc == bigEndian(data + length);
+    if (whole && std::equal(type, type + 4, "tEXt")) {
+      const std::string chunk(reinterpret_cast<const char*>(data), length);
+      if (const auto nul = chunk.find('\0'); nul != std::string::npos && nul > 0)
+        texts.emplace_back(chunk.substr(0, nul), chunk.substr(nul + 1));
+    }
+    if (std::equal(type, type + 4, "IEND")) break;
+    at += 12 + std::size_t(length);
+  }
+  return texts;
 }
 
 Picture decodePng(std::span<const std::uint8_t> bytes) {

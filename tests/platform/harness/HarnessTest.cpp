@@ -78,10 +78,10 @@ TEST(ScriptTest, BadLinesAreRefusedWithTheirLineNumberBeforeAnythingRuns) {
                       {"expect rect A 1 2 3\n", "s.txt:1: usage: expect rect NODE/PATH X Y WIDTH HEIGHT"},
                       {"expect\n",
                        "s.txt:1: expect one of: active, visible, sprite, color, text, popup, rect, sound, store, "
-                       "nostore, log, nolog, file, nofile"},
+                       "nostore, log, nolog, file, nofile, clipboard"},
                       {"expect colour A FFFFFFFF\n",
                        "s.txt:1: unknown expectation 'colour'; expect one of: active, visible, sprite, color, text, "
-                       "popup, rect, sound, store, nostore, log, nolog, file, nofile"},
+                       "popup, rect, sound, store, nostore, log, nolog, file, nofile, clipboard"},
                       {"exit now\n", "s.txt:1: usage: exit"},
                       {"log \"unclosed\n", "s.txt:1: a quoted argument is not closed"}},
                      [](const char* text) { platform::parseScript(text, "s.txt"); });

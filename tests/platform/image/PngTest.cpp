@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+
 #include "platform/Error.h"
 #include "platform/image/Png.h"
 
@@ -64,6 +66,25 @@ TEST(PngTest, BadDataThrows) {
 TEST(PngTest, RefusesPicturesWithoutPixelsOrWithTheWrongSize) {
   EXPECT_THROW(encodePng(Picture{}), PlatformError);
   EXPECT_THROW(encodePng(Picture{2, 2, std::vector<std::uint8_t>(15)}), PlatformError);
+}
+
+TEST(PngTest, TextsAreWrittenBeforeThePixelsAndReadBackWhileADamagedOneIsLeftOut) {
+  const PngTexts texts = {{"Mirelle look code", "10410T5R70CG0W4GG1C9GJ4RD200G0004AJ"}, {"Comment", ""}};
+  std::vector<std::uint8_t> png = encodePng(gradient(6, 4, true), 3, texts);
+  EXPECT_EQ(readPngTexts(png), texts);
+  EXPECT_EQ(decodePng(png).width, 6);  // the pixels are as before
+  EXPECT_TRUE(readPngTexts(encodePng(gradient(6, 4, true))).empty());
+  // One changed letter of the first text breaks its checksum: that chunk no longer counts.
+  const std::string code = "10410T5R";
+  const auto at = std::search(png.begin(), png.end(), code.begin(), code.end());
+  ASSERT_NE(at, png.end());
+  *at = '2';
+  EXPECT_EQ(readPngTexts(png), (PngTexts{{"Comment", ""}}));
+  png.resize(60);
+  EXPECT_THROW(readPngTexts(png), PlatformError);
+  EXPECT_THROW(readPngTexts(std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a', 0, 0}), PlatformError);
+  EXPECT_THROW(encodePng(gradient(2, 2, true), 3, {{"", "x"}}), PlatformError);
+  EXPECT_THROW(encodePng(gradient(2, 2, true), 3, {{std::string(80, 'k'), "x"}}), PlatformError);
 }
 
 }  // namespace
