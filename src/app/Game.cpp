@@ -76,8 +76,9 @@ Setup makeServices(const Options& options, const fs::path& data, bool reader = f
     s.store = std::make_unique<platform::UnavailableStore>(e.what());
   }
   s.files = std::make_unique<platform::DataFolder>(data);
-  // A save killed mid-write leaves its temporary file; nothing writes yet, so every one is stale.
-  if (const int stale = s.files->removeStaleTemporaries())
+  // A save killed mid-write leaves its temporary file. The copy that holds the data folder's
+  // lock writes nothing yet, so every one is stale; a second copy leaves them to the first.
+  if (const int stale = reader ? 0 : s.files->removeStaleTemporaries())
     platform::debugLog("Removed " + std::to_string(stale) + " temporary files left by writes that were cut off");
   fs::path assets = platform::assetsFolder();
   s.resources = std::make_unique<platform::Resources>(std::vector<fs::path>{platform::contentFolder(), assets});

@@ -282,7 +282,7 @@ class FastFingers : public ::testing::Test {
 TEST_F(FastFingers, NeverBuyUnseenAndKeepPopupsAndCoinsHonest) {
   const bool soak = testing_support::soakRequested("MIRELLE_SOAK_EVENTS");
   const long long seeds = soak ? 20 : 3;
-  const long long steps = testing_support::soakCount("MIRELLE_SOAK_EVENTS", 900) / seeds;
+  const long long steps = testing_support::soakCount("MIRELLE_SOAK_EVENTS", 2400) / seeds;
   const auto first = static_cast<unsigned>(testing_support::soakCount("MIRELLE_SOAK_SEED", 20270101));
   for (long long seed = 0; seed < seeds && !HasFailure(); ++seed) {
     if (seed > 0) SetUp();
