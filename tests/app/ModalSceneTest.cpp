@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -431,7 +430,6 @@ TEST_P(OpenerOverlap, NoPopupButtonLiesWhereItsOpenerWasTapped) {
                         << " frames after the tap)";
       if (popup->settled()) ++settledFrames;
     }
-    if (popup) std::cout << GetParam().name << ": " << opener << " opens " << popup->node().path() << "\n";
   }
 }
 
