@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -12,11 +13,6 @@
 namespace lastdesign {
 struct FreshLook;
 }
-namespace platform {
-class Animator;
-class Image;
-class Node;
-}  // namespace platform
 class GameManager;
 class Menu;
 class MenuManager;

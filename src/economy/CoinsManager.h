@@ -5,15 +5,10 @@
 
 #include "economy/Coins.h"
 #include "editor/MyType.h"
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
 
-namespace platform {
-class Animator;
-class Image;
-class Node;
-class Text;
-}  // namespace platform
 class MenuManager;
 struct LadderStep;
 

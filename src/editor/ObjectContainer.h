@@ -3,11 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-}
 
 // Holds the layer nodes of the four stages (main, preview, dress-up, capture) and the two
 // sources of the clear picture. A layer is a node with an Image; its second picture is
