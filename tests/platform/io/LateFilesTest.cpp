@@ -1,10 +1,9 @@
-#include "platform/io/LateFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <utility>
 
+#include "platform/io/LateFiles.h"
 #include "platform/io/TempFolder.h"
 
 namespace platform {
@@ -59,7 +58,8 @@ TEST(LateFilesTest, TheBackgroundAsksForTheRestAndANeedLaterAsksAgainSoon) {
   Fixture f;
   f.write(f.folder / "there.png");
   EXPECT_TRUE(f.late.waitingFor(f.folder / "needed.png"));
-  f.late.fetchInBackground({f.folder / "there.png", f.folder / "needed.png", f.folder / "rest.png", f.root / "out.png"});
+  f.late.fetchInBackground(
+      {f.folder / "there.png", f.folder / "needed.png", f.folder / "rest.png", f.root / "out.png"});
   ASSERT_EQ(f.asks.size(), 2u);
   EXPECT_EQ(f.asks[1], std::make_pair(f.folder / "rest.png", false));
   EXPECT_EQ(f.late.waiting(), 1u);  // the rest is not waited for by anything
