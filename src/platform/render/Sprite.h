@@ -38,8 +38,8 @@ class Sprite {
   // False while its file is late content still to arrive (LateFiles, the browser's
   // streamed sprites): it draws as nothing until then. The first ask starts the fetch.
   bool ready() const;
-  const Picture& picture()
-      const;            // the content's pixels (none while not ready); decodes if needed, throws PlatformError
+  // The content's pixels (none while not ready); decodes if needed, throws PlatformError.
+  const Picture& picture() const;
   void decode() const;  // decodes now unless not ready; thread-safe, once
 
   friend bool operator==(const Sprite& a, const Sprite& b) { return a.data_ == b.data_; }

@@ -11,7 +11,7 @@
 
 // The page's side (pre.js): fetches `url` into `path` of the file system, then reports it.
 EM_JS(void, mirelleFetchLate, (const char* path, const char* url, int soon),
-      { Module.mirelleFetchLate(UTF8ToString(path), UTF8ToString(url), soon != = 0); });
+      { Module.mirelleFetchLate(UTF8ToString(path), UTF8ToString(url), !!soon); });
 
 namespace platform {
 
