@@ -22,7 +22,7 @@ LateFiles& LateFiles::global() {
   return files;
 }
 
-void LateFiles::addFolder(fs::path folder, Fetcher fetch) {
+void LateFiles::addFolder(const fs::path& folder, Fetcher fetch) {
   std::lock_guard lock(mutex_);
   folders_.push_back({folder.lexically_normal(), std::move(fetch)});
   any_ = true;

@@ -26,7 +26,7 @@ class LateFiles {
   static LateFiles& global();
 
   // Files under `folder` may arrive later, each brought by `fetch`.
-  void addFolder(std::filesystem::path folder, Fetcher fetch);
+  void addFolder(const std::filesystem::path& folder, Fetcher fetch);
   // True while `file` is in a late folder and has not arrived; asks for it the first time.
   bool waitingFor(const std::filesystem::path& file);
   void arrived(const std::filesystem::path& file);  // the fetcher's report: the file is there now
