@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "designs/PhotoSettings.h"
 #include "editor/Body.h"
 #include "editor/Categories.h"
 #include "editor/Layers.h"
@@ -31,18 +32,22 @@ enum class Run {
   secondSprite,  // the sprite name of its second picture
 };
 
+using OwnLayer = platform::Node* ObjectContainer::*;
+
 // One run of the stored layout: values of the layer whose row names `from` put into the next
 // entries of `entries` (after what earlier runs put there).
 struct Slot {
   std::string_view entries;
   Run run;
-  std::string_view from;  // empty: the owner of `entries`
+  std::string_view from = {};    // empty: the row that owns `entries`
+  OwnLayer layer = nullptr;      // the layer of a slot that no row owns
+  std::string_view absent = {};  // what a record written before the slot existed holds there
 };
 
-// The stored layout as every game before wrote it, in position order. Position is the file's
-// only key, so this order is the format: a new slot goes at the end of this list. After it,
-// each category the table gained since has its own slots, in table order.
-constexpr std::array<Slot, 20> kLayout = {{
+// The stored layout, in position order. Position is the file's only key, so this order is
+// the format: a new slot goes at the end of this list. After it, each category the table
+// gained since has its own slots, in table order.
+constexpr std::array<Slot, 21> kLayout = {{
     {"hands", Run::sprite, {}},
     {"girl", Run::sprite, {}},
     {"makeup", Run::sprite, {}},
@@ -64,6 +69,8 @@ constexpr std::array<Slot, 20> kLayout = {{
     {"shoes", Run::back, {}},
     {"veil", Run::garment, {}},
     {"veil", Run::back, {}},
+    // The photo's setting, behind the capture stage.
+    {"background", Run::sprite, {}, &ObjectContainer::backgroundContainerCapture, PhotoSettings::kFirstSetting},
 }};
 
 constexpr std::string_view kTshirtPrint = "tshirt";  // its second picture goes to the log when filled or read
@@ -78,6 +85,8 @@ struct Position {
   std::string_view from;  // the entries whose owner's layer gives the value
   bool back;              // that owner's back part
   Value value;
+  OwnLayer layer;           // the slot's own layer, when no row owns it
+  std::string_view absent;  // the value of a record that lacks the position
 };
 
 bool inLayout(std::string_view entries) {
@@ -105,7 +114,9 @@ std::vector<Position> layout() {
   std::vector<Position> out;
   for (const Slot& s : slots) {
     const std::string_view from = s.from.empty() ? s.entries : s.from;
-    auto put = [&](bool back, Value value) { out.push_back({s.entries, used[s.entries]++, from, back, value}); };
+    auto put = [&](bool back, Value value) {
+      out.push_back({s.entries, used[s.entries]++, from, back, value, s.layer, s.absent});
+    };
     switch (s.run) {
       case Run::sprite:
         put(false, Value::sprite);
@@ -153,7 +164,7 @@ std::string readValue(const Position& p, std::size_t position) {
   const ObjectContainer* oc = ObjectContainer::instance;
   if (!oc)
     throw platform::PlatformError("design record: no ObjectContainer in the scene to read the capture stage from");
-  const platform::Node* layer = captureLayer(*oc, p.from, p.back);
+  const platform::Node* layer = p.layer ? oc->*p.layer : captureLayer(*oc, p.from, p.back);
   const platform::Image& image = imageFor(layer, p.value, position);
   if (p.value == Value::color || p.value == Value::secondColor) return platform::toColorString(image.color());
   if (image.spriteName().empty())
@@ -170,7 +181,7 @@ struct NamedField {
   std::string_view name;
   Field field;
 };
-constexpr std::array<NamedField, 17> kFields = {{
+constexpr std::array<NamedField, 18> kFields = {{
     {"girl", &Girl::girl},
     {"makeup", &Girl::makeup},
     {"bottom", &Girl::bottom},
@@ -188,6 +199,7 @@ constexpr std::array<NamedField, 17> kFields = {{
     {"hairaccess", &Girl::hairaccess},
     {"hands", &Girl::hands},
     {"bracelets", &Girl::bracelets},
+    {"background", &Girl::background},
 }};
 
 // The entry of position `p`, grown to hold it when it belongs to an added category.
@@ -281,13 +293,13 @@ GirlClass::Girl& GirlClass::Girl::Load(const std::string& name) {
   const std::vector<Position> positions = layout();
   for (std::size_t position = 0; position < positions.size(); ++position) {
     const bool present = position < xmls.size();
-    if (!present && position < kPositions) {
+    if (!present && position < kOlderPositions) {
       throw platform::PlatformError(name + ": design record ends at position " + std::to_string(position) +
                                     " (it holds " + std::to_string(xmls.size()) + " of " + std::to_string(kPositions) +
                                     " values)");
     }
     const Position& p = positions[position];
-    entryOf(*this, p) = present ? xmls[position].text().get() : "";
+    entryOf(*this, p) = present ? std::string(xmls[position].text().get()) : std::string(p.absent);
     if (isTshirtPrint(p)) platform::debugLog("Ocitano " + tshirt[2]);
   }
   return *this;

@@ -9,8 +9,10 @@
 #include "designs/GirlClass.h"
 
 // The design record: the sprite names and colour strings of the capture stage, kept as
-// strings and stored as a positional XML document of 58 values. Position is the only key:
-// the reader takes the root's children in document order and ignores their names.
+// strings and stored as a positional XML document of 59 values. Position is the only key:
+// the reader takes the root's children in document order and ignores their names. The
+// photo's setting came last, at position 58: a record of the 58 values before it is whole
+// and reads as the first setting.
 class GirlClass::Girl {
  public:
   using Entries = std::vector<std::string>;
@@ -36,12 +38,14 @@ class GirlClass::Girl {
   Entries hairaccess = Entries(4);   // garment group
   Entries hands = Entries(1);        // hands sprite name
   Entries bracelets = Entries(4);    // garment group
+  Entries background = Entries(1);   // the photo's setting sprite name
   pugi::xml_node xml;                // the document's root element
   std::vector<pugi::xml_node> xmls;  // the root's children as the last Load read them
 
-  // Values of a complete record as every game before kept it; a record may hold more, the
-  // slots of what was added since, which an older record lacks.
-  static constexpr int kPositions = 58;
+  static constexpr int kPositions = 59;  // values of a complete record
+  // Values of a record written before the photo's setting: whole, the slots after them
+  // (the setting, and those of categories added since) read as what they were before.
+  static constexpr int kOlderPositions = 58;
 
   // The entries named `name` ("bottom", "hairColor"), as the category and body rows name
   // them: a field above, or the entries of a category that has no field of its own.
@@ -63,8 +67,9 @@ class GirlClass::Girl {
   void Save(const std::string& name) const;
   // Reads the data folder file `name` into the document and the entries. A missing file,
   // bad XML or fewer than 58 values throws PlatformError naming the file and, for a short
-  // record, the first missing position; the entries before it hold the new values. The
-  // slots after the 58 that the record lacks are emptied.
+  // record, the first missing position; the entries before it hold the new values. A
+  // record of 58 values gets the first photo setting; the slots of categories added since
+  // that a record lacks are emptied.
   Girl& Load(const std::string& name);
 
  private:

@@ -46,6 +46,7 @@ bool isMakeUp(std::string_view stem) {
 }
 
 const platform::Registration<GirlClass> kGirlClass("GirlClass", [](auto& c) {
+  c.fieldAt("backgroundScrollContent", [](GirlClass& g) -> platform::Node*& { return g.content("background"); });
   c.field("success", &GirlClass::success);
   c.field("failed", &GirlClass::failed);
   c.field("lDesign", &GirlClass::lDesign);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -14,11 +15,6 @@
 namespace lastdesign {
 struct FreshLook;
 }
-namespace platform {
-class Animator;
-class Image;
-class Node;
-}  // namespace platform
 class GameManager;
 class Menu;
 class MenuManager;
@@ -63,7 +59,8 @@ class GirlClass : public platform::Component {
 
   // The carousel content whose scene field is `stem` + "ScrollContent" ("bottom", "shoesBack":
   // the items stems of the category and body rows): its direct children are one category's
-  // items, in carousel order ("BgHolder" is not an item).
+  // items, in carousel order ("BgHolder" is not an item). "background" holds the photo
+  // settings' tiles.
   platform::Node*& content(std::string_view stem);
   // The items' images of that content, gathered when the controller is created (for the
   // make-up, the pictures two "Image" levels below each item); null entries are skipped.

@@ -12,7 +12,7 @@ namespace lookitems {
 
 namespace {
 
-// The carousel content of each part, by its items stem (GirlClass::items); background has none.
+// The carousel content of each part, by its items stem (GirlClass::items).
 constexpr std::array<std::string_view, lookcode::kPartCount> kItems = {
     "girl",
     "hands",
@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, lookcode::kPartCount> kItems = {
     "necklace",
     "hairaccess3Front",
     "hairaccess3Back",
-    "",
+    "background",
 };
 
 std::string keyOf(const platform::Image& item) {
@@ -57,8 +57,7 @@ LookCatalogue::Values valuesOf(lookcode::Part part, const platform::Image& item)
 }
 
 bool isBought(lookcode::Part part) {
-  return part != lookcode::body && part != lookcode::hands && part != lookcode::shoesBack &&
-         part != lookcode::veilBack && part != lookcode::background;
+  return part != lookcode::body && part != lookcode::hands && part != lookcode::shoesBack && part != lookcode::veilBack;
 }
 
 bool owned(const GirlClass& controller, lookcode::Part part, const LookCatalogue::Values& values) {

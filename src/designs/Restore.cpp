@@ -4,6 +4,7 @@
 
 #include "designs/Girl.h"
 #include "designs/GirlClass.h"
+#include "designs/PhotoSettings.h"
 #include "editor/Body.h"
 #include "editor/Categories.h"
 #include "editor/Layers.h"
@@ -157,6 +158,9 @@ void applyRecord(GirlClass& controller) {
   Restorer restorer(controller);
   for (const auto& part : body::parts()) restorer.putBack(part);
   for (const Category& c : categories::all()) restorer.putBack(c);
+  // The photo's setting has its one layer on the capture screen; a name no tile has (a
+  // record or code from before settings) shows the first.
+  if (PhotoSettings::instance) PhotoSettings::instance->wear(controller.g->background[0]);
 }
 
 }  // namespace restore

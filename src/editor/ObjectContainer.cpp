@@ -49,6 +49,7 @@ const platform::Registration<ObjectContainer> kObjectContainer("ObjectContainer"
     for (const auto& [stage, suffix] : kStages)
       c.fieldAt(std::string(part.layers) + std::string(suffix),
                 [&part, stage](OC& oc) -> platform::Node*& { return (oc.*part.stages).*stage; });
+  c.field("backgroundContainerCapture", &OC::backgroundContainerCapture);
   c.field("clearDressUp", &OC::clearDressUp);
   c.field("clearCapture", &OC::clearCapture);
   c.field("buyPanelMain", &OC::buyPanelMain);

@@ -2,11 +2,9 @@
 
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
-class Node;
-}
 namespace categories {
 struct Category;
 }
@@ -34,6 +32,7 @@ class ObjectContainer : public platform::Component {
   StageLayers makeUp;
   StageLayers girl;  // the body
   StageLayers hands;
+  platform::Node* backgroundContainerCapture = nullptr;  // the photo's setting, behind the capture stage
   platform::Node* clearDressUp = nullptr;     // its Image shows the clear picture: main, preview and dress-up stages
   platform::Node* clearCapture = nullptr;     // its Image shows the clear picture: capture stage
   platform::Node* buyPanelMain = nullptr;     // purchase panel of the main screen

@@ -104,7 +104,7 @@ TEST_F(DesignRecord, FillSaveAndLoadGiveBackEveryStoredEntry) {
   }
   Girl filled;
   filled.fillWithData();
-  ASSERT_EQ(filled.xml.select_nodes("xml").size(), 58u);
+  ASSERT_EQ(filled.xml.select_nodes("xml").size(), 59u);
   filled.Save("Save1.xml");
 
   Girl loaded;
@@ -127,7 +127,8 @@ TEST_F(DesignRecord, FillSaveAndLoadGiveBackEveryStoredEntry) {
     EXPECT_EQ(group[2], name + "_print");
     EXPECT_EQ(group[3], platform::toColorString(tintNumber(n + 1))) << name;
   }
-  EXPECT_EQ(loaded.xmls.size(), 58u);
+  EXPECT_EQ(loaded.background[0], "photo_bg01");  // the photo setting the scene starts with
+  EXPECT_EQ(loaded.xmls.size(), 59u);
 }
 
 // Every capture layer shows its own name and tint (and its second picture its own), so
@@ -154,7 +155,8 @@ constexpr const char* kCaptureLayers[] = {
 };
 
 // Stored records are read and written exactly as every earlier game did: the fixture was
-// written by the game before its record layout came from the category rows.
+// written by the game before its record layout came from the category rows (and before the
+// photo's setting, which a fill now adds as position 58).
 TEST_F(DesignRecord, EveryPositionIsWrittenAndReadBackByteForByte) {
   int n = 0;
   for (const char* name : kCaptureLayers) {
@@ -162,11 +164,11 @@ TEST_F(DesignRecord, EveryPositionIsWrittenAndReadBackByteForByte) {
     if (game.node(kCapture + name).child("Image")) showSecond(name, std::string(name) + "_print", tintNumber(100 + n));
   }
   const std::string golden = testing_support::readFile(testing_support::fixturePath("designs/every_position.xml"));
-  ASSERT_FALSE(golden.empty());
+  ASSERT_EQ(golden.substr(golden.size() - 6), "</xml>");
   Girl filled;
   filled.fillWithData();
   filled.Save("Save1.xml");
-  EXPECT_EQ(file("Save1.xml"), golden);
+  EXPECT_EQ(file("Save1.xml"), golden.substr(0, golden.size() - 6) + "<xml>photo_bg01</xml></xml>");
 
   write("Save2.xml", golden);
   Girl loaded;
@@ -176,6 +178,7 @@ TEST_F(DesignRecord, EveryPositionIsWrittenAndReadBackByteForByte) {
   EXPECT_EQ(loaded.makeup, filled.makeup);
   EXPECT_EQ(loaded.shoes, filled.shoes);
   EXPECT_EQ(loaded.veil, filled.veil);
+  EXPECT_EQ(loaded.background, filled.background);
 }
 
 TEST_F(DesignRecord, TheWorkedExampleBeginsAndEndsAsLaidOut) {
@@ -191,10 +194,10 @@ TEST_F(DesignRecord, TheWorkedExampleBeginsAndEndsAsLaidOut) {
                       "<xml>clear_texture</xml><xml>FFFFFFFF</xml><xml>clear_texture</xml><xml>FFFFFFFF</xml>"),
             std::string::npos)
       << text;
-  // Positions 48 to 57: hair, its colour, the back shoes, the veil's six values.
+  // Positions 48 to 58: hair, its colour, the back shoes, the veil's six values, the photo setting.
   EXPECT_NE(text.find("<xml>HAIR</xml><xml>FFFFFFFF</xml><xml>clear_texture</xml><xml>FFFFFFFF</xml>"
                       "<xml>clear_texture</xml><xml>FFFFFFFF</xml><xml>clear_texture</xml><xml>FFFFFFFF</xml>"
-                      "<xml>clear_texture</xml><xml>FFFFFFFF</xml></xml>"),
+                      "<xml>clear_texture</xml><xml>FFFFFFFF</xml><xml>photo_bg01</xml></xml>"),
             std::string::npos)
       << text;
 }
@@ -230,7 +233,7 @@ TEST_F(DesignRecord, PositionThreeFollowsTheEarringsSecondPictureNotTheMakeUp) {
 
 TEST_F(DesignRecord, ChildrenWithOtherNamesLoadAlike) {
   std::string text = "<?xml version=\"1.0\"?>\n<design>\n";
-  for (int i = 0; i < 58; ++i)
+  for (int i = 0; i < 59; ++i)
     text += "  <v" + std::to_string(i) + ">value" + std::to_string(i) + "</v" + std::to_string(i) + ">\n";
   text += "</design>\n";
   write("Save3.xml", text);
@@ -241,6 +244,29 @@ TEST_F(DesignRecord, ChildrenWithOtherNamesLoadAlike) {
   EXPECT_EQ(record.tshirt[2], "value22");
   EXPECT_EQ(record.hair[0], "value48");
   EXPECT_EQ(record.veil[5], "value57");
+  EXPECT_EQ(record.background[0], "value58");
+}
+
+// Records written before the photo setting hold 58 values: they are whole, with the first
+// setting; one value fewer is a short record as before.
+TEST_F(DesignRecord, AnOlderRecordOfFiftyEightValuesLoadsWithTheFirstSetting) {
+  std::string older = "<xml>";
+  for (int i = 0; i < 58; ++i) older += "<xml>n" + std::to_string(i) + "</xml>";
+  write("Save1.xml", older + "</xml>");
+  Girl record;
+  record.background[0] = "photo_bg05";
+  EXPECT_EQ(loadError(record, "Save1.xml"), "");
+  EXPECT_EQ(record.veil[5], "n57");
+  EXPECT_EQ(record.background[0], "photo_bg01");
+
+  write("Save2.xml", older + "<xml>photo_bg07</xml></xml>");
+  EXPECT_EQ(loadError(record, "Save2.xml"), "");
+  EXPECT_EQ(record.background[0], "photo_bg07");
+
+  std::string shorter = "<xml>";
+  for (int i = 0; i < 57; ++i) shorter += "<xml>n" + std::to_string(i) + "</xml>";
+  write("Save3.xml", shorter + "</xml>");
+  EXPECT_NE(loadError(record, "Save3.xml").find("Save3.xml: design record ends at position 57"), std::string::npos);
 }
 
 TEST_F(DesignRecord, ABrokenOrShortFileNamesItselfAndWhereItStops) {
@@ -268,7 +294,7 @@ TEST_F(DesignRecord, ABrokenOrShortFileNamesItselfAndWhereItStops) {
 
   // The record stays usable: a fill after failed loads writes a whole document again.
   record.fillWithData();
-  EXPECT_EQ(record.xml.select_nodes("xml").size(), 58u);
+  EXPECT_EQ(record.xml.select_nodes("xml").size(), 59u);
 }
 
 TEST_F(DesignRecord, AGarmentLayerWithoutItsSecondPictureStopsTheFill) {
