@@ -48,6 +48,7 @@ class GirlClass : public platform::Component {
   platform::Node* hairaccess3BackScrollContent = nullptr;
   platform::Node* handsScrollContent = nullptr;
   platform::Node* braceletsScrollContent = nullptr;
+  platform::Node* backgroundScrollContent = nullptr;  // the photo settings' tiles
 
   // The items' images, gathered when the controller is created; null entries are skipped.
   std::vector<platform::Image*> girlImages;
@@ -66,8 +67,9 @@ class GirlClass : public platform::Component {
   std::vector<platform::Image*> hairaccessImages;
   std::vector<platform::Image*> handsImages;
   std::vector<platform::Image*> braceletsImages;
-  std::vector<platform::Image*> veilImages;      // from hairaccess3FrontScrollContent
-  std::vector<platform::Image*> veilBackImages;  // from hairaccess3BackScrollContent
+  std::vector<platform::Image*> veilImages;        // from hairaccess3FrontScrollContent
+  std::vector<platform::Image*> veilBackImages;    // from hairaccess3BackScrollContent
+  std::vector<platform::Image*> backgroundImages;  // the photo settings, from backgroundScrollContent
 
   platform::Animator* success = nullptr;    // the notice shown after a save
   platform::Animator* failed = nullptr;     // the notice shown when all five slots are used

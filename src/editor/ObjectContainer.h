@@ -63,6 +63,7 @@ class ObjectContainer : public platform::Component {
   platform::Node* hairAccessories3BackContainerCapture = nullptr;
   platform::Node* earingsContainerCapture = nullptr;
   platform::Node* braceletsContainerCapture = nullptr;
+  platform::Node* backgroundContainerCapture = nullptr;  // the photo's setting, behind the capture stage
   platform::Node* clearDressUp = nullptr;     // its Image shows the clear picture: main, preview and dress-up stages
   platform::Node* clearCapture = nullptr;     // its Image shows the clear picture: capture stage
   platform::Node* buyPanelMain = nullptr;     // purchase panel of the main screen
