@@ -17,6 +17,7 @@
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/DataFolderLock.h"
+#include "platform/io/OpenedFiles.h"
 #include "platform/io/PackedFolders.h"
 #include "platform/io/PicturesFolder.h"
 #include "platform/io/Resources.h"
@@ -208,6 +209,8 @@ int runGame(const Options& options) {
   engine->tree().setScreenSize(options.width, options.height);
   engine->provide(platform::openAudioDevice(options.headless));
   engine->provide(std::make_unique<platform::PicturesFolder>(setup.pictures));
+  // Relative to where the game was started, as the player typed them.
+  for (const std::string& picture : options.pictures) platform::openedFiles(*engine).add(fs::absolute(picture));
   if (options.headless) {
     std::unique_ptr<platform::FrameDrawer> drawer = platform::makeHeadlessDrawer(options.width, options.height);
     engine->setDrawer(drawer.get());

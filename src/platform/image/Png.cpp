@@ -102,7 +102,7 @@ std::vector<std::uint8_t> encodePng(const Picture& picture, int zlibLevel, const
   return out;
 }
 
-PngTexts readPngTexts(std::span<const std::uint8_t> bytes) {
+PngTexts readPngTexts(std::span<const std::uint8_t> bytes, int* damagedTexts) {
   static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) throw PlatformError("not a PNG");
   PngTexts texts;
@@ -115,7 +115,9 @@ PngTexts readPngTexts(std::span<const std::uint8_t> bytes) {
     const std::uint8_t* data = type + 4;
     const auto crc = static_cast<std::uint32_t>(crc32(0, type, length + 4));
     const bool whole = crc == bigEndian(data + length);
-    if (whole && std::equal(type, type + 4, "tEXt")) {
+    const bool text = std::equal(type, type + 4, "tEXt");
+    if (text && !whole && damagedTexts) ++*damagedTexts;
+    if (whole && text) {
       const std::string chunk(reinterpret_cast<const char*>(data), length);
       if (const auto nul = chunk.find('\0'); nul != std::string::npos && nul > 0)
         texts.emplace_back(chunk.substr(0, nul), chunk.substr(nul + 1));
