@@ -123,7 +123,7 @@ void ScrollSnapManager::awake() {
 }
 
 void ScrollSnapManager::start() {
-  for (int i = 0; i < static_cast<int>(images.size()); ++i) checkItem(i, true);
+  showEveryLock();
   data = MyType{};
   touched = false;
   obj = &node();
@@ -136,6 +136,7 @@ void ScrollSnapManager::start() {
 }
 
 void ScrollSnapManager::update() {
+  if (platform::engine().store().revision() != locksShownAt_) showEveryLock();
   findCentredItem();
   detectTap();
   detectKeys();
@@ -316,6 +317,13 @@ void ScrollSnapManager::showOwnership(int position, bool owned, bool t) {
   // A carousel with fewer backgrounds than items simply has no background to toggle.
   if (position < static_cast<int>(bgImages.size())) bgImages[position]->node().setActive(!owned);
   if (!t) setHandsShown(owned);
+}
+
+// Every item, not only the centred one: an item that became owned beside it (a purchase,
+// an item granted) is seen unlocked at once.
+void ScrollSnapManager::showEveryLock() {
+  for (int i = 0; i < static_cast<int>(images.size()); ++i) checkItem(i, true);
+  locksShownAt_ = platform::engine().store().revision();
 }
 
 void ScrollSnapManager::checkItem(int position, bool t) {
