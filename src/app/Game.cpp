@@ -32,6 +32,7 @@
 #include "texts/LocalTexts.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserLoop.h"
+#include "platform/web/LateSprites.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebUrlOpener.h"
 #endif
@@ -106,6 +107,7 @@ Setup makeServices(const Options& options, const fs::path& data, bool reader = f
     setup.pictures = platform::kBrowserPicturesFolder;  // handed to the browser as downloads
     s.host = std::make_unique<platform::WebHost>(platform::loadDesktopService());
     s.urls = std::make_unique<platform::WebUrlOpener>();
+    platform::fetchSpritesLate();  // the page brings them while the game runs
 #else
     setup.pictures = platform::resolvePicturesFolder(data);
     s.host = std::make_unique<platform::DesktopHost>(setup.pictures, platform::loadDesktopService());
