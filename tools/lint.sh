@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `make lint`: the committed rules, run. Every C++ file against .clang-format (check only, no
 # rewrite), no SDL header in game code, engine classes declared only through platform/Forward.h,
+# the layering of src/ (tools/layers.py: no upward include, no circle),
 # and every source under src/ against .clang-tidy (the engine's naming rules on src/platform
 # only), JOBS processes side by side (default: one a core; at JOBS=2 on a busy machine about
 # nine minutes).
@@ -23,6 +24,11 @@ if grep -rnE '#include[[:space:]]*[<"](SDL2/)?SDL' "${game[@]}" 2>/dev/null; the
 fi
 if grep -rn '^namespace platform {' "${game[@]}" 2>/dev/null; then
   echo "lint: game headers take the engine's classes from platform/Forward.h, not their own declarations" >&2
+  exit 1
+fi
+
+if ! python3 tools/layers.py; then
+  echo "lint: src/ is layered as tools/layers.txt says (docs/architecture.md, \"Layers of the game\")" >&2
   exit 1
 fi
 
