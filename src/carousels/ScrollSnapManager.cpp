@@ -336,6 +336,5 @@ void ScrollSnapManager::onDisable() {
 }
 
 void ScrollSnapManager::setHandsShown(bool shown) {
-  if (objectContainer && objectContainer->handsContainerDressUp)
-    objectContainer->handsContainerDressUp->setActive(shown);
+  if (objectContainer && objectContainer->hands.dressUp) objectContainer->hands.dressUp->setActive(shown);
 }

@@ -52,7 +52,7 @@ class CarouselScene : public ::testing::Test {
   ScrollSnapManager& carousel(const std::string& path) { return *game.node(path).getComponent<ScrollSnapManager>(); }
   float stripX(const std::string& path) { return game.node(path + "/Viewport/Content").rect().anchoredPosition.x; }
   const MyType& handedOver() { return GameManager::instance->pendingRecord(); }
-  bool handsShown() { return ObjectContainer::instance->handsContainerDressUp->activeSelf(); }
+  bool handsShown() { return ObjectContainer::instance->hands.dressUp->activeSelf(); }
   bool logged(const std::string& line) {
     for (const auto& l : platform::log().lines())
       if (l == line) return true;
@@ -279,7 +279,7 @@ TEST(CarouselHands, TheHandsLayerFollowsTheCategoryRules) {
     fresh.load("GameScene");
     fresh.run("frames 1\nwait 1\npress MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/" +
               std::string(c.category) + "Button\nwait 1.5");
-    auto* hands = ObjectContainer::instance->handsContainerDressUp;
+    auto* hands = ObjectContainer::instance->hands.dressUp;
     EXPECT_TRUE(hands->activeSelf()) << "item 0 is owned";
     const std::string y = onStrip(fresh, "MainDressUp/" + std::string(c.category));
     fresh.run("touch began 450" + y + "\ntouch moved 420" + y + "\ntouch moved 400" + y);
@@ -367,7 +367,7 @@ TEST(CarouselLayout, AnOpenCarouselLeavesWhatItsCategoryDressesInView) {
     ASSERT_TRUE(panel.activeInHierarchy());
     const auto open = panel.worldRect();  // y up
     const auto worn = main ? game.node(panelPath + "/HairPreview").worldRect()
-                           : (ObjectContainer::instance->*category.frontLayer())->worldRect();
+                           : ObjectContainer::instance->wornOn(category)->worldRect();
     for (const auto* item : panel.getComponent<ScrollSnapManager>()->images) {
       const auto& layout = item->sprite().layout();
       const float scale = worn.width / layout.canvas.x;
