@@ -188,9 +188,9 @@ void ScrollSnapManager::detectTap() {
     // A touch that begins on a button (the centred item's lock sign) presses it; it is no step.
     touchOrigin = onButton(touch.position) ? platform::Vec2{-1, touch.position.y} : touch.position;
   } else if (touch.phase == platform::TouchPhase::Ended && touchOrigin.x >= 0) {
-    int height = platform::engine().tree().screenHeight();
+    const float height = static_cast<float>(platform::engine().tree().screenHeight());
     bool still = std::abs(touch.position.x - touchOrigin.x) < kTapSlop;
-    bool inBand = touchOrigin.y > static_cast<float>(height / 6) && touchOrigin.y < static_cast<float>(5 * height / 6);
+    bool inBand = touchOrigin.y > height / 6 && touchOrigin.y < 5 * height / 6;
     if (still && inBand) {
       mouseX = static_cast<int>(touchOrigin.x);
       MoveScroll();

@@ -84,7 +84,8 @@ GirlClass* GirlClass::instance = nullptr;
 GirlClass::GirlClass() = default;
 GirlClass::~GirlClass() = default;
 
-std::vector<platform::Image*> GirlClass::getImages(platform::Node* gm, std::vector<platform::Image*> /*images*/) {
+std::vector<platform::Image*> GirlClass::getImages(platform::Node* gm,
+                                                   const std::vector<platform::Image*>& /*images*/) {
   std::vector<platform::Image*> found;
   if (!gm) return found;
   for (const auto& child : gm->children())

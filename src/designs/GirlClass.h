@@ -52,7 +52,7 @@ class GirlClass : public platform::Component {
 
   // The Image of each direct child of gm, in child order, leaving out a child named
   // "BgHolder"; a child without an Image gives a null entry. `images` plays no part.
-  static std::vector<platform::Image*> getImages(platform::Node* gm, std::vector<platform::Image*> images);
+  static std::vector<platform::Image*> getImages(platform::Node* gm, const std::vector<platform::Image*>& images);
   // Replaces each entry in place by the Image found below it along "Image", then "Image"
   // again (null when that path or its Image is missing); returns the same list.
   static std::vector<platform::Image*>& getMakeUpImages(std::vector<platform::Image*>& images);

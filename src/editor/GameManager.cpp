@@ -336,13 +336,12 @@ void GameManager::checkDataForBuy(MyType& record) {
   } else if (cancelingScroll) {
     cancelingScroll = false;
     settleCancel();
-  } else if (record.objName.empty()) {
-    // No carousel has handed an item over (or the record was just bought): there is
-    // nothing to sell, so the record settles like an owned one that changes no layer.
-    runPendingNavigation();
-  } else if (CoinsManager::instance) {
+  } else if (!record.objName.empty() && CoinsManager::instance) {
     CoinsManager::instance->buyFromScrollEnd(record);
   } else {
+    // No carousel has handed an item over (or the record was just bought), or there is no
+    // purchase dialog: nothing to sell, so the record settles like an owned one that changes
+    // no layer.
     runPendingNavigation();
   }
 }
