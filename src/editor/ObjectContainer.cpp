@@ -37,7 +37,7 @@ void addCategoryFields(Builder& c, const Category& row, bool backPart) {
   if (stem.empty()) return;
   for (const auto& [stage, suffix] : kStages) {
     if (!onStage(row, backPart, stage)) continue;
-    c.fieldAt(std::string(stem) + std::string(suffix), [&row, backPart, stage](OC& oc) -> platform::Node*& {
+    c.fieldAt(std::string(stem) + std::string(suffix), [&row, backPart, stage = stage](OC& oc) -> platform::Node*& {
       StageLayers& layers = backPart ? oc.back(row) : oc.front(row);
       return layers.*stage;
     });
@@ -48,7 +48,7 @@ const platform::Registration<ObjectContainer> kObjectContainer("ObjectContainer"
   for (const auto& part : body::parts())
     for (const auto& [stage, suffix] : kStages)
       c.fieldAt(std::string(part.layers) + std::string(suffix),
-                [&part, stage](OC& oc) -> platform::Node*& { return (oc.*part.stages).*stage; });
+                [&part, stage = stage](OC& oc) -> platform::Node*& { return (oc.*part.stages).*stage; });
   c.field("backgroundContainerCapture", &OC::backgroundContainerCapture);
   c.field("clearDressUp", &OC::clearDressUp);
   c.field("clearCapture", &OC::clearCapture);
