@@ -291,6 +291,7 @@ void ScrollSnapManager::setData(int position) {
   }
   const platform::Image* item = images[position];
   data.objName = obj->name();
+  data.category = category_;
   data.itemName = item->spriteName();
   data.image = images[position];
   data.color = keyOf(position).colorText;

@@ -70,7 +70,7 @@ class CoinsManager : public platform::Component {
   static constexpr const char* kCoinsKey = "Coins";  // the balance's store key
 
   // The ribbon's words (the category's, else `offerKey`) and the back part's box.
-  void showOffer(const std::string& objName, std::string_view offerKey);
+  void showOffer(const categories::Category* category, std::string_view offerKey);
   void showSetting(const std::string& spriteName);       // a photo setting: its tile picture and price
   void showBackPart(const MyType& data);                 // back-part picture paired by name, or cleared
   void showItem(const MyType& data);                     // item picture and its second picture

@@ -49,6 +49,12 @@ const platform::Registration<GameManager> kGameManager("GameManager", [](auto& c
   c.field("blackScreen", &GameManager::blackScreen);
   c.field("listButtons", &GameManager::listButtons);
   c.op("buttonClicked", &GameManager::buttonClicked);
+  c.namedValues(
+      [](std::string_view name) -> std::optional<int> {
+        const auto chooser = categories::chooserNamed(name);
+        return chooser ? std::optional<int>(static_cast<int>(*chooser)) : std::nullopt;
+      },
+      categories::kChooserNames);
   c.op("cancelChooser", &GameManager::cancelChooser);
   c.op("cancelScroll", &GameManager::cancelScroll);
   c.op("changeInteraction", &GameManager::changeInteraction);
@@ -325,7 +331,7 @@ void GameManager::showCancelButtons(bool shown) {
 // carousel that runs, hands over nothing.
 void GameManager::setData(MyType& mt) {
   const categories::Category* open = categories::ofButton(oldFlag);
-  if (open && open->name == mt.objName) dataToSet = &mt;
+  if (open && open == mt.category) dataToSet = &mt;
 }
 
 void GameManager::checkDataForBuy(MyType& record) {
@@ -349,7 +355,7 @@ void GameManager::checkDataForBuy(MyType& record) {
 // The item's front layer takes its sprite and tint, the layers it excludes lose their
 // garment, then the second picture, then the back layer from the back-layer carousel.
 void GameManager::applyItem(const MyType& record) {
-  const categories::Category* category = categories::named(record.objName);
+  const categories::Category* category = record.category;
   if (!category || !record.image) return;
   const ObjectContainer& oc = *objectContainer;
   Node* front = oc.wornOn(*category);

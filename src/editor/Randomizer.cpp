@@ -57,6 +57,7 @@ MyType recordOf(const Category& category, const platform::Image& item) {
   record.color = platform::toColorString(item.color());
   record.itemName = item.spriteName();
   record.objName = std::string(category.name);
+  record.category = &category;
   return record;
 }
 
