@@ -14,6 +14,7 @@
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "menus/AudioManager.h"
+#include "menus/Menu.h"
 #include "menus/MenuManager.h"
 #include "menus/SaveFailedNotice.h"
 #include "platform/Engine.h"
@@ -251,7 +252,11 @@ void CoinsManager::update() {
   showCount(shown < curCoins ? std::min(shown + step, curCoins) : std::max(shown - step, curCoins));
 }
 
-void CoinsManager::awake() { instance = this; }
+void CoinsManager::awake() {
+  instance = this;
+  live = this;
+  Menu::dayMark = [this] { PlayDay(); };
+}
 
 void CoinsManager::start() {
   dataToBuy = MyType{};
@@ -266,7 +271,11 @@ void CoinsManager::start() {
 }
 
 void CoinsManager::onDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    Menu::dayMark = nullptr;
+  }
+  if (live == this) live = nullptr;
 }
 
 void CoinsManager::dumpState(nlohmann::json& out) const {

@@ -7,13 +7,13 @@
 
 #include "bridge/Input.h"
 #include "bridge/TarvaneCMS.h"
-#include "carousels/BackLayerCarousel.h"
-#include "designs/GirlClass.h"
-#include "economy/CoinsManager.h"
+#include "editor/BackStrip.h"
 #include "editor/Body.h"
 #include "editor/Categories.h"
 #include "editor/Layers.h"
+#include "editor/LookKeeper.h"
 #include "editor/ObjectContainer.h"
+#include "editor/PurchaseDialog.h"
 #include "menus/AudioManager.h"
 #include "menus/Menu.h"
 #include "menus/MenuManager.h"
@@ -88,8 +88,8 @@ constexpr std::string_view kClearSpriteName = "clear_texture";
 // The back piece that the back-layer carousel of shoes or veil holds for the centred item;
 // null without that carousel, and the back layer then keeps what it shows.
 const platform::Image* backPiece(const categories::Category& category) {
-  BackLayerCarousel* carousel = backCarouselOf(category.backCarousel);
-  return carousel ? carousel->getBackImage() : nullptr;
+  BackStrip* strip = BackStrip::of(category.backCarousel);
+  return strip ? strip->getBackImage() : nullptr;
 }
 
 // One layer copied onto another stage: sprite always, tint and second picture as marked.
@@ -149,8 +149,8 @@ void GameManager::start() {
   if (objectContainer) layers::show(objectContainer->makeUp.main, false);
   oldFlag = Buttons::closed;
   current = Buttons::closed;
-  makeUpimages = GirlClass::getImages(makeUpContent, makeUpimages);
-  makeUpimages = GirlClass::getMakeUpImages(makeUpimages);
+  makeUpimages = layers::childImages(makeUpContent);
+  layers::makeUpPictures(makeUpimages);
 }
 
 void GameManager::update() {
@@ -303,8 +303,8 @@ platform::Task GameManager::WaitForHair() {
 }
 
 void GameManager::ExitApp() {
-  if (GirlClass::instance)
-    GirlClass::instance->playerLeaves();
+  if (LookKeeper::live)
+    LookKeeper::live->playerLeaves();
   else
     platform::engine().store().setInt("LastDesign", 0);
   if (auto* cms = TarvaneCMS::InstanceFor("StartCMSAction AppExit")) cms->StartCMSAction("AppExit");
@@ -342,8 +342,8 @@ void GameManager::checkDataForBuy(MyType& record) {
   } else if (cancelingScroll) {
     cancelingScroll = false;
     settleCancel();
-  } else if (!record.objName.empty() && CoinsManager::instance) {
-    CoinsManager::instance->buyFromScrollEnd(record);
+  } else if (!record.objName.empty() && PurchaseDialog::live) {
+    PurchaseDialog::live->buyFromScrollEnd(record);
   } else {
     // No carousel has handed an item over (or the record was just bought), or there is no
     // purchase dialog: nothing to sell, so the record settles like an owned one that changes
@@ -417,8 +417,8 @@ void GameManager::setMakeUp(platform::Image* im) {
     setMakeUpReal();
   } else {
     askToBuy = true;
-    if (CoinsManager::instance)
-      CoinsManager::instance->askForBuyAll(im->spriteName(), platform::toColorString(im->color()));
+    if (PurchaseDialog::live)
+      PurchaseDialog::live->askForBuyAll(im->spriteName(), platform::toColorString(im->color()));
   }
 }
 
@@ -464,9 +464,7 @@ void GameManager::setSkinToneReal() {
 
 // ---- phase transitions and clearing
 
-bool GameManager::navigationWaits() const {
-  return current != Buttons::closed && CoinsManager::instance && CoinsManager::instance->deciding();
-}
+bool GameManager::navigationWaits() const { return current != Buttons::closed && PurchaseDialog::isDeciding(); }
 
 bool GameManager::waitsForChooser(bool t, Buttons navigation) {
   if (t && navigationWaits()) return true;  // one navigation waits for the purchase dialog already
