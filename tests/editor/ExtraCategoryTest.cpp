@@ -28,7 +28,7 @@ const categories::Category kScarves{
     .backCarousel = categories::BackCarousel::none,
     .secondPicture = true,
     .tint = true,
-    .price = nullptr,
+    .price = "",
     .excludes = {},
     .showsBeforeConfirming = false,
     .carousel = {false, false, false, false},
