@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "bridge/Input.h"
-#include "carousels/BackLayerCarousel.h"
+#include "editor/BackStrip.h"
 #include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/ObjectContainer.h"
@@ -230,7 +230,7 @@ void ScrollSnapManager::restingStep() {
     }
     checkItem(c, !category->carousel.handsFollowAtRest);
     setData(c);
-    if (BackLayerCarousel* back = backCarouselOf(category->backCarousel)) back->setPosition(c);
+    if (BackStrip* back = BackStrip::of(category->backCarousel)) back->setPosition(c);
   }
   // A panel that is closing keeps running for its close animation but hands nothing over.
   if (GameManager::instance && panelOpen()) GameManager::instance->setData(data);
@@ -291,6 +291,7 @@ void ScrollSnapManager::setData(int position) {
   }
   const platform::Image* item = images[position];
   data.objName = obj->name();
+  data.category = category_;
   data.itemName = item->spriteName();
   data.image = images[position];
   data.color = keyOf(position).colorText;
