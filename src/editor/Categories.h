@@ -39,7 +39,7 @@ struct Part {
 // part's sprite and colour.
 struct RecordSlots {
   std::string_view entries;
-  std::string_view colorEntries;  // without a second picture: the entries of the front layer's colour
+  std::string_view colorEntries = {};  // without a second picture: the entries of the front layer's colour
 };
 
 // What the carousel of a category does at the centre, besides handing the item over.

@@ -188,8 +188,9 @@ class FastFingers : public ::testing::Test {
     dialogSettled = dialog().settled();
 
     const platform::Animator* tracked = MenuManager::instance->temp;
-    if (tracked && tracked->getBool("IsOpen"))
+    if (tracked && tracked->getBool("IsOpen")) {
       EXPECT_TRUE(tracked->node().activeInHierarchy()) << tracked->node().path() << " is named open but hidden";
+    }
     std::vector<std::string> open;
     for (const platform::Modal* modal : game.tree().findAll<platform::Modal>(false))
       if (modal->open() && !modal->fullScreenMenu && !modal->node().getComponent<DisableSavedNotification>())

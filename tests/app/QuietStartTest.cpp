@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/io/TempFolder.h"
@@ -38,8 +39,7 @@ TEST(QuietStart, TheDebugLogGoesToTheLogFileAndToTheTerminalOnlyWhenAsked) {
       << "the run before is kept";
 
   fs::create_directories(root / "config" / "mirelle2d");
-  std::system(
-      ("echo '{\"log\": true}' > \"" + (root / "config" / "mirelle2d" / "settings.json").string() + "\"").c_str());
+  std::ofstream(root / "config" / "mirelle2d" / "settings.json") << "{\"log\": true}";
   EXPECT_NE(startInAWindow(root.path(), "").find(pause), std::string::npos) << "\"log\": true in the settings";
 }
 

@@ -45,7 +45,9 @@ TEST(SaveKill, AGameKilledWhileSavingLeavesWholeRecordsOrNone) {
     testing_support::expectWholeRecordOrAbsent(root / "data/Save1.xml");
     testing_support::expectWholeRecordOrAbsent(root / "data/lastDesign.xml");
     platform::SqliteStore store(root / "data/prefs" / platform::kStoreFileName);
-    if (store.getInt("Save1", 0) == 1) EXPECT_TRUE(fs::exists(root / "data/Save1.xml")) << "round " << round;
+    if (store.getInt("Save1", 0) == 1) {
+      EXPECT_TRUE(fs::exists(root / "data/Save1.xml")) << "round " << round;
+    }
   }
   fs::remove_all(root);
 }

@@ -191,7 +191,7 @@ TEST_F(SaveSlots, EachSlotsControlsLieInsideTheFrameOfItsCard) {
     const std::string slot = "DressLoading/Slot" + std::to_string(n);
     const platform::Rect card = game.node(slot).worldRect();
     const float dx = card.width * 40 / 440, dy = card.height * 40 / 360;
-    for (const std::string control : {"/DelSave" + std::to_string(n), "/LoadSave" + std::to_string(n) + "/Icon"}) {
+    for (const std::string& control : {"/DelSave" + std::to_string(n), "/LoadSave" + std::to_string(n) + "/Icon"}) {
       const platform::Rect r = game.node(slot + control).worldRect();
       EXPECT_GE(r.x, card.x + dx) << slot + control;
       EXPECT_LE(r.x + r.width, card.x + card.width - dx) << slot + control;

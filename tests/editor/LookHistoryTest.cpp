@@ -43,11 +43,15 @@ TEST(LookHistory, RandomChangesUndosAndRedosFollowThePlainModel) {
       } else if (what < 7) {
         const int* look = history.undo();
         ASSERT_EQ(look != nullptr, model.current > model.oldest);
-        if (look) ASSERT_EQ(*look, model.looks[--model.current]);
+        if (look) {
+          ASSERT_EQ(*look, model.looks[--model.current]);
+        }
       } else {
         const int* look = history.redo();
         ASSERT_EQ(look != nullptr, model.current + 1 < model.looks.size());
-        if (look) ASSERT_EQ(*look, model.looks[++model.current]);
+        if (look) {
+          ASSERT_EQ(*look, model.looks[++model.current]);
+        }
       }
       ASSERT_EQ(history.undoSteps(), model.current - model.oldest);
       ASSERT_EQ(history.redoSteps(), model.looks.size() - 1 - model.current);

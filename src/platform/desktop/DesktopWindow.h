@@ -17,9 +17,9 @@ using FrameObserver = std::function<bool(Engine&)>;
 
 // How the desktop game was asked to start.
 struct DesktopLaunch {
-  int width = 540, height = 960;       // the screen's size and aspect in points
-  bool sizeGiven = false;              // true: open at that size, not the remembered one
-  std::filesystem::path settingsFile;  // where the window's size, place and the volume are kept; empty: not kept
+  int width = 540, height = 960;            // the screen's size and aspect in points
+  bool sizeGiven = false;                   // true: open at that size, not the remembered one
+  std::filesystem::path settingsFile = {};  // where the window's size, place and the volume are kept; empty: not kept
   std::optional<RendererChoice> renderer = {};  // forced; else the settings' choice
   FrameObserver afterFrame = {};                // optional: runs after each frame, false closes the window
 };

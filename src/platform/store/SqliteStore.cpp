@@ -215,7 +215,7 @@ struct SqliteStore::Opened {
   DbHandle db;
   StoreEntries entries;
   bool readOnly = false;
-  std::filesystem::path setAside;
+  std::filesystem::path setAside = {};
 };
 
 SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
@@ -238,7 +238,7 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
   };
   try {
     attempt();
-    return std::move(opened);
+    return opened;
   } catch (const CorruptStore& corrupt) {
     // A store that cannot be read must not keep the game from starting: keep the file
     // for inspection and begin again with defaults.
@@ -248,7 +248,7 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file) {
   }
   try {
     attempt();
-    return std::move(opened);
+    return opened;
   } catch (const CorruptStore& corrupt) {
     throw PlatformError("key-value store " + file.string() + ": a fresh file is unreadable too (" + corrupt.reason +
                         "); check the data folder's disk");
