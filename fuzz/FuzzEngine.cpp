@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/host/RecordingHost.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
@@ -13,6 +15,19 @@
 namespace fuzzing {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The engine's sprite and font libraries look for the content beside the program: a target
+// copied elsewhere (to run while the build goes on) would find none and fuzz scenes that
+// stop at their first picture. Set before any target's first input.
+const bool kContentFound = [] {
+  ::setenv("MIRELLE_CONTENT", MIRELLE_CONTENT_DIR, 0);
+  ::setenv("MIRELLE_ASSETS", MIRELLE_ASSETS_DIR, 0);
+  return true;
+}();
+
+}  // namespace
 
 fs::path fuzzFolder() {
   static const fs::path folder = [] {
