@@ -35,7 +35,7 @@ web-serve: web
 
 # clang-format (check only) over every C++ file and clang-tidy over the engine: tools/lint.sh.
 lint: build
-	@bash tools/lint.sh build/default
+	@JOBS=$(JOBS) bash tools/lint.sh build/default
 
 bench: setup
 	@cmake --preset bench >/dev/null

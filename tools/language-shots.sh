@@ -25,7 +25,7 @@ suffixes=(_eng _srb _ru _zh _jp _el _ar _pl _tr _ko _es _fr _de _it _pt)
     printf 'tap 405 135\nwait 0.6\nscreenshot %s_panel.png\n' "$s"
     printf 'tap 410 802\nwait 1.1\nkey escape\nwait 0.6\nscreenshot %s_exit.png\nkey escape\nwait 1.1\n' "$s"
     # the purchase dialog of a locked make-up look
-    printf 'tap 270 900\nwait 1.2\ntap 152 732\nwait 1\nscreenshot %s_buy.png\n' "$s"
+    printf 'tap 270 900\nwait 1.2\ntap 152 790\nwait 1\nscreenshot %s_buy.png\n' "$s"
     printf 'press PurchaseDialog/CloseButton\nwait 1.2\ntap 270 900\nwait 1.2\n'
   done
 } > "$work/shots.txt"

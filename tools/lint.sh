@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `make lint`: the committed rules, run. Every C++ file against .clang-format (check only, no
-# rewrite), no SDL header in game code, and the engine (src/platform) against .clang-tidy, one
-# process a core (about two minutes on two cores).
-#     tools/lint.sh [BUILD_DIR]      (default build/default; its compile_commands.json is read)
+# rewrite), no SDL header in game code, engine classes declared only through platform/Forward.h,
+# and the engine (src/platform) against .clang-tidy, JOBS processes side by side (default: one
+# a core; about two minutes on two cores).
+#     [JOBS=N] tools/lint.sh [BUILD_DIR]      (default build/default; its compile_commands.json is read)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -19,11 +20,15 @@ if grep -rnE '#include[[:space:]]*[<"](SDL2/)?SDL' "${game[@]}" 2>/dev/null; the
   echo "lint: game code reaches SDL only through the engine (src/platform)" >&2
   exit 1
 fi
+if grep -rn '^namespace platform {' "${game[@]}" 2>/dev/null; then
+  echo "lint: game headers take the engine's classes from platform/Forward.h, not their own declarations" >&2
+  exit 1
+fi
 
 [ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json; run make build" >&2; exit 1; }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$repo/src/platform/.*\.cpp\$" >"$log" 2>&1; then
+if ! run-clang-tidy -quiet -p "$build" -j "${JOBS:-$(nproc)}" "$repo/src/platform/.*\.cpp\$" >"$log" 2>&1; then
   sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" -A3 >&2 || cat "$log" >&2
   echo "lint: clang-tidy found the problems above (src/platform)" >&2
   exit 1

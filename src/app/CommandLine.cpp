@@ -32,6 +32,8 @@ constexpr std::array kKeys{
   KeyRow{"`Escape`", "the phone's back key: closes the open popup, else asks whether to leave"},
   KeyRow{"`F11`, `Alt+Enter`", "switches full screen"},
   KeyRow{"`F1`", "shows or hides the keys"},
+  KeyRow{"`Ctrl+Z`, `Ctrl+Shift+Z` or `Ctrl+Y`", "undoes or redoes a change of the look (main and dress-up screens)"},
+  KeyRow{"`Ctrl+V`", "puts on the look code on the clipboard, as the load menu's paste button"},
   KeyRow{"the mouse's left button, a touch", "a finger: tap and drag"},
 };
 // clang-format on

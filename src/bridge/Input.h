@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/input/InputState.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class EventDispatcher;
-}
 
 // The input gate: all game code reads touches, keys and the pointer through this class.
 // The component copies the platform's input once per frame into class-wide fields; the

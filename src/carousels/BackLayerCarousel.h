@@ -3,13 +3,9 @@
 #include <vector>
 
 #include "editor/Categories.h"
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
-
-namespace platform {
-class Image;
-class Node;
-}  // namespace platform
 
 // The back-layer strip of a category drawn in two parts (shoes, veil): a second strip of
 // images holding the back part of every front item, in the same order and spacing. It

@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "editor/MyType.h"
+#include "platform/Forward.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
-
-namespace platform {
-class Animator;
-class Button;
-class Image;
-class Node;
-}  // namespace platform
 
 namespace categories {
 struct Category;

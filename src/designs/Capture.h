@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/image/Picture.h"
-
-namespace platform {
-class FrameDrawer;
-}
 
 // The photo of the capture screen: its central part, 0.7 of the screen's width and 0.78 of
 // its height, centred horizontally with a bottom margin about twice the top one.

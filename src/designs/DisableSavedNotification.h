@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-}
 
 // Closes the save notice it sits on 2.5 s after each time it opens.
 class DisableSavedNotification : public platform::Component {

@@ -2,13 +2,8 @@
 
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-class Node;
-class Text;
-}  // namespace platform
 
 // Shares the newest photo through the host activity: the host gets the photo's path and
 // the fixed title. A host that keeps the picture itself (the desktop's copies it into the

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "designs/PhotoSettings.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "platform/Engine.h"
@@ -44,7 +45,7 @@ struct Group {
 };
 
 // The record's layout, in position order.
-constexpr std::array<Group, 20> kGroups = {{
+constexpr std::array<Group, 21> kGroups = {{
     {&Girl::hands, 0, &OC::handsContainerCapture, Run::one, Value::sprite},
     {&Girl::girl, 0, &OC::girlContainerCapture, Run::one, Value::sprite},
     {&Girl::makeup, 0, &OC::makeUpContainerCapture, Run::one, Value::sprite},
@@ -66,9 +67,10 @@ constexpr std::array<Group, 20> kGroups = {{
     {&Girl::shoes, 4, &OC::shoesContainerBackCapture, Run::back, {}},
     {&Girl::veil, 0, &OC::hairAccessories3FrontContainerCapture, Run::garment, {}},
     {&Girl::veil, 4, &OC::hairAccessories3BackContainerCapture, Run::back, {}},
+    {&Girl::background, 0, &OC::backgroundContainerCapture, Run::one, Value::sprite},
 }};
 
-consteval std::array<Position, Girl::kPositions> expand(const std::array<Group, 20>& groups) {
+consteval std::array<Position, Girl::kPositions> expand(const std::array<Group, 21>& groups) {
   std::array<Position, Girl::kPositions> out{};
   int at = 0;
   for (const Group& g : groups) {
@@ -80,11 +82,11 @@ consteval std::array<Position, Girl::kPositions> expand(const std::array<Group, 
     const int count = g.run == Run::garment ? 4 : 2;
     for (int k = 0; k < count; ++k) out[at++] = {g.entries, g.first + k, g.layer, values[k]};
   }
-  if (at != Girl::kPositions) throw "the layout must hold exactly 58 positions";
+  if (at != Girl::kPositions) throw "the layout must hold exactly 59 positions";
   return out;
 }
 
-// Every position of the record, 0 to 57: fill and load both walk this table.
+// Every position of the record, 0 to 58: fill and load both walk this table.
 constexpr std::array<Position, Girl::kPositions> kLayout = expand(kGroups);
 
 constexpr int kTshirtPrintPosition = 22;  // its value goes to the log when filled or read
@@ -155,6 +157,10 @@ GirlClass::Girl& GirlClass::Girl::Load(const std::string& name) {
   xmls.assign(xml.children().begin(), xml.children().end());
   std::erase_if(xmls, [](const pugi::xml_node& n) { return n.type() != pugi::node_element; });
   for (int position = 0; position < kPositions; ++position) {
+    if (position == kOlderPositions && static_cast<int>(xmls.size()) == kOlderPositions) {
+      background[0] = PhotoSettings::kFirstSetting;
+      break;
+    }
     if (position >= static_cast<int>(xmls.size())) {
       throw platform::PlatformError(name + ": design record ends at position " + std::to_string(position) +
                                     " (it holds " + std::to_string(xmls.size()) + " of " + std::to_string(kPositions) +

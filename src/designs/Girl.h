@@ -7,8 +7,10 @@
 #include "designs/GirlClass.h"
 
 // The design record: the sprite names and colour strings of the capture stage, kept as
-// strings and stored as a positional XML document of 58 values. Position is the only key:
-// the reader takes the root's children in document order and ignores their names.
+// strings and stored as a positional XML document of 59 values. Position is the only key:
+// the reader takes the root's children in document order and ignores their names. The
+// photo's setting came last, at position 58: a record of the 58 values before it is whole
+// and reads as the first setting.
 class GirlClass::Girl {
  public:
   using Entries = std::vector<std::string>;
@@ -34,10 +36,12 @@ class GirlClass::Girl {
   Entries hairaccess = Entries(4);   // garment group
   Entries hands = Entries(1);        // hands sprite name
   Entries bracelets = Entries(4);    // garment group
+  Entries background = Entries(1);   // the photo's setting sprite name
   pugi::xml_node xml;                // the document's root element
   std::vector<pugi::xml_node> xmls;  // the root's children as the last Load read them
 
-  static constexpr int kPositions = 58;  // values of a complete record
+  static constexpr int kPositions = 59;       // values of a complete record
+  static constexpr int kOlderPositions = 58;  // values of a record written before the photo's setting
 
   // Reads the capture stage into the entries and rebuilds the document from them. A layer
   // without a sprite or a garment layer without its second picture throws PlatformError;
@@ -47,7 +51,8 @@ class GirlClass::Girl {
   void Save(const std::string& name) const;
   // Reads the data folder file `name` into the document and the entries. A missing file,
   // bad XML or fewer than 58 values throws PlatformError naming the file and, for a short
-  // record, the first missing position; the entries before it hold the new values.
+  // record, the first missing position; the entries before it hold the new values. A
+  // record of 58 values gets the first photo setting.
   Girl& Load(const std::string& name);
 
  private:

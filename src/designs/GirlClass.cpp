@@ -47,6 +47,7 @@ const platform::Registration<GirlClass> kGirlClass("GirlClass", [](auto& c) {
   c.field("hairaccess3BackScrollContent", &GirlClass::hairaccess3BackScrollContent);
   c.field("handsScrollContent", &GirlClass::handsScrollContent);
   c.field("braceletsScrollContent", &GirlClass::braceletsScrollContent);
+  c.field("backgroundScrollContent", &GirlClass::backgroundScrollContent);
   c.field("success", &GirlClass::success);
   c.field("failed", &GirlClass::failed);
   c.field("lDesign", &GirlClass::lDesign);
@@ -72,7 +73,7 @@ struct Gathering {
   bool makeUp;
 };
 
-constexpr std::array<Gathering, 18> kGatherings = {{
+constexpr std::array<Gathering, 19> kGatherings = {{
     {&GirlClass::girlImages, &GirlClass::girlScrollContent, false},
     {&GirlClass::makeupImages, &GirlClass::makeupScrollContent, true},
     {&GirlClass::bottomImages, &GirlClass::bottomScrollContent, false},
@@ -91,6 +92,7 @@ constexpr std::array<Gathering, 18> kGatherings = {{
     {&GirlClass::braceletsImages, &GirlClass::braceletsScrollContent, false},
     {&GirlClass::veilImages, &GirlClass::hairaccess3FrontScrollContent, false},
     {&GirlClass::veilBackImages, &GirlClass::hairaccess3BackScrollContent, false},
+    {&GirlClass::backgroundImages, &GirlClass::backgroundScrollContent, false},
 }};
 
 platform::KeyValueStore& store() { return platform::engine().store(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -12,11 +13,6 @@
 namespace lastdesign {
 struct FreshLook;
 }
-namespace platform {
-class Animator;
-class Image;
-class Node;
-}  // namespace platform
 class GameManager;
 class Menu;
 class MenuManager;
@@ -52,6 +48,7 @@ class GirlClass : public platform::Component {
   platform::Node* hairaccess3BackScrollContent = nullptr;
   platform::Node* handsScrollContent = nullptr;
   platform::Node* braceletsScrollContent = nullptr;
+  platform::Node* backgroundScrollContent = nullptr;  // the photo settings' tiles
 
   // The items' images, gathered when the controller is created; null entries are skipped.
   std::vector<platform::Image*> girlImages;
@@ -70,8 +67,9 @@ class GirlClass : public platform::Component {
   std::vector<platform::Image*> hairaccessImages;
   std::vector<platform::Image*> handsImages;
   std::vector<platform::Image*> braceletsImages;
-  std::vector<platform::Image*> veilImages;      // from hairaccess3FrontScrollContent
-  std::vector<platform::Image*> veilBackImages;  // from hairaccess3BackScrollContent
+  std::vector<platform::Image*> veilImages;        // from hairaccess3FrontScrollContent
+  std::vector<platform::Image*> veilBackImages;    // from hairaccess3BackScrollContent
+  std::vector<platform::Image*> backgroundImages;  // the photo settings, from backgroundScrollContent
 
   platform::Animator* success = nullptr;    // the notice shown after a save
   platform::Animator* failed = nullptr;     // the notice shown when all five slots are used

@@ -47,7 +47,7 @@ constexpr std::array<PartRow, lookcode::kPartCount> kRows = {{
     {"necklace", {{{&Girl::necklace, 0}, {&Girl::necklace, 1}, {&Girl::necklace, 2}, {&Girl::necklace, 3}}}, 4},
     {"veil", {{{&Girl::veil, 0}, {&Girl::veil, 1}, {&Girl::veil, 2}, {&Girl::veil, 3}}}, 4},
     {"veil_back", {{{&Girl::veil, 4}, {&Girl::veil, 5}}}, 2},
-    {"background", {}, 0},
+    {"background", {{{&Girl::background, 0}}}, 1},
 }};
 
 constexpr std::string_view kClear = "clear_texture";

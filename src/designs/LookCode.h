@@ -12,8 +12,8 @@
 namespace lookcode {
 
 // Parts in code order; the order and the count belong to format "1" and never change (a
-// new part needs a new version). `background` is kept for a design background and is 0
-// while the record has none.
+// new part needs a new version). `background` is the photo's setting; codes written before
+// settings existed hold 0 there, which reads as the first setting.
 enum Part : int {
   body,
   hands,

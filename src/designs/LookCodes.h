@@ -2,13 +2,9 @@
 
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/image/Png.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-class Text;
-}  // namespace platform
 
 // The look code of the capture stage; throws PlatformError when it cannot be made (an item
 // without a number, a layer without its picture).

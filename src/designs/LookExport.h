@@ -2,13 +2,8 @@
 
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-class Node;
-class Text;
-}  // namespace platform
 
 // The export control of the capture screen: draws the girl of the capture stage alone (no
 // frame, no background: transparent around her) offscreen at `scale` pixels per layout

@@ -15,25 +15,11 @@ namespace {
 using List = std::vector<platform::Image*> GirlClass::*;
 
 constexpr std::array<List, lookcode::kPartCount> kLists = {
-    &GirlClass::girlImages,
-    &GirlClass::handsImages,
-    &GirlClass::makeupImages,
-    &GirlClass::hairImages,
-    &GirlClass::earingsImages,
-    &GirlClass::braceletsImages,
-    &GirlClass::dressesImages,
-    &GirlClass::beltsImages,
-    &GirlClass::tshirtImages,
-    &GirlClass::bottomImages,
-    &GirlClass::shoesImages,
-    &GirlClass::shoesBackImages,
-    &GirlClass::pursesImages,
-    &GirlClass::hairaccessImages,
-    &GirlClass::glassesImages,
-    &GirlClass::necklaceImages,
-    &GirlClass::veilImages,
-    &GirlClass::veilBackImages,
-    nullptr,
+    &GirlClass::girlImages,    &GirlClass::handsImages,      &GirlClass::makeupImages,     &GirlClass::hairImages,
+    &GirlClass::earingsImages, &GirlClass::braceletsImages,  &GirlClass::dressesImages,    &GirlClass::beltsImages,
+    &GirlClass::tshirtImages,  &GirlClass::bottomImages,     &GirlClass::shoesImages,      &GirlClass::shoesBackImages,
+    &GirlClass::pursesImages,  &GirlClass::hairaccessImages, &GirlClass::glassesImages,    &GirlClass::necklaceImages,
+    &GirlClass::veilImages,    &GirlClass::veilBackImages,   &GirlClass::backgroundImages,
 };
 
 std::string keyOf(const platform::Image& item) {
@@ -59,8 +45,7 @@ LookCatalogue::Values valuesOf(lookcode::Part part, const platform::Image& item)
 }
 
 bool isBought(lookcode::Part part) {
-  return part != lookcode::body && part != lookcode::hands && part != lookcode::shoesBack &&
-         part != lookcode::veilBack && part != lookcode::background;
+  return part != lookcode::body && part != lookcode::hands && part != lookcode::shoesBack && part != lookcode::veilBack;
 }
 
 bool owned(const GirlClass& controller, lookcode::Part part, const LookCatalogue::Values& values) {

@@ -6,10 +6,7 @@
 #include "designs/GirlClass.h"
 #include "designs/LookCatalogue.h"
 #include "designs/LookCode.h"
-
-namespace platform {
-class Image;
-}
+#include "platform/Forward.h"
 
 // The scene's items behind the parts of a look code: the controller's item lists, what an
 // item puts on the capture stage, and whether the player owns it.

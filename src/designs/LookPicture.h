@@ -2,10 +2,7 @@
 
 #include <string>
 
-namespace platform {
-class Image;
-class Node;
-}  // namespace platform
+#include "platform/Forward.h"
 
 // A small picture of a look, for the prompt that offers it again: the stage drawn alone,
 // offscreen, over transparency, so it can be written when the app pauses and shown at the

@@ -3,10 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace platform {
-class Animator;
-class Text;
-}  // namespace platform
+#include "platform/Forward.h"
 
 // The notice that says where a picture of the look went (an export, a desktop share).
 namespace picture_notice {

@@ -5,6 +5,7 @@
 
 #include "designs/Girl.h"
 #include "designs/GirlClass.h"
+#include "designs/PhotoSettings.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "platform/Error.h"
@@ -267,6 +268,9 @@ class CategoryScan {
 void applyRecord(GirlClass& controller) {
   if (!controller.objC) throw platform::PlatformError("LoadGirl: no ObjectContainer in the scene to restore onto");
   for (const Row& row : kRows) CategoryScan(controller, row).run();
+  // The photo's setting has its one layer on the capture screen; a name no tile has (a
+  // record or code from before settings) shows the first.
+  if (PhotoSettings::instance) PhotoSettings::instance->wear(controller.g->background[0]);
 }
 
 }  // namespace restore

@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class KeyValueStore;
-}
+#include "platform/Forward.h"
 
 // The five save slots. Slot N (1 to 5) is used while the store's integer "SaveN" reads 1;
 // its design record is the data-folder file "SaveN.xml" and its thumbnail "SaveN.png".

@@ -3,12 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-class Node;
-}  // namespace platform
 
 // The slot list of the load menu: shows the load and delete controls of each used slot
 // with its thumbnail, and clears a slot on request.

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-
-namespace platform {
-class Image;
-}
 
 // Takes the photo of the capture screen: at the end of the frame the central part of the
 // screen is read back, written as "temp.png" in the data folder and shown on `framed`,

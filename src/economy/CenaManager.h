@@ -4,12 +4,8 @@
 #include <vector>
 
 #include "economy/Coins.h"
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-class Text;
-}  // namespace platform
 
 // The price table: one price per item category, written into the carousels' price labels
 // when the scene is created; every name outside the twelve priced categories (the veil,

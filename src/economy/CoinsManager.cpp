@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "carousels/BackLayerCarousel.h"
+#include "designs/PhotoSettings.h"
 #include "economy/CenaManager.h"
 #include "economy/DialogFraming.h"
 #include "editor/Categories.h"
@@ -56,7 +57,8 @@ const platform::Registration<CoinsManager> kCoinsManager("CoinsManager", [](auto
 constexpr std::string_view kMakeUpPrefix = "Ui_face";  // every make-up look's sprite name starts so
 
 bool isMakeUp(const std::string& spriteName) { return spriteName.starts_with(kMakeUpPrefix); }
-constexpr std::string_view kMakeUpOfferKey = "category.makeup";  // the ribbon's words for a make-up look
+constexpr std::string_view kMakeUpOfferKey = "category.makeup";       // the ribbon's words for a make-up look
+constexpr std::string_view kSettingOfferKey = "category.background";  // and for a photo setting
 
 // A front item and its back part share the characters at positions 6 and 7 of their
 // sprite names ("shoesf01" / "shoesb01").
@@ -100,7 +102,7 @@ void CoinsManager::buyFromScrollEnd(const MyType& data) {
   // A copy: what is paid for and put on is what the dialog shows, whatever the carousel
   // does with its own record meanwhile.
   dataToBuy = data;
-  showOffer(data.objName);
+  showOffer(data.objName, kMakeUpOfferKey);
   if (!data.objName.empty()) {
     showBackPart(data);
     showItem(data);
@@ -109,11 +111,11 @@ void CoinsManager::buyFromScrollEnd(const MyType& data) {
   askForBuyAll(data.itemName, data.color);
 }
 
-void CoinsManager::showOffer(const std::string& objName) {
+void CoinsManager::showOffer(const std::string& objName, std::string_view offerKey) {
   const categories::Category* category = categories::named(objName);
   if (auto* ribbon = buyRibbon ? buyRibbon->getComponent<TextKey>() : nullptr) {
-    // A record of no category is a make-up look, the one offer that has no carousel.
-    ribbon->key = category ? std::string(category->offerKey) : std::string(kMakeUpOfferKey);
+    // A record of no category is a make-up look or a photo setting, the offers without a carousel.
+    ribbon->key = category ? std::string(category->offerKey) : std::string(offerKey);
     ribbon->refresh();
   }
   const bool twoParts = category && category->backCarousel != categories::BackCarousel::none;
@@ -153,7 +155,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
   itemName = s;
   color = c;
   if (isMakeUp(s)) {
-    showOffer("");
+    showOffer("", kMakeUpOfferKey);
     const ObjectContainer* oc = ObjectContainer::instance;
     const platform::Image* preview = oc ? layers::imageOf(oc->makeUpContainerPreview) : nullptr;
     if (buyDressUp && preview) {
@@ -164,7 +166,18 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
     showPrintAndFrame(nullptr);
     showPrice(CenaManager::instance ? CenaManager::instance->GetPrice("") : 0);
   }
+  if (PhotoSettings::isSetting(s)) showSetting(s);
   if (mm) mm->PlayOpenInAnimation(animatorBuyDressUp);
+}
+
+// A setting is offered as its tile shows it, at the price of a make-up look.
+void CoinsManager::showSetting(const std::string& spriteName) {
+  showOffer("", kSettingOfferKey);
+  const PhotoSettings* settings = PhotoSettings::instance;
+  const platform::Image* tile = settings ? settings->tileOf(spriteName) : nullptr;
+  showLikeTheTile(buyDressUp, tile);
+  showPrintAndFrame(nullptr);
+  showPrice(CenaManager::instance ? CenaManager::instance->GetPrice("") : 0);
 }
 
 void CoinsManager::buyItem() {
@@ -187,6 +200,7 @@ void CoinsManager::buyItem() {
     store.setInt(kCoinsKey, curCoins);
     store.save();
     settleMakeUp(Decision::bought);
+    if (PhotoSettings::isSetting(itemName) && PhotoSettings::instance) PhotoSettings::instance->bought(itemName);
     if (!dataToBuy.objName.empty()) {
       if (GameManager::instance) GameManager::instance->checkDataForBuy(dataToBuy);
       dataToBuy.objName.clear();

@@ -1,18 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "economy/Coins.h"
 #include "editor/MyType.h"
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
 
-namespace platform {
-class Animator;
-class Image;
-class Node;
-class Text;
-}  // namespace platform
 class MenuManager;
 struct LadderStep;
 
@@ -73,7 +69,9 @@ class CoinsManager : public platform::Component {
  private:
   static constexpr const char* kCoinsKey = "Coins";  // the balance's store key
 
-  void showOffer(const std::string& objName);            // the ribbon's words and the back part's box
+  // The ribbon's words (the category's, else `offerKey`) and the back part's box.
+  void showOffer(const std::string& objName, std::string_view offerKey);
+  void showSetting(const std::string& spriteName);       // a photo setting: its tile picture and price
   void showBackPart(const MyType& data);                 // back-part picture paired by name, or cleared
   void showItem(const MyType& data);                     // item picture and its second picture
   void showPrintAndFrame(const platform::Image* print);  // the picture's print (or none), both framed in the box

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace platform {
-class Image;
-struct RectTransform;
-}  // namespace platform
+#include "platform/Forward.h"
 
 // The purchase dialog shows an item in a box of its own, with its second picture (a print,
 // jewels) drawn in place over it. Both are framed together: the bounds of the two contents

@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 
 class PassingNotice;
-
-namespace platform {
-class Node;
-}
 
 // What a visit or download offer shares: a button that opens, in the system browser, the
 // next address of its list that was never opened before, and pays its reward when the game

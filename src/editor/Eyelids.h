@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Image;
-}
 
 // The closed eyes of the girl's blink, on a layer of their own above the make-up: each frame
 // the layer shows "eyelids" plus the skin-tone number of the first active body layer

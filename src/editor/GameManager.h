@@ -4,15 +4,10 @@
 
 #include "editor/Buttons.h"
 #include "editor/MyType.h"
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
-class Animator;
-class Button;
-class Image;
-class Node;
-}  // namespace platform
 class Menu;
 class ObjectContainer;
 namespace categories {

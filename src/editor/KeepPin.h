@@ -3,13 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Button;
-class Image;
-}  // namespace platform
 
 // The keep toggle beside a category button of the dress-up screen: while it is set, the
 // dice leaves that category as it is. Like the dice it reacts only while the editor is at rest.

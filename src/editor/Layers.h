@@ -1,11 +1,7 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/render/Sprite.h"
-
-namespace platform {
-class Image;
-class Node;
-}  // namespace platform
 
 // Small helpers for layers: a layer is a node with an Image; its second picture is the
 // Image of its direct child named "Image", found by that name and never by position.

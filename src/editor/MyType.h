@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace platform {
-class Image;
-}
+#include "platform/Forward.h"
 
 // The selection record that carries an item from its carousel to the editor and the
 // purchase dialog. One object is shared by reference among its holders: the carousel

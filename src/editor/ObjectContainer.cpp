@@ -15,7 +15,7 @@ const platform::Registration<ObjectContainer> kObjectContainer("ObjectContainer"
 ObjectContainer* ObjectContainer::instance = nullptr;
 
 std::span<const ObjectContainer::FieldEntry> ObjectContainer::fields() {
-  static constexpr std::array<FieldEntry, 47> kFields = {{
+  static constexpr std::array<FieldEntry, 48> kFields = {{
       {"makeUpContainer", &ObjectContainer::makeUpContainer},
       {"makeUpContainerPreview", &ObjectContainer::makeUpContainerPreview},
       {"girlContainer", &ObjectContainer::girlContainer},
@@ -59,6 +59,7 @@ std::span<const ObjectContainer::FieldEntry> ObjectContainer::fields() {
       {"hairAccessories3BackContainerCapture", &ObjectContainer::hairAccessories3BackContainerCapture},
       {"earingsContainerCapture", &ObjectContainer::earingsContainerCapture},
       {"braceletsContainerCapture", &ObjectContainer::braceletsContainerCapture},
+      {"backgroundContainerCapture", &ObjectContainer::backgroundContainerCapture},
       {"clearDressUp", &ObjectContainer::clearDressUp},
       {"clearCapture", &ObjectContainer::clearCapture},
       {"buyPanelMain", &ObjectContainer::buyPanelMain},

@@ -3,11 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-}
 
 // Holds the layer nodes of the four stages (main, preview, dress-up, capture) and the two
 // sources of the clear picture. A layer is a node with an Image; its second picture is
@@ -66,6 +63,7 @@ class ObjectContainer : public platform::Component {
   platform::Node* hairAccessories3BackContainerCapture = nullptr;
   platform::Node* earingsContainerCapture = nullptr;
   platform::Node* braceletsContainerCapture = nullptr;
+  platform::Node* backgroundContainerCapture = nullptr;  // the photo's setting, behind the capture stage
   platform::Node* clearDressUp = nullptr;     // its Image shows the clear picture: main, preview and dress-up stages
   platform::Node* clearCapture = nullptr;     // its Image shows the clear picture: capture stage
   platform::Node* buyPanelMain = nullptr;     // purchase panel of the main screen

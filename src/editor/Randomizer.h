@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Button;
-}
 
 // The dice of the dress-up screen: puts a random owned item on in every dress-up category
 // whose pin is not set, each exactly as opening its chooser and confirming that item would.

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-}
 
 // The game's sounds and the mute setting. The sound nodes are found by name among the
 // active nodes when the manager starts; each Play operation restarts its node's sound

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-}
 
 // The back key of a popup: while the popup is the open modal on top it takes the key press
 // (so the exit dialog's opener does not see it) and closes the popup through its own close,

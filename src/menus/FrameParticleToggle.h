@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-}
 
 // Switches one particle effect from scene bindings.
 class FrameParticleToggle : public platform::Component {

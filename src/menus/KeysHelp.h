@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-}  // namespace platform
 
 // The keys overlay of a keyboard: F1 opens `popup` (a modal popup listing the keys in the
 // player's language) through the menu manager while no other popup is open, and closes it

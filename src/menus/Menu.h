@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-}
 
 // A full-screen menu: its animator's "IsOpen" plays its open and close animation. The menu
 // named "BlackScreen" is the transition screen: half a second after it opens it moves on

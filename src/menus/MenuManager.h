@@ -5,13 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
-class Animator;
-class Node;
-class SceneLoad;
-}  // namespace platform
 class Menu;
 
 // Switches the full-screen menus, tracks the one open panel and the one open popup, loads

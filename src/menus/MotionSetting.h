@@ -2,12 +2,8 @@
 
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-class Node;
-}  // namespace platform
 
 // The girl's idle life (blinking, breathing, hair moving) and the setting that stills it
 // for players who want no motion. The setting is kept in the store under "Motion" (1 on,

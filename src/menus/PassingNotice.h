@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-}
 
 // A short notice that comes up over the screen for `seconds` and goes by itself, taking no
 // taps ("The page could not be opened"). Showing it again while it is up starts its time anew.

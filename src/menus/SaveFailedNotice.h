@@ -3,12 +3,8 @@
 #include <deque>
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-class Text;
-}  // namespace platform
 
 // Tells the player what became of their progress, each thing once a run, one at a time, each
 // for `seconds`: that the saved progress could not be read and where the file was kept

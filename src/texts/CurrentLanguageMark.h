@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Node;
-}
 
 // On a language button of the languages panel: shows `mark` while `suffix` is the chosen
 // language, so the player sees which one is on.

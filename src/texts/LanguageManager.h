@@ -4,15 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
-
-namespace platform {
-class Image;
-class Node;
-class Text;
-}  // namespace platform
 
 // The game's language: the chosen suffix ("_eng", "_ar", "_ko"...) kept under "language",
 // the menu texts read by position from "XML/Language/Language" + suffix, the font that

@@ -2,14 +2,9 @@
 
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
-class CanvasGroup;
-class Node;
-class ScrollStrip;
-class Text;
-}  // namespace platform
 class PassingNotice;
 
 // The privacy policy panel: hidden at start, its texts read once in the background from the

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 #include "platform/text/Font.h"
-
-namespace platform {
-class Text;
-}
 
 // The loading screen's word for "loading" in the language chosen on an earlier run: the
 // stored "loadingText" (already shaped for Arabic), in the font that language takes.

@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
-
-namespace platform {
-class Text;
-}
 
 // Puts the text of `key` in the chosen language on the node's text element, in the font
 // that covers the language's script (the scene's own font for languages it serves),

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <variant>
 
@@ -17,6 +19,7 @@
 #include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Raycast.h"
@@ -48,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
                          ::testing::Values("double_charge.txt", "dialog_owns_taps.txt", "makeup_dialog_owns_taps.txt",
                                            "menus_own_taps.txt", "pending_navigation.txt", "closing_chooser.txt",
                                            "load_with_hair_open.txt", "double_tap_look.txt", "reopen_while_closing.txt",
-                                           "back_key_closes_top.txt"));
+                                           "back_key_closes_top.txt", "double_tap_openers.txt"));
 
 // The faults of the host's input block, each a script run from the start ("Loading"), so
 // that the block meets a scene load and the dispatcher of the scene loaded after it.
@@ -65,18 +68,71 @@ INSTANTIATE_TEST_SUITE_P(Faults, BlockScenario, ::testing::Values("block_across_
 
 // ---- the real game driven by a finger at node positions
 
+// A screen with what is open on it, reached from a fresh start by tapping the centres of
+// buttons, in order, then running a script.
+struct ScreenState {
+  const char* name;
+  std::vector<const char*> taps;  // node paths; a bare name is a button of the dress-up screen
+  const char* script = "";
+};
+
+void PrintTo(const ScreenState& state, std::ostream* out) { *out << state.name; }
+
+std::vector<ScreenState> screenStates() {
+  std::vector<ScreenState> states = {
+      {"main screen", {}},
+      {"skin tone", {"MainCustomGirl/SkinToneButton"}},
+      {"make-up", {"MainCustomGirl/MakeUpButton"}},
+      {"hair", {"MainCustomGirl/HairButton"}},
+      {"load menu", {"MainCustomGirl/LoadButton"}},
+      {"load menu, every slot used",
+       {"MainCustomGirl/LoadButton"},
+       "setint Save1 1\nsetint Save2 1\nsetint Save3 1\nsetint Save4 1\nsetint Save5 1\n"
+       "call Managers SavesManager.checkForSaved"},
+      {"exit dialog", {}, "key back"},
+      {"languages panel", {"MainCustomGirl/LanguageButton"}},
+      {"privacy panel", {"MainCustomGirl/PrivacyButton"}},
+      {"capture screen", {"MainCustomGirl/NextButton", "MainDressUp/NextButton"}},
+      {"photo panel", {"MainCustomGirl/NextButton", "MainDressUp/NextButton", "DressCapture/CameraButton"}},
+      {"dress-up screen", {"MainCustomGirl/NextButton"}},
+      // a carousel steps right with a tap at (1000 960): the third dress is locked
+      {"dresses on a locked dress",
+       {"MainCustomGirl/NextButton", "DressesButton"},
+       "tap 1000 960\nwait 0.6\ntap 1000 960"}};
+  for (const char* button : {"DressesButton", "TShirtButton", "BottomPartsButton", "ShoesButton", "BeltsButton",
+                             "NecklaceButton", "EaringsButton", "BraceletsButton", "GlassesButton", "PursesButton",
+                             "HairAccessoriesButton", "HairAccessories3FrontButton"})
+    states.push_back({button, {"MainCustomGirl/NextButton", button}});
+  states.push_back(
+      {"purchase dialog", {"MainCustomGirl/MakeUpButton", "MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03"}});
+  return states;
+}
+
+// A fresh game as a player who collected today's reward finds it, every popup closed.
+void startGame(TestEngine& game) {
+  // A last design worth continuing, for the continue prompt.
+  game.engine().files().writeAll("lastDesign.xml",
+                                 testing_support::readFile(testing_support::fixturePath("designs/dressed.xml")));
+  // The girl's idle life (breathing, swaying hair) moves with time, not with a tap.
+  game.store().setInt("Motion", 0);
+  game.load("GameScene");
+  // The privacy policy is read in the background; its texts arriving is no change a tap made.
+  for (int i = 0; i < 5000 && PrivacyPolicyLoader::instance->emailPrivacyPolicy.empty(); ++i) game.frames(1);
+}
+
+// From a fresh game, the state's taps and script, each given time to end its animations.
+void reachState(TestEngine& game, const ScreenState& state) {
+  game.run("wait 0.5");
+  for (std::string path : state.taps) {
+    game.tapNode(path.find('/') == std::string::npos ? "MainDressUp/" + path : path);
+    game.run("wait 1.5");
+  }
+  if (*state.script) game.run(std::string(state.script) + "\nwait 1.5");
+}
+
 class ModalScene : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A last design worth continuing, for the continue prompt.
-    game.engine().files().writeAll("lastDesign.xml",
-                                   testing_support::readFile(testing_support::fixturePath("designs/dressed.xml")));
-    // The girl's idle life (breathing, swaying hair) moves with time, not with a tap.
-    game.store().setInt("Motion", 0);
-    game.load("GameScene");
-    // The privacy policy is read in the background; its texts arriving is no change a tap made.
-    for (int i = 0; i < 5000 && PrivacyPolicyLoader::instance->emailPrivacyPolicy.empty(); ++i) game.frames(1);
-  }
+  void SetUp() override { startGame(game); }
 
   void run(const std::string& script) { game.run(script); }
   // A finger tap at a point of the screen, y up (harness positions: top-left origin).
@@ -137,7 +193,7 @@ const OutsideCase kOutsideCases[] = {
      "wait 0.5\ntap 970 100\nwait 1.5\ntap 140 1690\nwait 1.2\ntap 1000 960\nwait 0.6\ntap 1000 960\nwait 1.2\n"
      "tap 602 233\nwait 1",
      "PurchaseDialog", ""},
-    {"purchase dialog over the make-up chooser", "wait 0.5\ntap 540 1800\nwait 1.2\ntap 339 1371\nwait 1",
+    {"purchase dialog over the make-up chooser", "wait 0.5\ntap 540 1800\nwait 1.2\ntap 339 1486\nwait 1",
      "PurchaseDialog", ""},
     {"load menu over the main screen", "wait 0.5\ntap 110 100\nwait 1", "DressLoading/LoadPanel",
      "DressLoading/BackButton"},
@@ -208,7 +264,7 @@ TEST_F(ModalScene, EveryPopupIsModalAndOwnsTheTapsWhileOpen) {
 // nothing under it; with no popup it opens the exit dialog over any screen or menu, whose
 // controls then own the screen.
 TEST_F(ModalScene, TheBackKeyClosesTheOpenPopupAndOpensNothingUnderIt) {
-  run("wait 0.5\ntap 540 1800\nwait 1.2\ntap 390 1360\nwait 1\nkey back\nwait 1");
+  run("wait 0.5\ntap 540 1800\nwait 1.2\ntap 390 1470\nwait 1\nkey back\nwait 1");
   EXPECT_FALSE(game.active("ExitDialog"));
   EXPECT_FALSE(game.isOpen("PurchaseDialog"));
   run("tap 540 1800\nwait 1.5\nkey back\nwait 1");  // the chooser closed, then back again
@@ -265,42 +321,10 @@ std::vector<std::string> coveringStrip(const platform::SceneTree& tree, const pl
 // chooser or popup open, and an open strip owns its whole area: nothing else is drawn over it
 // to catch a finger meant for it.
 TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
-  struct State {
-    const char* name;
-    std::vector<const char*> taps;  // node paths tapped from a fresh start, in order
-    const char* script = "";        // then this
-  };
-  std::vector<State> states = {
-      {"main screen", {}},
-      {"skin tone", {"MainCustomGirl/SkinToneButton"}},
-      {"make-up", {"MainCustomGirl/MakeUpButton"}},
-      {"hair", {"MainCustomGirl/HairButton"}},
-      {"load menu", {"MainCustomGirl/LoadButton"}},
-      {"load menu, every slot used",
-       {"MainCustomGirl/LoadButton"},
-       "setint Save1 1\nsetint Save2 1\nsetint Save3 1\nsetint Save4 1\nsetint Save5 1\n"
-       "call Managers SavesManager.checkForSaved"},
-      {"exit dialog", {}, "key back"},
-      {"languages panel", {"MainCustomGirl/LanguageButton"}},
-      {"privacy panel", {"MainCustomGirl/PrivacyButton"}},
-      {"capture screen", {"MainCustomGirl/NextButton", "MainDressUp/NextButton"}},
-      {"photo panel", {"MainCustomGirl/NextButton", "MainDressUp/NextButton", "DressCapture/CameraButton"}},
-      {"dress-up screen", {"MainCustomGirl/NextButton"}}};
-  for (const char* button : {"DressesButton", "TShirtButton", "BottomPartsButton", "ShoesButton", "BeltsButton",
-                             "NecklaceButton", "EaringsButton", "BraceletsButton", "GlassesButton", "PursesButton",
-                             "HairAccessoriesButton", "HairAccessories3FrontButton"})
-    states.push_back({button, {"MainCustomGirl/NextButton", button}});
-  states.push_back(
-      {"purchase dialog", {"MainCustomGirl/MakeUpButton", "MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03"}});
-  for (const auto& state : states) {
+  for (const auto& state : screenStates()) {
     SCOPED_TRACE(state.name);
     SetUp();
-    run("wait 0.5");
-    for (std::string path : state.taps) {
-      game.tapNode(path.find('/') == std::string::npos ? "MainDressUp/" + path : path);
-      run("wait 1.5");
-    }
-    if (*state.script) run(std::string(state.script) + "\nwait 1.5");
+    reachState(game, state);
     std::vector<platform::Button*> live;
     for (platform::Button* b : game.tree().findAll<platform::Button>(false))
       if (b->canReact() && platform::reachesTaps(game.tree(), b->node())) live.push_back(b);
@@ -319,5 +343,102 @@ TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
     }
   }
 }
+
+// ---- openers: a popup or menu never stands a live button where the tap that opened it was
+
+std::string rectText(const platform::Rect& r) {
+  std::ostringstream s;
+  s << static_cast<int>(r.x) << ".." << static_cast<int>(r.x + r.width) << " x "
+    << static_cast<int>(kHeight - r.y - r.height) << ".." << static_cast<int>(kHeight - r.y);
+  return s.str();
+}
+
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A button that reacts as soon as the popups it lies in have settled: shown, interactable, and
+// no canvas group above it holding controls back.
+bool reactsOnceSettled(const platform::Button& b) {
+  if (!b.interactable() || !b.isActiveAndEnabled()) return false;
+  for (const platform::Node* at = &b.node(); at; at = at->parent())
+    if (const auto* group = at->getComponent<platform::CanvasGroup>();
+        group && group->enabled() && !group->interactable)
+      return false;
+  return true;
+}
+
+// The live buttons of a popup or menu that lie over `spot`, its settle time aside.
+std::vector<const platform::Button*> buttonsOver(const platform::Modal& popup, const platform::Rect& spot) {
+  std::vector<const platform::Button*> over;
+  for (const platform::Button* b : popup.node().getComponentsInChildren<platform::Button>(false))
+    if (reactsOnceSettled(*b) && overlap(b->node().worldRect(), spot)) over.push_back(b);
+  return over;
+}
+
+class OpenerOverlap : public ::testing::TestWithParam<ScreenState> {};
+
+constexpr float kFullSize = 0.999f;  // a scale that has reached 1, to within float steps
+
+// Every live button of the screen is tried from a fresh game: a finger taps it, and the popup
+// or menu that opens first after the tap (none: not an opener) is watched frame by frame from
+// the tap until it has settled, its pop-in growing past its final size included. None of its
+// live buttons may then lie over the opener: the second tap of a double tap on the opener
+// lands where the opener was, and must decide nothing there, even once the popup reacts. (A
+// screen reached through the black screen is no such popup: the black screen opens first.)
+TEST_P(OpenerOverlap, NoPopupButtonLiesWhereItsOpenerWasTapped) {
+  std::vector<std::string> buttons;
+  {
+    TestEngine game(kWidth, kHeight);
+    startGame(game);
+    reachState(game, GetParam());
+    for (platform::Button* b : game.tree().findAll<platform::Button>(false))
+      if (b->canReact() && platform::reachesTaps(game.tree(), b->node())) buttons.push_back(b->node().path());
+  }
+  ASSERT_FALSE(buttons.empty());
+  for (const std::string& opener : buttons) {
+    SCOPED_TRACE(opener);
+    TestEngine game(kWidth, kHeight);
+    startGame(game);
+    reachState(game, GetParam());
+    std::vector<const platform::Modal*> openBefore;
+    for (const platform::Modal* modal : game.tree().findAll<platform::Modal>(false))
+      if (modal->open()) openBefore.push_back(modal);
+    const platform::Rect spot = game.node(opener).worldRect();
+    const platform::Vec2 centre = spot.centre();
+    const std::string at = std::to_string(static_cast<int>(centre.x)) + " " +
+                           std::to_string(static_cast<int>(static_cast<float>(kHeight) - centre.y));
+    game.run("touch began " + at);
+    game.run("touch ended " + at);
+    const platform::Modal* popup = nullptr;
+    std::set<std::string> reported;
+    int settledFrames = 0;
+    for (int frame = 0; frame < 180 && settledFrames < 3; ++frame, game.frames(1)) {
+      if (!popup) {
+        const platform::Modal* top = platform::topModal(game.tree());
+        if (!top || std::find(openBefore.begin(), openBefore.end(), top) != openBefore.end()) continue;
+        popup = top;
+      }
+      // Growing from nothing it sweeps past much of the screen, reacting to nothing; from full
+      // size on it stands where the player sees it, the overshoot past that size included.
+      const platform::Vec2 scale = popup->node().worldScale();
+      if (scale.x < kFullSize || scale.y < kFullSize) continue;
+      for (const platform::Button* b : buttonsOver(*popup, spot))
+        if (reported.insert(b->node().path()).second)
+          ADD_FAILURE() << opener << " (" << rectText(spot) << ") opens " << popup->node().path() << ", whose "
+                        << b->node().path() << " lies over it (" << rectText(b->node().worldRect()) << ", " << frame
+                        << " frames after the tap)";
+      if (popup->settled()) ++settledFrames;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpenerOverlap, ::testing::ValuesIn(screenStates()),
+                         [](const ::testing::TestParamInfo<ScreenState>& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -9,11 +9,10 @@
 
 namespace {
 
-// The three screens of a look as a player sees them on a small phone (360 x 640), compared
-// with tests/golden/phase_<name>.png: the girl as drawn by the content build, the layout
-// round her and the dress-up items on her. The girl stands still (the motion setting off),
-// so a picture is her rest pose whatever moment it is taken at; her idle life has its own
-// test (IdleLife).
+// The three screens of a look and its photo with a setting, as a player sees them on a small phone (360 x 640),
+// compared with tests/golden/phase_<name>.png: the girl as drawn by the content build, the layout round her and the
+// dress-up items on her. The girl stands still (the motion setting off), so a picture is her rest pose whatever moment
+// it is taken at; her idle life has its own test (IdleLife).
 struct Phase {
   const char* name;
   const char* script;  // from the main screen, a finger's way to the screen to draw
@@ -28,6 +27,11 @@ const Phase kPhases[] = {
     {"capture",
      "press MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/DressesButton\nwait 1.2\n"
      "press MainDressUp/DressesButton\nwait 1.2\npress MainDressUp/NextButton\nwait 1.5"},
+    // The photo with a setting: the beach bought on the capture screen, the photo taken.
+    {"photo",
+     "press MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/NextButton\nwait 1.5\n"
+     "press DressCapture/PhotoSettings/Setting05\nwait 1\npress PurchaseDialog/BuyButton\nwait 1.5\n"
+     "press DressCapture/CameraButton\nwait 1.5"},
 };
 
 class PhaseGolden : public ::testing::TestWithParam<Phase> {};

@@ -103,7 +103,7 @@ TEST_F(DesignRecord, FillSaveAndLoadGiveBackEveryStoredEntry) {
   }
   Girl filled;
   filled.fillWithData();
-  ASSERT_EQ(filled.xml.select_nodes("xml").size(), 58u);
+  ASSERT_EQ(filled.xml.select_nodes("xml").size(), 59u);
   filled.Save("Save1.xml");
 
   Girl loaded;
@@ -126,7 +126,8 @@ TEST_F(DesignRecord, FillSaveAndLoadGiveBackEveryStoredEntry) {
     EXPECT_EQ(group[2], name + "_print");
     EXPECT_EQ(group[3], platform::toColorString(tintNumber(n + 1))) << name;
   }
-  EXPECT_EQ(loaded.xmls.size(), 58u);
+  EXPECT_EQ(loaded.background[0], "photo_bg01");  // the photo setting the scene starts with
+  EXPECT_EQ(loaded.xmls.size(), 59u);
 }
 
 TEST_F(DesignRecord, TheWorkedExampleBeginsAndEndsAsLaidOut) {
@@ -142,10 +143,10 @@ TEST_F(DesignRecord, TheWorkedExampleBeginsAndEndsAsLaidOut) {
                       "<xml>clear_texture</xml><xml>FFFFFFFF</xml><xml>clear_texture</xml><xml>FFFFFFFF</xml>"),
             std::string::npos)
       << text;
-  // Positions 48 to 57: hair, its colour, the back shoes, the veil's six values.
+  // Positions 48 to 58: hair, its colour, the back shoes, the veil's six values, the photo setting.
   EXPECT_NE(text.find("<xml>HAIR</xml><xml>FFFFFFFF</xml><xml>clear_texture</xml><xml>FFFFFFFF</xml>"
                       "<xml>clear_texture</xml><xml>FFFFFFFF</xml><xml>clear_texture</xml><xml>FFFFFFFF</xml>"
-                      "<xml>clear_texture</xml><xml>FFFFFFFF</xml></xml>"),
+                      "<xml>clear_texture</xml><xml>FFFFFFFF</xml><xml>photo_bg01</xml></xml>"),
             std::string::npos)
       << text;
 }
@@ -181,7 +182,7 @@ TEST_F(DesignRecord, PositionThreeFollowsTheEarringsSecondPictureNotTheMakeUp) {
 
 TEST_F(DesignRecord, ChildrenWithOtherNamesLoadAlike) {
   std::string text = "<?xml version=\"1.0\"?>\n<design>\n";
-  for (int i = 0; i < 58; ++i)
+  for (int i = 0; i < 59; ++i)
     text += "  <v" + std::to_string(i) + ">value" + std::to_string(i) + "</v" + std::to_string(i) + ">\n";
   text += "</design>\n";
   write("Save3.xml", text);
@@ -192,6 +193,29 @@ TEST_F(DesignRecord, ChildrenWithOtherNamesLoadAlike) {
   EXPECT_EQ(record.tshirt[2], "value22");
   EXPECT_EQ(record.hair[0], "value48");
   EXPECT_EQ(record.veil[5], "value57");
+  EXPECT_EQ(record.background[0], "value58");
+}
+
+// Records written before the photo setting hold 58 values: they are whole, with the first
+// setting; one value fewer is a short record as before.
+TEST_F(DesignRecord, AnOlderRecordOfFiftyEightValuesLoadsWithTheFirstSetting) {
+  std::string older = "<xml>";
+  for (int i = 0; i < 58; ++i) older += "<xml>n" + std::to_string(i) + "</xml>";
+  write("Save1.xml", older + "</xml>");
+  Girl record;
+  record.background[0] = "photo_bg05";
+  EXPECT_EQ(loadError(record, "Save1.xml"), "");
+  EXPECT_EQ(record.veil[5], "n57");
+  EXPECT_EQ(record.background[0], "photo_bg01");
+
+  write("Save2.xml", older + "<xml>photo_bg07</xml></xml>");
+  EXPECT_EQ(loadError(record, "Save2.xml"), "");
+  EXPECT_EQ(record.background[0], "photo_bg07");
+
+  std::string shorter = "<xml>";
+  for (int i = 0; i < 57; ++i) shorter += "<xml>n" + std::to_string(i) + "</xml>";
+  write("Save3.xml", shorter + "</xml>");
+  EXPECT_NE(loadError(record, "Save3.xml").find("Save3.xml: design record ends at position 57"), std::string::npos);
 }
 
 TEST_F(DesignRecord, ABrokenOrShortFileNamesItselfAndWhereItStops) {
@@ -219,7 +243,7 @@ TEST_F(DesignRecord, ABrokenOrShortFileNamesItselfAndWhereItStops) {
 
   // The record stays usable: a fill after failed loads writes a whole document again.
   record.fillWithData();
-  EXPECT_EQ(record.xml.select_nodes("xml").size(), 58u);
+  EXPECT_EQ(record.xml.select_nodes("xml").size(), 59u);
 }
 
 TEST_F(DesignRecord, AGarmentLayerWithoutItsSecondPictureStopsTheFill) {

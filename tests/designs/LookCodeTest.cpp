@@ -129,7 +129,7 @@ TEST_F(LookCatalogueOfTheGame, NumbersNamingNoItemAreRefusedAndLeaveTheRecord) {
   Girl record;
   record.dresses[0] = "mine";
   for (const auto& [part, number] :
-       std::vector<std::pair<Part, int>>{{lookcode::dresses, 200}, {lookcode::background, 1}}) {
+       std::vector<std::pair<Part, int>>{{lookcode::dresses, 200}, {lookcode::background, 200}}) {
     lookcode::Parts parts{};
     parts[part] = static_cast<std::uint8_t>(number);
     EXPECT_FALSE(catalogue.fill(record, parts)) << LookCatalogue::partName(part);
@@ -178,6 +178,13 @@ TEST_F(LookCatalogueOfTheGame, CodesOfTheCommittedTableDecodeToTheirLooks) {
     std::vector<std::string> values;
     for (int p = 0; p < lookcode::kPartCount; ++p)
       for (const auto& value : LookCatalogue::valuesOf(record, static_cast<Part>(p))) values.push_back(value);
+    // Lines written before the photo setting end with the back veil: their codes hold 0
+    // for the setting, which reads as the clear picture (the first setting is then shown).
+    if (expected.size() + 1 == values.size()) {
+      EXPECT_EQ((*parts)[lookcode::background], 0) << code;
+      EXPECT_EQ(values.back(), "clear_texture") << code;
+      values.pop_back();
+    }
     EXPECT_EQ(values, expected) << code;
     ++codes;
   }

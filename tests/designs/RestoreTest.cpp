@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/io/DataFolder.h"
@@ -26,9 +27,10 @@ class Restore : public ::testing::Test {
   }
 
   // A record of a fresh girl (body01, hands01, Ui_face01, hair01, white tints) and nothing
-  // else worn, with the positions in `values` changed.
+  // else worn, with the positions in `values` changed: 58 values as records were written
+  // before the photo setting, 59 when `values` gives position 58.
   void writeRecord(const std::string& file, const std::map<int, std::string>& values) {
-    std::vector<std::string> record(58);
+    std::vector<std::string> record(values.contains(58) ? 59 : 58);
     record[3] = "clear_texture";
     for (int i = 4; i < 48; ++i) record[i] = i % 2 == 1 ? "FFFFFFFF" : "clear_texture";  // sprite, colour, ...
     record[0] = "hands01", record[1] = "body01", record[2] = "Ui_face01", record[48] = "hair01";
@@ -134,6 +136,20 @@ TEST_F(Restore, AnUnknownNameLeavesItsLayersClearedAndTheMainStageAsItWas) {
   EXPECT_EQ(game.sprite(kDressUp + "dressesContainerDressUp"), "clear_texture");
   EXPECT_EQ(game.sprite(kMain + "girlContainer"), "body05");
   EXPECT_EQ(game.sprite(kDressUp + "girlContainerDressUp"), "clear_texture");
+}
+
+TEST_F(Restore, ThePhotoSettingIsShownAndAnOlderRecordOrUnknownNameShowsTheFirst) {
+  const std::string backdrop = "DressCapture/CaptureArea/backgroundContainerCapture";
+  for (const auto& [value, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"photo_bg04", "photo_bg04"}, {"no_such_setting", "photo_bg01"}, {"", "photo_bg01"}}) {
+    game.image(backdrop).setSprite(game.image("DressCapture/PhotoSettings/Setting08").sprite());
+    if (value.empty())
+      writeRecord("Save1.xml", {});
+    else
+      writeRecord("Save1.xml", {{58, value}});
+    restore("Save1.xml");
+    EXPECT_EQ(game.sprite(backdrop), shown) << value;
+  }
 }
 
 TEST_F(Restore, ANameOutsideTheDataFolderOrABrokenRecordChangesNothing) {

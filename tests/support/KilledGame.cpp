@@ -42,7 +42,7 @@ void expectWholeRecordOrAbsent(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) return;
   pugi::xml_document document;
   ASSERT_TRUE(document.load_file(file.c_str())) << file << " is not XML";
-  EXPECT_EQ(document.document_element().select_nodes("xml").size(), 58u) << file;
+  EXPECT_EQ(document.document_element().select_nodes("xml").size(), 59u) << file;
 }
 
 }  // namespace testing_support

@@ -23,7 +23,7 @@ const std::string kContent = "PrivacyPanel/Panel/Viewport/Content";
 const char* const kOpen = "tap 485 135";
 const char* const kTapLink = "tap 270 797";
 const char* const kTapEmail = "tap 270 849";
-const char* const kTapClose = "tap 490 95";
+const char* const kTapClose = "tap 490 865";
 
 std::filesystem::path fixture(const std::string& name) {
   return std::filesystem::path(MIRELLE_TESTS_DIR) / "fixtures" / name;

@@ -13,6 +13,7 @@ import body
 from catalogue import hair_sprites, paired_sprites
 import hair
 import makeup
+import photo_settings
 import screens
 import wardrobe
 
@@ -53,6 +54,7 @@ def catalogue():
                 seconds.add(second)
                 items.append(("detail", second, front.print_svg(second.split("_", 1)[1]).text()))
     items += screens.catalogue()
+    items += photo_settings.catalogue()
     return items
 
 

@@ -259,6 +259,9 @@ EXTRA_ICONS = {
                    *[el("circle", cx=x, cy=y, r=7, fill=PINK_DARK) for x, y in ((34, 34), (50, 50), (66, 66),
                                                                                  (66, 34), (34, 66))]),
     "pin": PIN,
+    # Undo and redo: an arrow turning back, and the same turning forward.
+    "undo": glyph("M30,40 H60 A20,20 0 0 1 60,80 H42 M44,22 L26,40 L44,58", width=10),
+    "redo": glyph("M70,40 H40 A20,20 0 0 0 40,80 H58 M56,22 L74,40 L56,58", width=10),
     # The girl's idle life: a sparkle with the arcs of a gentle sway.
     "motion": shapes(group([pat.star(50, 50, 24, "#FFE08A", INK)]),
                      glyph("M18,30 Q10,50 18,70 M82,30 Q90,50 82,70", width=6),

@@ -24,7 +24,8 @@ CATEGORY_TITLES = [
     ("earrings", "Earrings (\"Earings\")"), ("hairacc", "Hair accessories (\"HairAccessories\")"),
     ("bracelet", "Bracelets (\"Bracelets\")"), ("veil_front", "Veils, front parts (\"HairAccessories3Front\")"),
     ("veil_back", "Veils, back parts (back-layer carousel)"), ("clear", "Clear picture"),
-    ("bg", "Backgrounds (1080 x 1920)"), ("ui", "Panels, popups, buttons and badges"), ("icon", "Icons (160 x 160)"),
+    ("bg", "Backgrounds (1080 x 1920)"),
+    ("photo", "Photo settings (760 x 1500) and their tiles"), ("ui", "Panels, popups, buttons and badges"), ("icon", "Icons (160 x 160)"),
     ("flag", "Flags"), ("particle", "Particles (64 x 64)")]
 
 HEAD = """# Game content
@@ -123,6 +124,14 @@ The carousels' items (sprite, tint, second picture, in order) are listed in
 `tools/content/catalogue.py`; `make_carousels.py` writes the carousel files and the
 make-up panel (`carousels/makeUp.json`, one tile per look) from it and the manifest.
 
+The photo's settings (`tools/content/photo_settings.py`) are scenes behind the girl on the
+capture screen: studio, bedroom, garden, stage, beach, night lights, blossom park and
+ballroom, `photo_bg01` ... `photo_bg08`, each the size of the framed photo with its floor line
+under her knees and a calm middle. `photo_bgNN_tile` is the same scene cut to a rounded
+square round her shoulders' height, the close-up of its tile (`designs/photoSettings.json`,
+written by hand); `photo_tile_chosen` rings the tile of the setting shown. The names are
+kept by saved designs and look codes: never rename one, add a new setting at the end.
+
 ## Defaults for a fresh design
 
 - body `body01`, hands `hands01`, hair `hair01`, make-up `Ui_face01`;
@@ -148,7 +157,7 @@ def sprite_table(items):
         if not names:
             continue
         lines += ["", "### %s (%d)" % (title, len(names)), ""]
-        if category in ("hair", "bg", "ui", "icon", "flag", "particle", "clear", "body", "hands", "eyelids", "shoes_back",
+        if category in ("hair", "bg", "photo", "ui", "icon", "flag", "particle", "clear", "body", "hands", "eyelids", "shoes_back",
                         "veil_back"):
             lines.append(", ".join("`%s`" % n for n in names))
             continue

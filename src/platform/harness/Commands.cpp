@@ -14,7 +14,7 @@ const std::vector<Command>& commandTable() {
       {"tap",             2, 2, "tap X Y", tap},
       {"touch",           3, 4, "touch began|moved|stationary|ended|cancelled X Y [FINGER]", touch},
       {"drag",            4, 5, "drag X1 Y1 X2 Y2 [SECONDS]", drag},
-      {"key",             1, 1, "key escape|back|tab|enter|space|left|right|up|down|pageup|pagedown|f1|CODE", key},
+      {"key",             1, 1, "key [ctrl+][shift+]escape|back|tab|enter|space|left|right|up|down|pageup|pagedown|f1|a-z|CODE", key},
       {"wheel",           3, 3, "wheel X Y NOTCHES", wheel},
       {"press",           1, 1, "press NODE/PATH", press},
       {"call",            2, 3, "call NODE/PATH Class.operation [ARGUMENT]", call},

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/harness/Handlers.h"
@@ -33,7 +34,25 @@ int keyCode(const std::string& name) {
       {"space", kKeySpace},   {"left", kKeyLeft},     {"right", kKeyRight},       {"up", kKeyUp},
       {"down", kKeyDown},     {"pageup", kKeyPageUp}, {"pagedown", kKeyPageDown}, {"f1", kKeyF1}};
   if (auto it = kNamed.find(name); it != kNamed.end()) return it->second;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0];  // a letter: SDL's code is the letter
   return static_cast<int>(wholeArgument(name, "a key code", 0, std::numeric_limits<int>::max()));
+}
+
+// "ctrl+shift+z": the modifiers and then the key, all held in the same frame.
+std::vector<int> keyChord(const std::string& chord) {
+  static const std::map<std::string, int> kModifiers = {{"ctrl", kKeyLeftCtrl}, {"shift", kKeyLeftShift}};
+  std::vector<int> codes;
+  std::size_t start = 0;
+  for (std::size_t plus = chord.find('+'); plus != std::string::npos && plus + 1 < chord.size();
+       plus = chord.find('+', start)) {
+    const std::string modifier = chord.substr(start, plus - start);
+    auto it = kModifiers.find(modifier);
+    if (it == kModifiers.end()) throw CommandFailure("unknown modifier '" + modifier + "' in '" + chord + "'");
+    codes.push_back(it->second);
+    start = plus + 1;
+  }
+  codes.push_back(keyCode(chord.substr(start)));
+  return codes;
 }
 
 }  // namespace
@@ -90,10 +109,10 @@ void drag(Harness& h, const CommandArgs& a) {
 }
 
 void key(Harness& h, const CommandArgs& a) {
-  int code = keyCode(a[0]);
-  h.engine().input().pressKey(code);
+  const std::vector<int> codes = keyChord(a[0]);
+  for (int code : codes) h.engine().input().pressKey(code);
   h.frames(1);
-  h.engine().input().releaseKey(code);
+  for (int code : codes) h.engine().input().releaseKey(code);
   h.frames(1);
 }
 

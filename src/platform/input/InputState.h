@@ -14,6 +14,7 @@ inline constexpr int kKeyTab = 9, kKeyEnter = 13, kKeySpace = 32;
 inline constexpr int kKeyRight = 0x4000004F, kKeyLeft = 0x40000050, kKeyKeypadEnter = 0x40000058;
 inline constexpr int kKeyDown = 0x40000051, kKeyUp = 0x40000052, kKeyPageUp = 0x4000004B, kKeyPageDown = 0x4000004E;
 inline constexpr int kKeyLeftShift = 0x400000E1, kKeyRightShift = 0x400000E5;
+inline constexpr int kKeyLeftCtrl = 0x400000E0, kKeyRightCtrl = 0x400000E4;
 inline constexpr int kKeyF1 = 0x4000003A;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };

@@ -22,6 +22,18 @@ SDL_Surface* makeTarget(int width, int height) {
   return surface;
 }
 
+// The pixel format the renderer draws into: its own picture offscreen, else the window's
+// framebuffer for SDL's software renderer; GPU renderers convert for free.
+Uint32 screenFormatOf(SDL_Renderer* renderer, SDL_Surface* target) {
+  if (target) return target->format->format;
+  SDL_RendererInfo info{};
+  SDL_Window* window = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)
+                           ? SDL_RenderGetWindow(renderer)
+                           : nullptr;
+  SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+  return screen ? screen->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 // The product of the alphas of the enabled canvas groups on the node.
@@ -53,7 +65,7 @@ std::unique_ptr<SdlRenderer> makeHeadlessRenderer(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
-    : renderer_(renderer), target_(target), textures_(renderer) {
+    : renderer_(renderer), target_(target), textures_(renderer, screenFormatOf(renderer, target)) {
   SDL_Point size = outputSize();
   viewport_ = {0, 0, size.x, size.y};
 }
@@ -86,7 +98,7 @@ void SdlRenderer::resizeTarget(int width, int height) {
   target_ = makeTarget(width, height);
   renderer_ = SDL_CreateSoftwareRenderer(target_);
   if (!renderer_) throw PlatformError(std::string("Can't restart the software renderer: ") + SDL_GetError());
-  textures_.setRenderer(renderer_);
+  textures_.setRenderer(renderer_, target_->format->format);
   viewport_ = {0, 0, width, height};
 }
 

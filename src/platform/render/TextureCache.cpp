@@ -1,7 +1,9 @@
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/Error.h"
 #include "platform/image/Resize.h"
@@ -18,6 +20,16 @@ bool isSoftware(SDL_Renderer* renderer) {
 bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool sameSize(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
 
+// A texture copied at a size within this share of its own (a breathing girl, 0.4 % taller
+// at most) is scaled by picking pixels: it looks the same, and SDL's software renderer does
+// it in one pass where blending bilinear scaling goes through two copies of the size drawn.
+constexpr float kNearlySameSize = 0.02f;
+
+bool nearlySameSize(SDL_Point texture, SDL_Point drawn) {
+  auto near = [](int a, int b) { return std::abs(a - b) <= kNearlySameSize * static_cast<float>(b); };
+  return near(texture.x, drawn.x) && near(texture.y, drawn.y);
+}
+
 constexpr SDL_Color kPlain{255, 255, 255, 255};
 
 std::size_t pixelBytes(SDL_Point size) {
@@ -28,15 +40,33 @@ std::uint8_t times(std::uint8_t value, std::uint8_t factor) {
   return static_cast<std::uint8_t>((value * factor + 127) / 255);
 }
 
-// RGBA bytes to the renderer's ARGB8888 words, colours and alpha multiplied by `tint`.
-std::vector<Uint32> toArgb(const Picture& picture, SDL_Color tint) {
+// Textures take the channel order of what they are drawn into, with alpha. Copies between
+// surfaces of one order take SDL's fast blitters; between orders, a conversion per pixel
+// (the browser's framebuffer is XBGR) cost most of a frame.
+Uint32 textureFormatFor(Uint32 screenFormat) {
+  const bool bgr = screenFormat == SDL_PIXELFORMAT_BGR888 || screenFormat == SDL_PIXELFORMAT_ABGR8888;
+  return bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
+// An opaque picture on the software renderer takes the screen's very format: its copy is a
+// copy of rows, where one with an alpha channel to drop goes pixel by pixel.
+Uint32 opaqueFormatFor(Uint32 screenFormat, bool software) {
+  const bool same = screenFormat == SDL_PIXELFORMAT_RGB888 || screenFormat == SDL_PIXELFORMAT_BGR888;
+  return software && same ? screenFormat : textureFormatFor(screenFormat);
+}
+
+// RGBA bytes to 32-bit words of `format` (ARGB8888 or ABGR8888, or the same without alpha),
+// colours and alpha multiplied by `tint`.
+std::vector<Uint32> toWords(const Picture& picture, SDL_Color tint, Uint32 format) {
   std::vector<Uint32> out(static_cast<std::size_t>(picture.width) * picture.height);
   const std::uint8_t* in = picture.rgba.data();
-  bool plain = sameColour(tint, kPlain);
+  const bool plain = sameColour(tint, kPlain);
+  const bool abgr = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
   for (Uint32& word : out) {
     std::uint8_t r = in[0], g = in[1], b = in[2];
     std::uint8_t a = in[3];
     if (!plain) r = times(r, tint.r), g = times(g, tint.g), b = times(b, tint.b), a = times(a, tint.a);
+    if (abgr) std::swap(r, b);
     word = (Uint32(a) << 24) | (Uint32(r) << 16) | (Uint32(g) << 8) | b;
     in += 4;
   }
@@ -45,7 +75,11 @@ std::vector<Uint32> toArgb(const Picture& picture, SDL_Color tint) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), bakeTints_(isSoftware(renderer)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, Uint32 screenFormat)
+    : renderer_(renderer),
+      bakeTints_(isSoftware(renderer)),
+      format_(textureFormatFor(screenFormat)),
+      opaqueFormat_(opaqueFormatFor(screenFormat, bakeTints_)) {}
 
 TextureCache::~TextureCache() { clear(); }
 
@@ -66,17 +100,17 @@ void TextureCache::measure(Entry& entry, const Sprite& sprite) {
   entry.measured = true;
 }
 
-SDL_Texture* TextureCache::create(const Sprite& sprite, SDL_Color bake, SDL_Point size) {
+SDL_Texture* TextureCache::create(const Sprite& sprite, SDL_Color bake, SDL_Point size, bool opaque) {
   const Picture& original = sprite.picture();
   if (original.width <= 0 || original.height <= 0 || size.x <= 0 || size.y <= 0) return nullptr;
   Picture resized;
   bool scaled = original.width != size.x || original.height != size.y;
   if (scaled) resized = resizeBilinear(original, size.x, size.y);
   const Picture& picture = scaled ? resized : original;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+  const Uint32 format = opaque && bake.a == 255 ? opaqueFormat_ : format_;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
   if (!texture) throw PlatformError("Can't make a texture for sprite '" + sprite.name() + "': " + SDL_GetError());
-  std::vector<Uint32> pixels = toArgb(picture, bake);
+  std::vector<Uint32> pixels = toWords(picture, bake, format);
   if (SDL_UpdateTexture(texture, nullptr, pixels.data(), picture.width * 4) != 0) {
     SDL_DestroyTexture(texture);
     throw PlatformError("Can't fill the texture of sprite '" + sprite.name() + "': " + SDL_GetError());
@@ -94,7 +128,7 @@ TextureCache::Variant* TextureCache::find(Entry& entry, SDL_Color tint, SDL_Poin
 
 TextureCache::Variant& TextureCache::make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size) {
   entry.lastMade = frame_;
-  Variant& made = entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size)});
+  Variant& made = entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size, entry.opaque)});
   if (made.texture) bytes_ += pixelBytes(size);
   return made;
 }
@@ -164,6 +198,9 @@ SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Po
   SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (blend != v.blend) SDL_SetTextureBlendMode(v.texture, blend);
   v.blend = blend;
+  SDL_ScaleMode scaling = nearlySameSize(v.size, size) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  if (scaling != v.scaling) SDL_SetTextureScaleMode(v.texture, scaling);
+  v.scaling = scaling;
   return {v.texture};
 }
 
@@ -228,10 +265,12 @@ void TextureCache::endFrame() {
   keepWithinBudget();
 }
 
-void TextureCache::setRenderer(SDL_Renderer* renderer) {
+void TextureCache::setRenderer(SDL_Renderer* renderer, Uint32 screenFormat) {
   clear();
   renderer_ = renderer;
   bakeTints_ = isSoftware(renderer);
+  format_ = textureFormatFor(screenFormat);
+  opaqueFormat_ = opaqueFormatFor(screenFormat, bakeTints_);
 }
 
 void TextureCache::clear() {

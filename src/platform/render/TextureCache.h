@@ -22,15 +22,18 @@ struct SpriteLook {
 };
 
 // The GPU (or software) textures of the sprites one renderer has drawn, made in the
-// renderer's own pixel format (ARGB8888) so that copies convert nothing.
+// renderer's own channel order (ARGB8888; ABGR8888 on the browser's XBGR framebuffer) so
+// that copies convert nothing.
 //  - Size: a sprite drawn at another size than its picture's, at the same size in two
 //    frames running, gets a texture made at that size, so the renderer copies it unscaled
-//    (kScaledSizesPerSprite sizes at most; an animated size is scaled by the renderer).
+//    (kScaledSizesPerSprite sizes at most; an animated size is scaled by the renderer,
+//    by picking pixels when it is within 2 % of the texture's, else bilinear).
 //  - Tint and opacity: SDL's software renderer copies modulated textures several times
 //    slower than plain ones, so there a modulation held for two frames is baked into a
 //    texture of its own (kBakedTintsPerSprite at most; a fade is modulated). GPU
 //    renderers modulate for free.
-//  - Opaque pictures are copied without blending while drawn at full opacity.
+//  - Opaque pictures are copied without blending while drawn at full opacity; on the
+//    software renderer their textures have the screen's own format (no alpha channel).
 //  - A texture not drawn for kUnusedFrames frames is freed; a sprite's decoded picture is
 //    let go once its textures stopped changing (a library sprite decodes again if needed).
 //  - All textures together stay within kByteBudget (4 bytes a pixel): past it, the ones
@@ -46,7 +49,8 @@ class TextureCache {
   // Four full screens at 1080x1920: a screen, its chooser and the popup over it.
   static constexpr std::size_t kByteBudget = 32u << 20;
 
-  explicit TextureCache(SDL_Renderer* renderer);
+  // `screenFormat`: the pixel format of what the renderer draws into.
+  TextureCache(SDL_Renderer* renderer, Uint32 screenFormat);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -59,9 +63,10 @@ class TextureCache {
   // Frees the textures (and decoded pictures) of every sprite outside `shown` that was not
   // drawn in the frame under way: a screen left behind, kept are the ones on screen now.
   void keepOnly(const std::unordered_set<std::uint64_t>& shown);
-  std::size_t bytes() const { return bytes_; }          // of every texture there is
-  void setRenderer(SDL_Renderer* renderer);             // frees every texture; later ones are made for `renderer`
-  std::size_t size() const { return entries_.size(); }  // sprites with textures (or a fill colour)
+  std::size_t bytes() const { return bytes_; }                    // of every texture there is
+  Uint32 format() const { return format_; }                       // of textures with transparent pixels
+  void setRenderer(SDL_Renderer* renderer, Uint32 screenFormat);  // frees every texture; later ones are for `renderer`
+  std::size_t size() const { return entries_.size(); }            // sprites with textures (or a fill colour)
 
  private:
   struct Variant {
@@ -70,6 +75,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;
     SDL_Color modulation{255, 255, 255, 255};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
     std::uint64_t lastDrawn = 0;
   };
   struct DrawnLook {
@@ -92,12 +98,14 @@ class TextureCache {
   Variant& pick(Entry& entry, const Sprite& sprite, SDL_Color modulation, SDL_Point size);
   Variant* find(Entry& entry, SDL_Color tint, SDL_Point size);
   Variant& make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size);
-  SDL_Texture* create(const Sprite& sprite, SDL_Color bake, SDL_Point size);
+  SDL_Texture* create(const Sprite& sprite, SDL_Color bake, SDL_Point size, bool opaque);
   void destroy(Variant& variant);
   void keepWithinBudget();
 
   SDL_Renderer* renderer_;
   bool bakeTints_ = false;
+  Uint32 format_;        // of the textures made
+  Uint32 opaqueFormat_;  // of those of opaque pictures
   std::uint64_t frame_ = 1;
   std::size_t bytes_ = 0;
   std::unordered_map<std::uint64_t, Entry> entries_;

@@ -1,0 +1,107 @@
+#include "editor/UndoRedo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/Input.h"
+#include "editor/GameManager.h"
+#include "editor/ObjectContainer.h"
+#include "editor/ScreenAtRest.h"
+#include "menus/AudioManager.h"
+#include "menus/Menu.h"
+#include "platform/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Registration.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace {
+
+const platform::Registration<UndoRedo> kUndoRedo("UndoRedo", [](auto& c) {
+  c.field("undoButtons", &UndoRedo::undoButtons);
+  c.field("redoButtons", &UndoRedo::redoButtons);
+  c.field("screens", &UndoRedo::screens);
+  c.op("undo", &UndoRedo::undo);
+  c.op("redo", &UndoRedo::redo);
+  c.op("clearHistory", &UndoRedo::clearHistory);
+});
+
+constexpr int kKeyY = 'y', kKeyZ = 'z';
+
+bool held(int left, int right) { return Input::GetKey(left) || Input::GetKey(right); }
+
+constexpr float kNoStepAlpha = 0.45f;  // a button with no step to take is drawn faded
+
+// Shown while no chooser is open (an open panel covers them); faded without a step to take,
+// reacting only at rest.
+void setButtons(const std::vector<platform::Button*>& buttons, bool shown, bool hasStep, bool atRest) {
+  for (platform::Button* button : buttons) {
+    if (!button) continue;
+    if (button->node().activeSelf() != shown) button->node().setActive(shown);
+    button->setInteractable(hasStep && atRest);
+    if (auto* group = button->node().getComponent<platform::CanvasGroup>()) group->alpha = hasStep ? 1 : kNoStepAlpha;
+  }
+}
+
+}  // namespace
+
+bool UndoRedo::atRest() const { return ObjectContainer::instance && screenAtRest(screens); }
+
+void UndoRedo::settle() {
+  if (atRest() && history_.record(wornlayers::capture(*ObjectContainer::instance)))
+    platform::debugLog("Undo: step " + std::to_string(history_.undoSteps()) + " recorded");
+}
+
+void UndoRedo::undo() {
+  settle();
+  if (!atRest() || !history_.canUndo()) return;
+  AudioManager::PlayClick();
+  putOn(history_.undo());
+}
+
+void UndoRedo::redo() {
+  settle();
+  if (!atRest() || !history_.canRedo()) return;
+  AudioManager::PlayClick();
+  putOn(history_.redo());
+}
+
+// The dress-up stage's body, hands, make-up and hair follow the main stage's, as moving on
+// to dress-up would copy them, so a step of either screen shows on the one in front.
+void UndoRedo::putOn(const wornlayers::Look* look) {
+  if (!look) return;
+  wornlayers::putOn(*ObjectContainer::instance, *look);
+  if (GameManager::instance) GameManager::instance->mainOver();
+  platform::debugLog("Undo: at step " + std::to_string(history_.undoSteps()) + ", " +
+                     std::to_string(history_.redoSteps()) + " to redo");
+}
+
+void UndoRedo::clearHistory() {
+  history_.clear();
+  platform::debugLog("Undo: a new design, the history is cleared");
+}
+
+void UndoRedo::update() {
+  settle();
+  if (atRest() && held(platform::kKeyLeftCtrl, platform::kKeyRightCtrl)) {
+    const bool shift = held(platform::kKeyLeftShift, platform::kKeyRightShift);
+    if (Input::GetKeyDown(kKeyZ) && !shift)
+      undo();
+    else if ((Input::GetKeyDown(kKeyZ) && shift) || Input::GetKeyDown(kKeyY))
+      redo();
+  }
+  showButtons();
+}
+
+void UndoRedo::showButtons() {
+  const GameManager* editor = GameManager::instance;
+  const bool shown = editor && editor->openChooser() == Buttons::closed;
+  const bool rest = atRest();
+  setButtons(undoButtons, shown, history_.canUndo(), rest);
+  setButtons(redoButtons, shown, history_.canRedo(), rest);
+}
+
+void UndoRedo::dumpState(nlohmann::json& out) const {
+  out["undoSteps"] = history_.undoSteps();
+  out["redoSteps"] = history_.redoSteps();
+}
