@@ -64,9 +64,10 @@ TEST(PngTest, BadDataThrows) {
   for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(decodePng(bad[i]), PlatformError) << "case " << i;
 }
 
-// A header claiming more pixels than its compressed data can hold is refused as broken before
-// the picture's memory is taken; the most compressible picture there is still decodes.
-TEST(PngTest, TooLittlePixelDataForTheHeadersSizeIsBrokenWhileAUniformPictureDecodes) {
+// A header claiming more pixels than its compressed data can hold, or a chunk claiming more
+// bytes than the file has, is refused as broken before libpng sets memory aside for it; the
+// most compressible picture there is still decodes.
+TEST(PngTest, TooLittlePixelDataOrAChunkPastTheEndIsBrokenWhileAUniformPictureDecodes) {
   auto claimed = encodePng(gradient(16, 16, false));
   const std::uint8_t size[8] = {0, 0, 0x07, 0xD0, 0, 0, 0x07, 0xD0};  // 2000 x 2000
   std::copy(size, size + 8, claimed.begin() + 16);
@@ -77,6 +78,15 @@ TEST(PngTest, TooLittlePixelDataForTheHeadersSizeIsBrokenWhileAUniformPictureDec
     ADD_FAILURE() << "decoded";
   } catch (const PlatformError& e) {
     EXPECT_NE(std::string(e.what()).find("cannot hold 2000x2000 pixels"), std::string::npos) << e.what();
+  }
+  auto longChunk = encodePng(gradient(16, 16, false));
+  const std::uint8_t text[12] = {0x50, 0x3E, 0, 0, 't', 'E', 'X', 't', 'a', 0, 'b', 0};  // 1.3 GB of text, it says
+  longChunk.insert(longChunk.begin() + 33, text, text + 12);
+  try {
+    decodePng(longChunk);
+    ADD_FAILURE() << "decoded";
+  } catch (const PlatformError& e) {
+    EXPECT_NE(std::string(e.what()).find("runs past the end at byte 33"), std::string::npos) << e.what();
   }
 
   Picture white{1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4, 255)};
