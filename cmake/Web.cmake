@@ -2,8 +2,8 @@
 # emscripten against libraries built once by tools/web/build-deps.sh (MIRELLE_WEB_DEPS, the
 # prefix it prints). No threads (worker jobs run on the main loop, WorkerThread), exceptions
 # caught as on the desktop. The output in build/web/site: index.html, mirelle.js,
-# mirelle.wasm and mirelle.data (the scenes, resources, sprites, sounds and fonts cut down to
-# the characters the texts use).
+# mirelle.wasm, mirelle.data (the scenes, resources, the sprite manifest, sounds and fonts cut
+# down to the characters the texts use) and sprites/, which the page fetches while the game runs.
 if(NOT MIRELLE_WEB_DEPS OR NOT EXISTS "${MIRELLE_WEB_DEPS}/.complete")
   message(FATAL_ERROR "The browser build needs its libraries: run `make web` (tools/web/build-deps.sh) "
                       "or pass -DMIRELLE_WEB_DEPS=<the prefix it prints>")
@@ -43,13 +43,13 @@ function(mirelle_web_program)
   target_link_options(mirelle PRIVATE
     "@${CMAKE_BINARY_DIR}/link-library-funcs.rsp"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=2GB
-    -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString]"
+    -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,ccall]"
     "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/pre.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@${share}/assets/scenes"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/samples@${share}/assets/samples"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/resources@${share}/assets/resources"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/host@${share}/assets/host"
-    "--preload-file=${MIRELLE_CONTENT_DIR}/sprites@${share}/content/sprites"
+    "--preload-file=${MIRELLE_CONTENT_DIR}/sprites/manifest.json@${share}/content/sprites/manifest.json"
     "--preload-file=${MIRELLE_CONTENT_DIR}/sounds@${share}/content/sounds"
     "--preload-file=${fonts}@${share}/content/fonts")
   set_property(TARGET mirelle APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/pre.js"
@@ -60,5 +60,19 @@ function(mirelle_web_program)
     DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/index.html"
     VERBATIM)
   add_custom_target(web_page ALL DEPENDS "${MIRELLE_WEB_SITE}/index.html")
+
+  # The sprites are not in mirelle.data: the page fetches them one by one while the game runs.
+  set(sprites_stamp "${CMAKE_BINARY_DIR}/web-sprites.stamp")
+  add_custom_command(
+    OUTPUT "${sprites_stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${MIRELLE_WEB_SITE}/sprites"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${MIRELLE_CONTENT_DIR}/sprites" "${MIRELLE_WEB_SITE}/sprites"
+    COMMAND "${CMAKE_COMMAND}" -E rm -f "${MIRELLE_WEB_SITE}/sprites/manifest.json"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${sprites_stamp}"
+    DEPENDS "${MIRELLE_CONTENT_STAMP}"
+    COMMENT "Laying out the sprites the page fetches late"
+    VERBATIM)
+  add_custom_target(web_sprites ALL DEPENDS "${sprites_stamp}")
+  add_dependencies(web_sprites content)
 endfunction()
 cmake_language(DEFER CALL mirelle_web_program)

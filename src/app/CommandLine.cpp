@@ -21,6 +21,7 @@ constexpr std::array kOptions{
   OptionRow{"--draw-every-frame", "headless: draw every frame, as a window does (for memory and speed measurements)", "draw only when pixels are needed"},
   OptionRow{"--report-start", "window: print `start: S s`, the time from process start to the first frame of \"GameScene\", and quit", "off"},
   OptionRow{"--renderer R", "window: `software` (SDL's, on the processor), `accelerated` (the graphics card's) or `auto`", "the `renderer` setting, else `auto`: software when the graphics driver is a software rasteriser or missing"},
+  OptionRow{"PICTURE...", "pictures the game wrote, whose looks are put on one after another as a pasted look code (a file dropped on the window does the same)", "none"},
   OptionRow{"--version", "prints the game's version and exits", ""},
   OptionRow{"--help", "prints this table and exits", ""},
 };
@@ -108,6 +109,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       out.help = true;
     else if (arg == "--version")
       out.version = true;
+    else if (!arg.empty() && arg[0] != '-')
+      out.pictures.push_back(arg);
     else
       throw std::invalid_argument("unknown option '" + arg + "' (see --help)");
   }
@@ -125,7 +128,7 @@ std::string usage() {
   std::string text =
       "usage: mirelle [--headless] [--size WxH] [--data DIR] [--scene NAME] [--clock \"yyyy-mm-dd HH:MM:SS\"]\n"
       "               [--script FILE] [--out DIR] [--log] [--draw-every-frame] [--report-start]\n"
-      "               [--renderer auto|software|accelerated]\n\n";
+      "               [--renderer auto|software|accelerated] [PICTURE...]\n\n";
   std::size_t width = 0;
   for (const OptionRow& row : kOptions) width = std::max(width, std::string(row.option).size());
   for (const OptionRow& row : kOptions) {

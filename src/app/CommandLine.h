@@ -24,6 +24,7 @@ struct Options {
   bool drawEveryFrame = false;            // headless: draw each frame, as a window does
   bool reportStart = false;               // window: print the start-up time at the first game frame, then quit
   std::optional<platform::RendererChoice> renderer;  // window: forced; else the setting, else automatic
+  std::vector<std::string> pictures;                 // pictures to open and put their look on, in order
   bool help = false;
   bool version = false;
 };

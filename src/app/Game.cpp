@@ -17,6 +17,7 @@
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/DataFolderLock.h"
+#include "platform/io/OpenedFiles.h"
 #include "platform/io/PackedFolders.h"
 #include "platform/io/PicturesFolder.h"
 #include "platform/io/Resources.h"
@@ -31,6 +32,7 @@
 #include "texts/LocalTexts.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserLoop.h"
+#include "platform/web/LateSprites.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebUrlOpener.h"
 #endif
@@ -105,6 +107,7 @@ Setup makeServices(const Options& options, const fs::path& data, bool reader = f
     setup.pictures = platform::kBrowserPicturesFolder;  // handed to the browser as downloads
     s.host = std::make_unique<platform::WebHost>(platform::loadDesktopService());
     s.urls = std::make_unique<platform::WebUrlOpener>();
+    platform::fetchSpritesLate();  // the page brings them while the game runs
 #else
     setup.pictures = platform::resolvePicturesFolder(data);
     s.host = std::make_unique<platform::DesktopHost>(setup.pictures, platform::loadDesktopService());
@@ -208,6 +211,8 @@ int runGame(const Options& options) {
   engine->tree().setScreenSize(options.width, options.height);
   engine->provide(platform::openAudioDevice(options.headless));
   engine->provide(std::make_unique<platform::PicturesFolder>(setup.pictures));
+  // Relative to where the game was started, as the player typed them.
+  for (const std::string& picture : options.pictures) platform::openedFiles(*engine).add(fs::absolute(picture));
   if (options.headless) {
     std::unique_ptr<platform::FrameDrawer> drawer = platform::makeHeadlessDrawer(options.width, options.height);
     engine->setDrawer(drawer.get());

@@ -123,7 +123,7 @@ void ScrollSnapManager::awake() {
 }
 
 void ScrollSnapManager::start() {
-  for (int i = 0; i < static_cast<int>(images.size()); ++i) checkItem(i, true);
+  showEveryLock();
   data = MyType{};
   touched = false;
   obj = &node();
@@ -136,6 +136,7 @@ void ScrollSnapManager::start() {
 }
 
 void ScrollSnapManager::update() {
+  if (platform::engine().store().revision() != locksShownAt_) showEveryLock();
   findCentredItem();
   detectTap();
   detectKeys();
@@ -318,6 +319,13 @@ void ScrollSnapManager::showOwnership(int position, bool owned, bool t) {
   if (!t) setHandsShown(owned);
 }
 
+// Every item, not only the centred one: an item that became owned beside it (a purchase,
+// an item granted) is seen unlocked at once.
+void ScrollSnapManager::showEveryLock() {
+  for (int i = 0; i < static_cast<int>(images.size()); ++i) checkItem(i, true);
+  locksShownAt_ = platform::engine().store().revision();
+}
+
 void ScrollSnapManager::checkItem(int position, bool t) {
   showOwnership(position, platform::engine().store().hasKey(keyOf(position).key), t);
 }
@@ -328,6 +336,5 @@ void ScrollSnapManager::onDisable() {
 }
 
 void ScrollSnapManager::setHandsShown(bool shown) {
-  if (objectContainer && objectContainer->handsContainerDressUp)
-    objectContainer->handsContainerDressUp->setActive(shown);
+  if (objectContainer && objectContainer->hands.dressUp) objectContainer->hands.dressUp->setActive(shown);
 }

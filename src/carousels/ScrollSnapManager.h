@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ class ObjectContainer;
 // screen; at rest the strip eases so that the item nearest the centre marker sits on it,
 // and every frame in which it is not dragged and its panel is open ("IsOpen") the centred
 // item is handed to GameManager.
-// Lock overlays and backgrounds show which items are not owned.
+// Lock overlays and backgrounds show which items are not owned: the centred item's every
+// frame, every item's whenever the store was written since they were last looked at.
 //
 // Two measures are kept apart: world x (pixels) only for the distance to the centre,
 // anchored x (layout units, inside each element's own parent) for sorting, spacing and
@@ -95,6 +97,7 @@ class ScrollSnapManager : public platform::Component {
   void restingStep();
   void draggingStep();
   void checkItem(int position, bool t);  // CheckForLocked with the item's cached key
+  void showEveryLock();                  // every item's lock and background, without the hands
   void showOwnership(int position, bool owned, bool t);
   void setHandsShown(bool shown);
   bool panelOpen() const;  // the panel's animator has "IsOpen" (a carousel without one counts as open)
@@ -112,6 +115,7 @@ class ScrollSnapManager : public platform::Component {
     bool operator==(const Placement&) const = default;
   };
   std::optional<Placement> measuredAt_;
+  std::uint64_t locksShownAt_ = 0;                // the store's revision when every lock was last shown
   int enabledLock_ = -1;                          // the item whose lock button was last made the pressable one
   const platform::Animator* animator_ = nullptr;  // the panel's animator, if it has one
 };

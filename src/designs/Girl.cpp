@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "designs/PhotoSettings.h"
+#include "editor/Body.h"
+#include "editor/Categories.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "platform/Engine.h"
@@ -19,81 +21,136 @@
 namespace {
 
 using Girl = GirlClass::Girl;
-using OC = ObjectContainer;
-using Entries = Girl::Entries Girl::*;
+using categories::Category;
+
+// The values a run of positions holds, from one layer of the capture stage.
+enum class Run {
+  sprite,        // its sprite name
+  color,         // its colour string
+  garment,       // sprite, colour, second picture's sprite and colour
+  back,          // the sprite and colour of the category's back part
+  secondSprite,  // the sprite name of its second picture
+};
+
+using OwnLayer = platform::Node* ObjectContainer::*;
+
+// One run of the stored layout: values of the layer whose row names `from` put into the next
+// entries of `entries` (after what earlier runs put there).
+struct Slot {
+  std::string_view entries;
+  Run run;
+  std::string_view from = {};    // empty: the row that owns `entries`
+  OwnLayer layer = nullptr;      // the layer of a slot that no row owns
+  std::string_view absent = {};  // what a record written before the slot existed holds there
+};
+
+// The stored layout, in position order. Position is the file's only key, so this order is
+// the format: a new slot goes at the end of this list. After it, each category the table
+// gained since has its own slots, in table order.
+constexpr std::array<Slot, 21> kLayout = {{
+    {"hands", Run::sprite, {}},
+    {"girl", Run::sprite, {}},
+    {"makeup", Run::sprite, {}},
+    // The earrings' second picture, whatever the make-up is; restoring does not read it.
+    {"makeup", Run::secondSprite, "earings"},
+    {"earings", Run::garment, {}},
+    {"bracelets", Run::garment, {}},
+    {"dresses", Run::garment, {}},
+    {"belts", Run::garment, {}},
+    {"tshirt", Run::garment, {}},
+    {"bottom", Run::garment, {}},
+    {"shoes", Run::garment, {}},
+    {"purses", Run::garment, {}},
+    {"hairaccess", Run::garment, {}},
+    {"glasses", Run::garment, {}},
+    {"necklace", Run::garment, {}},
+    {"hair", Run::sprite, {}},
+    {"hairColor", Run::color, {}},
+    {"shoes", Run::back, {}},
+    {"veil", Run::garment, {}},
+    {"veil", Run::back, {}},
+    // The photo's setting, behind the capture stage.
+    {"background", Run::sprite, {}, &ObjectContainer::backgroundContainerCapture, PhotoSettings::kFirstSetting},
+}};
+
+constexpr std::string_view kTshirtPrint = "tshirt";  // its second picture goes to the log when filled or read
 
 // Which value of a capture layer a position holds.
 enum class Value { sprite, color, secondSprite, secondColor };
 
 // One position of the record: the entry it fills and the capture layer value it comes from.
 struct Position {
-  Entries entries;
-  int index;
-  ObjectContainer::Layer layer;
+  std::string_view entries;
+  std::size_t index;
+  std::string_view from;  // the entries whose owner's layer gives the value
+  bool back;              // that owner's back part
   Value value;
+  OwnLayer layer;           // the slot's own layer, when no row owns it
+  std::string_view absent;  // the value of a record that lacks the position
 };
 
-// A run of positions read from one layer: one value, or a garment group (sprite, colour,
-// second picture's sprite and colour), or a back part (sprite, colour).
-enum class Run { one, garment, back };
-struct Group {
-  Entries entries;
-  int first;
-  ObjectContainer::Layer layer;
-  Run run;
-  Value value;  // for Run::one
-};
+bool inLayout(std::string_view entries) {
+  return std::any_of(kLayout.begin(), kLayout.end(), [&](const Slot& s) { return s.entries == entries; });
+}
 
-// The record's layout, in position order.
-constexpr std::array<Group, 21> kGroups = {{
-    {&Girl::hands, 0, &OC::handsContainerCapture, Run::one, Value::sprite},
-    {&Girl::girl, 0, &OC::girlContainerCapture, Run::one, Value::sprite},
-    {&Girl::makeup, 0, &OC::makeUpContainerCapture, Run::one, Value::sprite},
-    // The earrings' second picture, whatever the make-up is; restoring does not read it.
-    {&Girl::makeup, 1, &OC::earingsContainerCapture, Run::one, Value::secondSprite},
-    {&Girl::earings, 0, &OC::earingsContainerCapture, Run::garment, {}},
-    {&Girl::bracelets, 0, &OC::braceletsContainerCapture, Run::garment, {}},
-    {&Girl::dresses, 0, &OC::dressesContainerCapture, Run::garment, {}},
-    {&Girl::belts, 0, &OC::beltsContainerCapture, Run::garment, {}},
-    {&Girl::tshirt, 0, &OC::tshirtContainerCapture, Run::garment, {}},
-    {&Girl::bottom, 0, &OC::bottomPartsContainerCapture, Run::garment, {}},
-    {&Girl::shoes, 0, &OC::shoesContainerCapture, Run::garment, {}},
-    {&Girl::purses, 0, &OC::pursesContainerCapture, Run::garment, {}},
-    {&Girl::hairaccess, 0, &OC::hairAccessoriesContainerCapture, Run::garment, {}},
-    {&Girl::glasses, 0, &OC::glassesContainerCapture, Run::garment, {}},
-    {&Girl::necklace, 0, &OC::necklaceContainerCapture, Run::garment, {}},
-    {&Girl::hair, 0, &OC::hairContainerCapture, Run::one, Value::sprite},
-    {&Girl::hairColor, 0, &OC::hairContainerCapture, Run::one, Value::color},
-    {&Girl::shoes, 4, &OC::shoesContainerBackCapture, Run::back, {}},
-    {&Girl::veil, 0, &OC::hairAccessories3FrontContainerCapture, Run::garment, {}},
-    {&Girl::veil, 4, &OC::hairAccessories3BackContainerCapture, Run::back, {}},
-    {&Girl::background, 0, &OC::backgroundContainerCapture, Run::one, Value::sprite},
-}};
-
-consteval std::array<Position, Girl::kPositions> expand(const std::array<Group, 21>& groups) {
-  std::array<Position, Girl::kPositions> out{};
-  int at = 0;
-  for (const Group& g : groups) {
-    if (g.run == Run::one) {
-      out[at++] = {g.entries, g.first, g.layer, g.value};
-      continue;
-    }
-    const std::array<Value, 4> values = {Value::sprite, Value::color, Value::secondSprite, Value::secondColor};
-    const int count = g.run == Run::garment ? 4 : 2;
-    for (int k = 0; k < count; ++k) out[at++] = {g.entries, g.first + k, g.layer, values[k]};
+// The slots of the categories the layout above does not list: front values, then the back part.
+std::vector<Slot> addedSlots() {
+  std::vector<Slot> out;
+  for (const Category& c : categories::all()) {
+    if (inLayout(c.record.entries)) continue;
+    out.push_back({c.record.entries, c.secondPicture ? Run::garment : Run::sprite, {}});
+    if (!c.secondPicture && !c.record.colorEntries.empty()) out.push_back({c.record.colorEntries, Run::color, {}});
+    if (c.hasBack()) out.push_back({c.record.entries, Run::back, {}});
   }
-  if (at != Girl::kPositions) throw "the layout must hold exactly 59 positions";
   return out;
 }
 
-// Every position of the record, 0 to 58: fill and load both walk this table.
-constexpr std::array<Position, Girl::kPositions> kLayout = expand(kGroups);
+// Every position of the record, 0 on: fill and load both walk it.
+std::vector<Position> layout() {
+  std::vector<Slot> slots(kLayout.begin(), kLayout.end());
+  const std::vector<Slot> added = addedSlots();
+  slots.insert(slots.end(), added.begin(), added.end());
+  std::map<std::string_view, std::size_t> used;  // values put into each entries so far
+  std::vector<Position> out;
+  for (const Slot& s : slots) {
+    const std::string_view from = s.from.empty() ? s.entries : s.from;
+    auto put = [&](bool back, Value value) {
+      out.push_back({s.entries, used[s.entries]++, from, back, value, s.layer, s.absent});
+    };
+    switch (s.run) {
+      case Run::sprite:
+        put(false, Value::sprite);
+        break;
+      case Run::color:
+        put(false, Value::color);
+        break;
+      case Run::secondSprite:
+        put(false, Value::secondSprite);
+        break;
+      case Run::garment:
+        for (Value v : {Value::sprite, Value::color, Value::secondSprite, Value::secondColor}) put(false, v);
+        break;
+      case Run::back:
+        for (Value v : {Value::sprite, Value::color}) put(true, v);
+        break;
+    }
+  }
+  return out;
+}
 
-constexpr int kTshirtPrintPosition = 22;  // its value goes to the log when filled or read
+// The capture layer of the row that names `entries` (as its sprite's or its colour's).
+const platform::Node* captureLayer(const ObjectContainer& oc, std::string_view entries, bool back) {
+  for (const auto& part : body::parts())
+    if (part.entries == entries) return (oc.*part.stages).capture;
+  for (const Category& c : categories::all())
+    if (c.record.entries == entries || c.record.colorEntries == entries)
+      return back ? oc.back(c).capture : oc.front(c).capture;
+  return nullptr;
+}
 
 std::string layerName(const platform::Node* layer) { return layer ? layer->name() : "(missing layer)"; }
 
-const platform::Image& imageFor(const platform::Node* layer, Value value, int position) {
+const platform::Image& imageFor(const platform::Node* layer, Value value, std::size_t position) {
   const bool second = value == Value::secondSprite || value == Value::secondColor;
   const platform::Image* image = second ? layers::secondPicture(layer) : layers::imageOf(layer);
   if (!image) {
@@ -103,30 +160,107 @@ const platform::Image& imageFor(const platform::Node* layer, Value value, int po
   return *image;
 }
 
-std::string readValue(const Position& p, int position) {
-  const OC* oc = OC::instance;
+std::string readValue(const Position& p, std::size_t position) {
+  const ObjectContainer* oc = ObjectContainer::instance;
   if (!oc)
     throw platform::PlatformError("design record: no ObjectContainer in the scene to read the capture stage from");
-  const platform::Image& image = imageFor(oc->*p.layer, p.value, position);
+  const platform::Node* layer = p.layer ? oc->*p.layer : captureLayer(*oc, p.from, p.back);
+  const platform::Image& image = imageFor(layer, p.value, position);
   if (p.value == Value::color || p.value == Value::secondColor) return platform::toColorString(image.color());
-  if (image.spriteName().empty()) {
-    throw platform::PlatformError("design record position " + std::to_string(position) + ": " +
-                                  layerName(oc->*p.layer) + " shows no sprite");
-  }
+  if (image.spriteName().empty())
+    throw platform::PlatformError("design record position " + std::to_string(position) + ": " + layerName(layer) +
+                                  " shows no sprite");
   return image.spriteName();
+}
+
+bool isTshirtPrint(const Position& p) { return p.entries == kTshirtPrint && p.value == Value::secondSprite; }
+
+// The record's own fields, by the names the rows give them.
+using Field = Girl::Entries Girl::*;
+struct NamedField {
+  std::string_view name;
+  Field field;
+};
+constexpr std::array<NamedField, 18> kFields = {{
+    {"girl", &Girl::girl},
+    {"makeup", &Girl::makeup},
+    {"bottom", &Girl::bottom},
+    {"shoes", &Girl::shoes},
+    {"veil", &Girl::veil},
+    {"dresses", &Girl::dresses},
+    {"belts", &Girl::belts},
+    {"tshirt", &Girl::tshirt},
+    {"necklace", &Girl::necklace},
+    {"glasses", &Girl::glasses},
+    {"purses", &Girl::purses},
+    {"hair", &Girl::hair},
+    {"hairColor", &Girl::hairColor},
+    {"earings", &Girl::earings},
+    {"hairaccess", &Girl::hairaccess},
+    {"hands", &Girl::hands},
+    {"bracelets", &Girl::bracelets},
+    {"background", &Girl::background},
+}};
+
+// The entry of position `p`, grown to hold it when it belongs to an added category.
+std::string& entryOf(Girl& record, const Position& p) {
+  Girl::Entries& entries = record.entries(p.entries);
+  if (entries.size() <= p.index) entries.resize(p.index + 1);
+  return entries[p.index];
+}
+
+std::string& valueOf(Girl::Values& values, const Position& p) {
+  switch (p.value) {
+    case Value::sprite:
+      return p.back ? values.backSprite : values.sprite;
+    case Value::color:
+      return p.back ? values.backColor : values.color;
+    case Value::secondSprite:
+      return values.secondSprite;
+    case Value::secondColor:
+      break;
+  }
+  return values.secondColor;
 }
 
 }  // namespace
 
 GirlClass::Girl::Girl() { xml = document_.append_child("xml"); }
 
+GirlClass::Girl::Entries& GirlClass::Girl::entries(std::string_view name) {
+  for (const auto& [fieldName, field] : kFields)
+    if (fieldName == name) return this->*field;
+  auto found = more_.find(name);
+  return found != more_.end() ? found->second : more_[std::string(name)];
+}
+
+const GirlClass::Girl::Entries& GirlClass::Girl::entries(std::string_view name) const {
+  static const Entries kNone;
+  for (const auto& [fieldName, field] : kFields)
+    if (fieldName == name) return this->*field;
+  auto found = more_.find(name);
+  return found != more_.end() ? found->second : kNone;
+}
+
+GirlClass::Girl::Values GirlClass::Girl::valuesOf(std::string_view name, std::string_view colorName) const {
+  Values out;
+  for (const Position& p : layout()) {
+    // A value the row's own layers gave (not the earrings' print kept among the make-up's).
+    if (p.from != p.entries || (p.entries != name && (colorName.empty() || p.entries != colorName))) continue;
+    const Entries& stored = entries(p.entries);
+    valueOf(out, p) = p.index < stored.size() ? stored[p.index] : std::string();
+  }
+  return out;
+}
+
 void GirlClass::Girl::fillWithData() {
   xml.remove_children();
-  for (int position = 0; position < kPositions; ++position) {
-    const Position& p = kLayout[position];
+  const std::vector<Position> positions = layout();
+  for (std::size_t position = 0; position < positions.size(); ++position) {
+    const Position& p = positions[position];
     std::string value = readValue(p, position);
-    if (position == kTshirtPrintPosition) platform::debugLog(value);
-    (this->*p.entries)[p.index] = value;
+    if (isTshirtPrint(p)) platform::debugLog(value);
+    entryOf(*this, p) = value;
     xml.append_child("xml").text().set(value.c_str());
   }
 }
@@ -156,19 +290,17 @@ GirlClass::Girl& GirlClass::Girl::Load(const std::string& name) {
   xml = document_.document_element();
   xmls.assign(xml.children().begin(), xml.children().end());
   std::erase_if(xmls, [](const pugi::xml_node& n) { return n.type() != pugi::node_element; });
-  for (int position = 0; position < kPositions; ++position) {
-    if (position == kOlderPositions && static_cast<int>(xmls.size()) == kOlderPositions) {
-      background[0] = PhotoSettings::kFirstSetting;
-      break;
-    }
-    if (position >= static_cast<int>(xmls.size())) {
+  const std::vector<Position> positions = layout();
+  for (std::size_t position = 0; position < positions.size(); ++position) {
+    const bool present = position < xmls.size();
+    if (!present && position < kOlderPositions) {
       throw platform::PlatformError(name + ": design record ends at position " + std::to_string(position) +
                                     " (it holds " + std::to_string(xmls.size()) + " of " + std::to_string(kPositions) +
                                     " values)");
     }
-    const Position& p = kLayout[position];
-    (this->*p.entries)[p.index] = xmls[position].text().get();
-    if (position == kTshirtPrintPosition) platform::debugLog("Ocitano " + tshirt[2]);
+    const Position& p = positions[position];
+    entryOf(*this, p) = present ? std::string(xmls[position].text().get()) : std::string(p.absent);
+    if (isTshirtPrint(p)) platform::debugLog("Ocitano " + tshirt[2]);
   }
   return *this;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "designs/GirlClass.h"
@@ -40,8 +42,22 @@ class GirlClass::Girl {
   pugi::xml_node xml;                // the document's root element
   std::vector<pugi::xml_node> xmls;  // the root's children as the last Load read them
 
-  static constexpr int kPositions = 59;       // values of a complete record
-  static constexpr int kOlderPositions = 58;  // values of a record written before the photo's setting
+  static constexpr int kPositions = 59;  // values of a complete record
+  // Values of a record written before the photo's setting: whole, the slots after them
+  // (the setting, and those of categories added since) read as what they were before.
+  static constexpr int kOlderPositions = 58;
+
+  // The entries named `name` ("bottom", "hairColor"), as the category and body rows name
+  // them: a field above, or the entries of a category that has no field of its own.
+  Entries& entries(std::string_view name);
+  const Entries& entries(std::string_view name) const;
+  // What the record holds for the row whose entries are named `entries` (and, for a
+  // category without a second picture, its colour's `colorEntries`); "" where it holds none.
+  struct Values {
+    std::string sprite, color, secondSprite, secondColor;  // the front layer
+    std::string backSprite, backColor;                     // the back part (shoes, veil)
+  };
+  Values valuesOf(std::string_view entries, std::string_view colorEntries = {}) const;
 
   // Reads the capture stage into the entries and rebuilds the document from them. A layer
   // without a sprite or a garment layer without its second picture throws PlatformError;
@@ -52,9 +68,11 @@ class GirlClass::Girl {
   // Reads the data folder file `name` into the document and the entries. A missing file,
   // bad XML or fewer than 58 values throws PlatformError naming the file and, for a short
   // record, the first missing position; the entries before it hold the new values. A
-  // record of 58 values gets the first photo setting.
+  // record of 58 values gets the first photo setting; the slots of categories added since
+  // that a record lacks are emptied.
   Girl& Load(const std::string& name);
 
  private:
   pugi::xml_document document_;
+  std::map<std::string, Entries, std::less<>> more_;  // the entries of categories without a field
 };

@@ -8,6 +8,8 @@
 #include "designs/LookPicture.h"
 #include "designs/Restore.h"
 #include "designs/SaveSlots.h"
+#include "editor/Body.h"
+#include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/ObjectContainer.h"
 #include "menus/Menu.h"
@@ -25,29 +27,26 @@
 
 namespace {
 
-using ImageList = std::vector<platform::Image*> GirlClass::*;
-using Content = platform::Node* GirlClass::*;
+// The items stems of every body and category row: the carousel contents a design is
+// restored from.
+std::vector<std::string_view> itemStems() {
+  std::vector<std::string_view> stems;
+  for (const auto& part : body::parts()) stems.push_back(part.items);
+  for (const auto& c : categories::all()) {
+    stems.push_back(c.front.items);
+    if (c.hasBack()) stems.push_back(c.back.items);
+  }
+  return stems;
+}
+
+bool isMakeUp(std::string_view stem) {
+  for (const auto& part : body::parts())
+    if (part.items == stem) return part.makeUp;
+  return false;
+}
 
 const platform::Registration<GirlClass> kGirlClass("GirlClass", [](auto& c) {
-  c.field("girlScrollContent", &GirlClass::girlScrollContent);
-  c.field("makeupScrollContent", &GirlClass::makeupScrollContent);
-  c.field("bottomScrollContent", &GirlClass::bottomScrollContent);
-  c.field("shoesScrollContent", &GirlClass::shoesScrollContent);
-  c.field("shoesBackScrollContent", &GirlClass::shoesBackScrollContent);
-  c.field("dressesScrollContent", &GirlClass::dressesScrollContent);
-  c.field("beltsScrollContent", &GirlClass::beltsScrollContent);
-  c.field("tshirtScrollContent", &GirlClass::tshirtScrollContent);
-  c.field("necklaceScrollContent", &GirlClass::necklaceScrollContent);
-  c.field("glassesScrollContent", &GirlClass::glassesScrollContent);
-  c.field("pursesScrollContent", &GirlClass::pursesScrollContent);
-  c.field("hairScrollContent", &GirlClass::hairScrollContent);
-  c.field("earingsScrollContent", &GirlClass::earingsScrollContent);
-  c.field("hairaccessScrollContent", &GirlClass::hairaccessScrollContent);
-  c.field("hairaccess3FrontScrollContent", &GirlClass::hairaccess3FrontScrollContent);
-  c.field("hairaccess3BackScrollContent", &GirlClass::hairaccess3BackScrollContent);
-  c.field("handsScrollContent", &GirlClass::handsScrollContent);
-  c.field("braceletsScrollContent", &GirlClass::braceletsScrollContent);
-  c.field("backgroundScrollContent", &GirlClass::backgroundScrollContent);
+  c.fieldAt("backgroundScrollContent", [](GirlClass& g) -> platform::Node*& { return g.content("background"); });
   c.field("success", &GirlClass::success);
   c.field("failed", &GirlClass::failed);
   c.field("lDesign", &GirlClass::lDesign);
@@ -63,37 +62,14 @@ const platform::Registration<GirlClass> kGirlClass("GirlClass", [](auto& c) {
   c.op("saveLastDesign", &GirlClass::saveLastDesign);
   c.op("lastDesign", &GirlClass::lastDesign);
   c.op("loadLastDesign", &GirlClass::loadLastDesign);
+  // Read from the rows at each load, so that a category added later has its content too.
+  c.fieldsAtLoad([](auto& rows) {
+    for (std::string_view stem : itemStems()) {
+      rows.fieldAt(std::string(stem) + "ScrollContent",
+                   [stem](GirlClass& controller) -> platform::Node*& { return controller.content(stem); });
+    }
+  });
 });
-
-// Each item list and the content it is gathered from, in gathering order; make-up
-// pictures sit two "Image" levels below their items.
-struct Gathering {
-  ImageList list;
-  Content content;
-  bool makeUp;
-};
-
-constexpr std::array<Gathering, 19> kGatherings = {{
-    {&GirlClass::girlImages, &GirlClass::girlScrollContent, false},
-    {&GirlClass::makeupImages, &GirlClass::makeupScrollContent, true},
-    {&GirlClass::bottomImages, &GirlClass::bottomScrollContent, false},
-    {&GirlClass::shoesImages, &GirlClass::shoesScrollContent, false},
-    {&GirlClass::shoesBackImages, &GirlClass::shoesBackScrollContent, false},
-    {&GirlClass::dressesImages, &GirlClass::dressesScrollContent, false},
-    {&GirlClass::beltsImages, &GirlClass::beltsScrollContent, false},
-    {&GirlClass::tshirtImages, &GirlClass::tshirtScrollContent, false},
-    {&GirlClass::necklaceImages, &GirlClass::necklaceScrollContent, false},
-    {&GirlClass::glassesImages, &GirlClass::glassesScrollContent, false},
-    {&GirlClass::pursesImages, &GirlClass::pursesScrollContent, false},
-    {&GirlClass::hairImages, &GirlClass::hairScrollContent, false},
-    {&GirlClass::earingsImages, &GirlClass::earingsScrollContent, false},
-    {&GirlClass::hairaccessImages, &GirlClass::hairaccessScrollContent, false},
-    {&GirlClass::handsImages, &GirlClass::handsScrollContent, false},
-    {&GirlClass::braceletsImages, &GirlClass::braceletsScrollContent, false},
-    {&GirlClass::veilImages, &GirlClass::hairaccess3FrontScrollContent, false},
-    {&GirlClass::veilBackImages, &GirlClass::hairaccess3BackScrollContent, false},
-    {&GirlClass::backgroundImages, &GirlClass::backgroundScrollContent, false},
-}};
 
 platform::KeyValueStore& store() { return platform::engine().store(); }
 platform::DataFolder& files() { return platform::engine().files(); }
@@ -132,10 +108,23 @@ void GirlClass::awake() {
 }
 
 void GirlClass::gatherImages() {
-  for (const auto& row : kGatherings) {
-    this->*row.list = getImages(this->*row.content, this->*row.list);
-    if (row.makeUp) getMakeUpImages(this->*row.list);
+  items_.clear();
+  for (const auto& [stem, node] : contents_) {
+    Items& list = items_[stem];
+    list = getImages(node, list);
+    if (isMakeUp(stem)) getMakeUpImages(list);
   }
+}
+
+platform::Node*& GirlClass::content(std::string_view stem) {
+  auto found = contents_.find(stem);
+  return found != contents_.end() ? found->second : contents_[std::string(stem)];
+}
+
+const GirlClass::Items& GirlClass::items(std::string_view stem) const {
+  static const Items kNone;
+  auto found = items_.find(stem);
+  return found != items_.end() ? found->second : kNone;
 }
 
 void GirlClass::start() {

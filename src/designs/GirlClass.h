@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Forward.h"
@@ -28,48 +30,7 @@ class GirlClass : public platform::Component {
 
   static GirlClass* instance;  // the live controller; set when it is created
 
-  // Carousel contents, set in the scene: each node's direct children are one category's
-  // items, in carousel order ("BgHolder" is not an item).
-  platform::Node* girlScrollContent = nullptr;
-  platform::Node* makeupScrollContent = nullptr;
-  platform::Node* bottomScrollContent = nullptr;
-  platform::Node* shoesScrollContent = nullptr;
-  platform::Node* shoesBackScrollContent = nullptr;
-  platform::Node* dressesScrollContent = nullptr;
-  platform::Node* beltsScrollContent = nullptr;
-  platform::Node* tshirtScrollContent = nullptr;
-  platform::Node* necklaceScrollContent = nullptr;
-  platform::Node* glassesScrollContent = nullptr;
-  platform::Node* pursesScrollContent = nullptr;
-  platform::Node* hairScrollContent = nullptr;
-  platform::Node* earingsScrollContent = nullptr;
-  platform::Node* hairaccessScrollContent = nullptr;
-  platform::Node* hairaccess3FrontScrollContent = nullptr;
-  platform::Node* hairaccess3BackScrollContent = nullptr;
-  platform::Node* handsScrollContent = nullptr;
-  platform::Node* braceletsScrollContent = nullptr;
-  platform::Node* backgroundScrollContent = nullptr;  // the photo settings' tiles
-
-  // The items' images, gathered when the controller is created; null entries are skipped.
-  std::vector<platform::Image*> girlImages;
-  std::vector<platform::Image*> makeupImages;  // the make-up pictures, two "Image" levels below each item
-  std::vector<platform::Image*> bottomImages;
-  std::vector<platform::Image*> shoesImages;
-  std::vector<platform::Image*> shoesBackImages;
-  std::vector<platform::Image*> dressesImages;
-  std::vector<platform::Image*> beltsImages;
-  std::vector<platform::Image*> tshirtImages;
-  std::vector<platform::Image*> necklaceImages;
-  std::vector<platform::Image*> glassesImages;
-  std::vector<platform::Image*> pursesImages;
-  std::vector<platform::Image*> hairImages;
-  std::vector<platform::Image*> earingsImages;
-  std::vector<platform::Image*> hairaccessImages;
-  std::vector<platform::Image*> handsImages;
-  std::vector<platform::Image*> braceletsImages;
-  std::vector<platform::Image*> veilImages;        // from hairaccess3FrontScrollContent
-  std::vector<platform::Image*> veilBackImages;    // from hairaccess3BackScrollContent
-  std::vector<platform::Image*> backgroundImages;  // the photo settings, from backgroundScrollContent
+  using Items = std::vector<platform::Image*>;
 
   platform::Animator* success = nullptr;    // the notice shown after a save
   platform::Animator* failed = nullptr;     // the notice shown when all five slots are used
@@ -95,6 +56,16 @@ class GirlClass : public platform::Component {
   // Replaces each entry in place by the Image found below it along "Image", then "Image"
   // again (null when that path or its Image is missing); returns the same list.
   static std::vector<platform::Image*>& getMakeUpImages(std::vector<platform::Image*>& images);
+
+  // The carousel content whose scene field is `stem` + "ScrollContent" ("bottom", "shoesBack":
+  // the items stems of the category and body rows): its direct children are one category's
+  // items, in carousel order ("BgHolder" is not an item). "background" holds the photo
+  // settings' tiles.
+  platform::Node*& content(std::string_view stem);
+  // The items' images of that content, gathered when the controller is created (for the
+  // make-up, the pictures two "Image" levels below each item); null entries are skipped.
+  // Empty for a content the scene does not set.
+  const Items& items(std::string_view stem) const;
 
   void fillWithData();  // reads the capture stage into g (the save control, before SaveGirl)
   // Restores the design of data-folder file `save` onto the main and dress-up stages. A name
@@ -142,5 +113,7 @@ class GirlClass : public platform::Component {
   void openNotice(platform::Animator* notice);
   MenuManager* menus();
 
-  bool leaving_ = false;  // playerLeaves was called
+  bool leaving_ = false;                                          // playerLeaves was called
+  std::map<std::string, platform::Node*, std::less<>> contents_;  // by items stem
+  std::map<std::string, Items, std::less<>> items_;
 };

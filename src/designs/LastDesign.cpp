@@ -1,9 +1,9 @@
 #include "designs/LastDesign.h"
 
 #include <algorithm>
-#include <array>
 
 #include "designs/Girl.h"
+#include "editor/Categories.h"
 
 namespace lastdesign {
 
@@ -12,19 +12,13 @@ namespace {
 constexpr const char* kClear = "clear_texture";
 constexpr const char* kWhite = "FFFFFFFF";
 
-using Entries = GirlClass::Girl::Entries GirlClass::Girl::*;
-
-// The garment groups (sprite at 0) and the back layers (sprite at 4) of the record.
-constexpr std::array<Entries, 12> kGarments = {
-    &GirlClass::Girl::earings,    &GirlClass::Girl::bracelets, &GirlClass::Girl::dresses,  &GirlClass::Girl::belts,
-    &GirlClass::Girl::tshirt,     &GirlClass::Girl::bottom,    &GirlClass::Girl::shoes,    &GirlClass::Girl::purses,
-    &GirlClass::Girl::hairaccess, &GirlClass::Girl::glasses,   &GirlClass::Girl::necklace, &GirlClass::Girl::veil,
-};
-constexpr std::array<Entries, 2> kBacks = {&GirlClass::Girl::shoes, &GirlClass::Girl::veil};
-
+// No category is worn: every front and back part shows the clear picture.
 bool nothingWorn(const GirlClass::Girl& record) {
-  return std::all_of(kGarments.begin(), kGarments.end(), [&](Entries e) { return (record.*e)[0] == kClear; }) &&
-         std::all_of(kBacks.begin(), kBacks.end(), [&](Entries e) { return (record.*e)[4] == kClear; });
+  return std::all_of(categories::all().begin(), categories::all().end(), [&](const categories::Category& c) {
+    if (c.phase != categories::Phase::dressUp) return true;
+    const auto worn = record.valuesOf(c.record.entries, c.record.colorEntries);
+    return worn.sprite == kClear && (!c.hasBack() || worn.backSprite == kClear);
+  });
 }
 
 }  // namespace

@@ -86,29 +86,32 @@ void LookCodes::copyLookCode() {
 
 void LookCodes::pasteLookCode() {
   AudioManager::PlayClick();
-  GirlClass* designs = GirlClass::instance;
-  if (!designs) return;
   const std::string code = withoutSpaces(platform::clipboard(platform::engine()).text());
+  if (wearCode(code)) return;
+  platform::debugLog("pasteLookCode: the clipboard holds no look code (" + std::to_string(code.size()) +
+                     " characters)");
+  tell(localText("look.code_refused"));
+}
+
+bool LookCodes::wearCode(const std::string& code) {
+  GirlClass* designs = GirlClass::instance;
+  if (!designs) return false;
   const LookCatalogue& catalogue = LookCatalogue::shipped();
   auto parts = lookcode::decode(code);
   GirlClass::Girl look;
   // Everything is checked before anything is put on: a bad code changes nothing.
-  if (!parts || !catalogue.fill(look, *parts)) {
-    platform::debugLog("pasteLookCode: the clipboard holds no look code (" + std::to_string(code.size()) +
-                       " characters)");
-    tell(localText("look.code_refused"));
-    return;
-  }
+  if (!parts || !catalogue.fill(look, *parts)) return false;
   int leftOut = 0;
   for (int p = 0; p < lookcode::kPartCount; ++p) {
     const auto part = static_cast<lookcode::Part>(p);
     if ((*parts)[p] == 0 || !lookitems::isBought(part)) continue;
     if (lookitems::owned(*designs, part, LookCatalogue::valuesOf(look, part))) continue;
-    platform::debugLog(std::string("pasteLookCode: the ") + LookCatalogue::partName(part) + " is locked; left out");
+    platform::debugLog(std::string("Look code: the ") + LookCatalogue::partName(part) + " is locked; left out");
     leaveOut(*parts, part);
     ++leftOut;
   }
   designs->wearLook([&](GirlClass::Girl& record) { catalogue.fill(record, *parts); });
   platform::debugLog("Look code put on: " + code);
   if (leftOut > 0) tell(localText("look.code_locked", {{"count", std::to_string(leftOut)}}));
+  return true;
 }

@@ -28,7 +28,8 @@ class LookCodes : public platform::Component {
 
   void copyLookCode();   // bound to the photo panel's button
   void pasteLookCode();  // bound to the load menu's button
-
- private:
-  void tell(const std::string& text);
+  // Puts on the look of `code` as a paste does (locked items left out, told); false, with
+  // nothing changed or told, when it is not a look code of this game.
+  bool wearCode(const std::string& code);
+  void tell(const std::string& text);  // the notice with `text`
 };

@@ -12,14 +12,27 @@ namespace lookitems {
 
 namespace {
 
-using List = std::vector<platform::Image*> GirlClass::*;
-
-constexpr std::array<List, lookcode::kPartCount> kLists = {
-    &GirlClass::girlImages,    &GirlClass::handsImages,      &GirlClass::makeupImages,     &GirlClass::hairImages,
-    &GirlClass::earingsImages, &GirlClass::braceletsImages,  &GirlClass::dressesImages,    &GirlClass::beltsImages,
-    &GirlClass::tshirtImages,  &GirlClass::bottomImages,     &GirlClass::shoesImages,      &GirlClass::shoesBackImages,
-    &GirlClass::pursesImages,  &GirlClass::hairaccessImages, &GirlClass::glassesImages,    &GirlClass::necklaceImages,
-    &GirlClass::veilImages,    &GirlClass::veilBackImages,   &GirlClass::backgroundImages,
+// The carousel content of each part, by its items stem (GirlClass::items).
+constexpr std::array<std::string_view, lookcode::kPartCount> kItems = {
+    "girl",
+    "hands",
+    "makeup",
+    "hair",
+    "earings",
+    "bracelets",
+    "dresses",
+    "belts",
+    "tshirt",
+    "bottom",
+    "shoes",
+    "shoesBack",
+    "purses",
+    "hairaccess",
+    "glasses",
+    "necklace",
+    "hairaccess3Front",
+    "hairaccess3Back",
+    "background",
 };
 
 std::string keyOf(const platform::Image& item) {
@@ -29,8 +42,7 @@ std::string keyOf(const platform::Image& item) {
 }  // namespace
 
 const std::vector<platform::Image*>& itemsOf(const GirlClass& controller, lookcode::Part part) {
-  static const std::vector<platform::Image*> none;
-  return kLists[part] ? controller.*kLists[part] : none;
+  return controller.items(kItems[part]);
 }
 
 LookCatalogue::Values valuesOf(lookcode::Part part, const platform::Image& item) {

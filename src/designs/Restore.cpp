@@ -1,11 +1,12 @@
 #include "designs/Restore.h"
 
-#include <array>
 #include <string_view>
 
 #include "designs/Girl.h"
 #include "designs/GirlClass.h"
 #include "designs/PhotoSettings.h"
+#include "editor/Body.h"
+#include "editor/Categories.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "platform/Error.h"
@@ -17,241 +18,127 @@ namespace restore {
 
 namespace {
 
+using categories::Category;
 using Girl = GirlClass::Girl;
-using OC = ObjectContainer;
-using ItemList = std::vector<platform::Image*> GirlClass::*;
-
-// What a matching item does to the layers.
-enum class Scan {
-  plainPair,         // sprite onto the main and the dress-up layer
-  tintedPair,        // sprite and stored tint onto both
-  makeUp,            // sprite and the item's second picture onto both make-up layers
-  garment,           // sprite, tint and a matching second picture onto the dress-up layer
-  garmentActivated,  // the same, and the layer is shown
-  back,              // sprite and tint onto a back layer
-};
-
-struct Entry {
-  Girl::Entries Girl::*entries = nullptr;
-  int index = 0;
-};
-
-// One category. A garment's stored values are the four entries from `name` on (sprite,
-// colour, second picture's sprite, second picture's colour).
-struct Row {
-  std::string_view category;  // for messages
-  ItemList items;
-  Entry name;   // compared with each item's sprite name
-  Entry color;  // the stored tint of a tinted pair or a back part
-  OC::Layer main;
-  OC::Layer dressUp;
-  Scan scan;
-};
-
-// The scans, in the order they run.
-constexpr std::array<Row, 18> kRows = {{
-    {"hair",
-     &GirlClass::hairImages,
-     {&Girl::hair, 0},
-     {&Girl::hairColor, 0},
-     &OC::hairContainer,
-     &OC::hairContainerDressUp,
-     Scan::tintedPair},
-    {"hands",
-     &GirlClass::handsImages,
-     {&Girl::hands, 0},
-     {},
-     &OC::handsContainer,
-     &OC::handsContainerDressUp,
-     Scan::plainPair},
-    {"body",
-     &GirlClass::girlImages,
-     {&Girl::girl, 0},
-     {},
-     &OC::girlContainer,
-     &OC::girlContainerDressUp,
-     Scan::plainPair},
-    {"make-up",
-     &GirlClass::makeupImages,
-     {&Girl::makeup, 0},
-     {},
-     &OC::makeUpContainer,
-     &OC::makeUpContainerDressUp,
-     Scan::makeUp},
-    {"bottom",
-     &GirlClass::bottomImages,
-     {&Girl::bottom, 0},
-     {},
-     nullptr,
-     &OC::bottomPartsContainerDressUp,
-     Scan::garmentActivated},
-    {"shoes", &GirlClass::shoesImages, {&Girl::shoes, 0}, {}, nullptr, &OC::shoesContainerDressUp, Scan::garment},
-    {"back shoes",
-     &GirlClass::shoesBackImages,
-     {&Girl::shoes, 4},
-     {&Girl::shoes, 5},
-     nullptr,
-     &OC::shoesContainerBackDressUp,
-     Scan::back},
-    {"dresses",
-     &GirlClass::dressesImages,
-     {&Girl::dresses, 0},
-     {},
-     nullptr,
-     &OC::dressesContainerDressUp,
-     Scan::garmentActivated},
-    {"belts",
-     &GirlClass::beltsImages,
-     {&Girl::belts, 0},
-     {},
-     nullptr,
-     &OC::beltsContainerDressUp,
-     Scan::garmentActivated},
-    {"t-shirt",
-     &GirlClass::tshirtImages,
-     {&Girl::tshirt, 0},
-     {},
-     nullptr,
-     &OC::tshirtContainerDressUp,
-     Scan::garmentActivated},
-    {"necklace",
-     &GirlClass::necklaceImages,
-     {&Girl::necklace, 0},
-     {},
-     nullptr,
-     &OC::necklaceContainerDressUp,
-     Scan::garment},
-    {"glasses",
-     &GirlClass::glassesImages,
-     {&Girl::glasses, 0},
-     {},
-     nullptr,
-     &OC::glassesContainerDressUp,
-     Scan::garment},
-    {"purses", &GirlClass::pursesImages, {&Girl::purses, 0}, {}, nullptr, &OC::pursesContainerDressUp, Scan::garment},
-    {"earrings",
-     &GirlClass::earingsImages,
-     {&Girl::earings, 0},
-     {},
-     nullptr,
-     &OC::earingsContainerDressUp,
-     Scan::garment},
-    {"hair accessories",
-     &GirlClass::hairaccessImages,
-     {&Girl::hairaccess, 0},
-     {},
-     nullptr,
-     &OC::hairAccessoriesContainerDressUp,
-     Scan::garment},
-    {"bracelets",
-     &GirlClass::braceletsImages,
-     {&Girl::bracelets, 0},
-     {},
-     nullptr,
-     &OC::braceletsContainerDressUp,
-     Scan::garment},
-    {"veil",
-     &GirlClass::veilImages,
-     {&Girl::veil, 0},
-     {},
-     nullptr,
-     &OC::hairAccessories3FrontContainerDressUp,
-     Scan::garment},
-    {"back veil",
-     &GirlClass::veilBackImages,
-     {&Girl::veil, 4},
-     {&Girl::veil, 5},
-     nullptr,
-     &OC::hairAccessories3BackContainerDressUp,
-     Scan::back},
-}};
 
 constexpr std::string_view kClearName = "clear_texture";
 
-// One category's scan over its items, with what it needs at hand.
-class CategoryScan {
- public:
-  CategoryScan(GirlClass& controller, const Row& row) : c_(controller), row_(row), oc_(*controller.objC) {}
+// A layer the restore writes lacks its picture: a fault of the scene, refused before the
+// restore changes anything, the same way for every layer.
+void require(const platform::Node* layer, bool second, std::string_view part) {
+  if (second ? layers::secondPicture(layer) : layers::imageOf(layer)) return;
+  const std::string what = !layer   ? " is not set on ObjectContainer"
+                           : second ? " ('" + layer->path() + "') has no second picture (child \"Image\")"
+                                    : " ('" + layer->path() + "') has no image";
+  throw platform::PlatformError("LoadGirl: the " + std::string(part) + " layer" + what + "; fix the scene");
+}
 
-  void run() {
-    for (platform::Image* item : c_.*row_.items) {
-      if (!item || item->spriteName() != stored(0)) continue;
-      if (!apply(*item)) return;
+void requireLayers(const ObjectContainer& oc) {
+  for (const auto& part : body::parts()) {
+    for (const platform::Node* layer : {(oc.*part.stages).main, (oc.*part.stages).dressUp}) {
+      require(layer, false, part.entries);
+      if (part.makeUp) require(layer, true, part.entries);
     }
+  }
+  for (const Category& c : categories::all()) {
+    if (c.restore == categories::Restore::tintedPair) require(oc.front(c).main, false, c.name);
+    require(oc.front(c).dressUp, false, c.name);
+    if (c.secondPicture) require(oc.front(c).dressUp, true, c.name);
+    if (c.hasBack()) require(oc.back(c).dressUp, false, c.name);
+  }
+}
+
+// Puts one stored design back: each stored sprite name is looked up among the items of
+// its row's carousel.
+class Restorer {
+ public:
+  explicit Restorer(GirlClass& controller) : c_(controller), oc_(*controller.objC), g_(*controller.g) {}
+
+  void putBack(const body::Part& part) {
+    const std::string stored = g_.valuesOf(part.entries).sprite;
+    const StageLayers& layers = oc_.*part.stages;
+    for (const platform::Image* item : c_.items(part.items)) {
+      if (!item || item->spriteName() != stored) continue;
+      for (const platform::Node* layer : {layers.main, layers.dressUp}) layers::setSprite(layer, item->sprite());
+      if (part.makeUp) putMakeUpPrint(*item, layers);
+    }
+  }
+
+  void putBack(const Category& c) {
+    const Girl::Values stored = g_.valuesOf(c.record.entries, c.record.colorEntries);
+    if (c.restore == categories::Restore::tintedPair)
+      putPair(c, stored);
+    else
+      putGarment(c, stored);
+    if (c.hasBack()) putBackPart(c, stored);
   }
 
  private:
-  const std::string& stored(int offset) const { return ((*c_.g).*row_.name.entries)[row_.name.index + offset]; }
-  const std::string& storedColor() const { return ((*c_.g).*row_.color.entries)[row_.color.index]; }
-  platform::Node* main() const { return row_.main ? oc_.*row_.main : nullptr; }
-  platform::Node* dressUp() const { return oc_.*row_.dressUp; }
-
-  // Applies one matching item; false ends the category's scan.
-  bool apply(const platform::Image& item) {
-    switch (row_.scan) {
-      case Scan::plainPair:
-        layers::setSprite(main(), item.sprite());
-        layers::setSprite(dressUp(), item.sprite());
-        return true;
-      case Scan::tintedPair:
-        for (platform::Node* layer : {main(), dressUp()}) tint(layers::imageOf(layer), storedColor(), item.sprite());
-        return true;
-      case Scan::makeUp:
-        applyMakeUp(item);
-        return true;
-      case Scan::back:
-        tint(layers::imageOf(dressUp()), storedColor(), item.sprite());
-        return true;
-      case Scan::garment:
-      case Scan::garmentActivated:
-        return applyGarment(item);
-    }
-    return true;
-  }
-
-  void applyMakeUp(const platform::Image& item) {
+  // The make-up's second picture comes from the item (the record keeps none).
+  void putMakeUpPrint(const platform::Image& item, const StageLayers& layers) {
     const platform::Image* second = layers::secondPicture(&item.node());
-    const platform::Sprite& secondSprite = second ? second->sprite() : clearPicture();
-    for (platform::Node* layer : {main(), dressUp()}) layers::setSprite(layer, item.sprite());
-    for (platform::Node* layer : {main(), dressUp()}) layers::setSecondSprite(layer, secondSprite);
+    const platform::Sprite& print = second ? second->sprite() : clearPicture();
+    for (const platform::Node* layer : {layers.main, layers.dressUp}) layers::setSecondSprite(layer, print);
   }
 
-  bool applyGarment(const platform::Image& item) {
-    platform::Image* layer = layers::imageOf(dressUp());
-    if (!layer) throw platform::PlatformError("LoadGirl: the " + std::string(row_.category) + " layer has no image");
-    tint(layer, stored(1), item.sprite());
-    if (row_.scan == Scan::garmentActivated) layers::show(dressUp(), true);
-    const platform::Image* itemSecond = layers::secondPicture(&item.node());
-    if (!itemSecond) return true;
-    platform::Image* layerSecond = layers::secondPicture(dressUp());
-    if (!layerSecond) {
-      throw platform::PlatformError("LoadGirl: " + dressUp()->name() +
-                                    " has no second picture (child \"Image\") to restore the " +
-                                    std::string(row_.category) + " onto");
+  void putPair(const Category& c, const Girl::Values& stored) {
+    for (const platform::Image* item : c_.items(c.front.items)) {
+      if (!item || item->spriteName() != stored.sprite) continue;
+      for (const platform::Node* layer : {oc_.front(c).main, oc_.front(c).dressUp})
+        tint(*layers::imageOf(layer), stored.color, item->sprite(), c);
     }
-    if (stored(2) == kClearName) {
-      layerSecond->setSprite(clearPicture());
-      return false;
+  }
+
+  // Items may share a sprite and differ in their second picture only: the layer wears the
+  // first item whose second picture settles the stored one (or the last of the sprite's
+  // items when none does), with the stored tints, never the item's.
+  void putGarment(const Category& c, const Girl::Values& stored) {
+    const platform::Image* worn = nullptr;
+    for (const platform::Image* item : c_.items(c.front.items)) {
+      if (!item || item->spriteName() != stored.sprite) continue;
+      worn = item;
+      if (settlesPrint(*item, stored)) break;
     }
-    if (itemSecond->spriteName() != stored(2)) return true;
-    layerSecond->setSprite(itemSecond->sprite());
-    if (parse(stored(3))) layerSecond->setColor(c_.color);
-    return false;
+    if (!worn) return;
+    platform::Node* layer = oc_.front(c).dressUp;
+    tint(*layers::imageOf(layer), stored.color, worn->sprite(), c);
+    if (c.restore == categories::Restore::garmentShown) layers::show(layer, true);
+    if (!settlesPrint(*worn, stored)) return;
+    platform::Image& print = *layers::secondPicture(layer);
+    if (stored.secondSprite == kClearName) {
+      print.setSprite(clearPicture());
+      return;
+    }
+    print.setSprite(layers::secondPicture(&worn->node())->sprite());
+    if (parse(stored.secondColor, c)) print.setColor(c_.color);
   }
 
-  // The stored tint, then the sprite; a tint that does not parse leaves the layer's own.
-  void tint(platform::Image* layer, const std::string& colorString, const platform::Sprite& sprite) {
-    if (!layer) return;
-    if (parse(colorString)) layer->setColor(c_.color);
-    layer->setSprite(sprite);
+  // The item has a second picture, and it shows the stored one (or the stored one is clear).
+  static bool settlesPrint(const platform::Image& item, const Girl::Values& stored) {
+    const platform::Image* second = layers::secondPicture(&item.node());
+    return second && (stored.secondSprite == kClearName || second->spriteName() == stored.secondSprite);
   }
 
-  bool parse(const std::string& colorString) {
+  void putBackPart(const Category& c, const Girl::Values& stored) {
+    for (const platform::Image* item : c_.items(c.back.items))
+      if (item && item->spriteName() == stored.backSprite)
+        tint(*layers::imageOf(oc_.back(c).dressUp), stored.backColor, item->sprite(), c);
+  }
+
+  // The stored tint, then the sprite.
+  void tint(platform::Image& layer, const std::string& colorString, const platform::Sprite& sprite, const Category& c) {
+    if (parse(colorString, c)) layer.setColor(c_.color);
+    layer.setSprite(sprite);
+  }
+
+  // A stored colour that is no colour string is a fault of the record: logged, and the
+  // layer keeps its own tint, wherever it occurs.
+  bool parse(const std::string& colorString, const Category& c) {
     if (auto parsed = platform::parseColorString(colorString)) {
       c_.color = *parsed;
       return true;
     }
-    platform::debugLog("LoadGirl: the " + std::string(row_.category) + " colour \"" + colorString +
+    platform::debugLog("LoadGirl: the " + std::string(c.name) + " colour \"" + colorString +
                        "\" is not a colour string (RRGGBBAA); the tint stays as it was");
     return false;
   }
@@ -259,15 +146,18 @@ class CategoryScan {
   const platform::Sprite& clearPicture() const { return layers::spriteOf(oc_.clearDressUp); }
 
   GirlClass& c_;
-  const Row& row_;
   const ObjectContainer& oc_;
+  const Girl& g_;
 };
 
 }  // namespace
 
 void applyRecord(GirlClass& controller) {
   if (!controller.objC) throw platform::PlatformError("LoadGirl: no ObjectContainer in the scene to restore onto");
-  for (const Row& row : kRows) CategoryScan(controller, row).run();
+  requireLayers(*controller.objC);
+  Restorer restorer(controller);
+  for (const auto& part : body::parts()) restorer.putBack(part);
+  for (const Category& c : categories::all()) restorer.putBack(c);
   // The photo's setting has its one layer on the capture screen; a name no tile has (a
   // record or code from before settings) shows the first.
   if (PhotoSettings::instance) PhotoSettings::instance->wear(controller.g->background[0]);

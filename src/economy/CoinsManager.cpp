@@ -157,7 +157,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
   if (isMakeUp(s)) {
     showOffer("", kMakeUpOfferKey);
     const ObjectContainer* oc = ObjectContainer::instance;
-    const platform::Image* preview = oc ? layers::imageOf(oc->makeUpContainerPreview) : nullptr;
+    const platform::Image* preview = oc ? layers::imageOf(oc->makeUp.preview) : nullptr;
     if (buyDressUp && preview) {
       buyDressUp->setSprite(preview->sprite());
       buyDressUp->setCloseUp({});

@@ -1,7 +1,7 @@
 #include "editor/Categories.h"
 
 #include <algorithm>
-#include <array>
+#include <stdexcept>
 
 #include "economy/CenaManager.h"
 
@@ -9,18 +9,14 @@ namespace categories {
 
 namespace {
 
-using OC = ObjectContainer;
 using CM = CenaManager;
 constexpr Phase kMain = Phase::main;
 constexpr Phase kDressUp = Phase::dressUp;
 constexpr BackCarousel kNoBack = BackCarousel::none;
+constexpr Part kNoBackPart{};
 constexpr bool kSecond = true;     // items carry a second picture
 constexpr bool kTint = true;       // stage copies carry the tint
 constexpr bool kShowFirst = true;  // leaving shows the layers before confirming
-
-// A dress-up category worn on one layer of each of the dress-up and capture stages.
-constexpr StageLayers worn(Layer dressUp, Layer capture) { return {nullptr, dressUp, capture}; }
-constexpr StageLayers kNoLayers{};
 
 constexpr CarouselRole kPlain{false, false, false, false};
 constexpr CarouselRole kHairPreview{true, false, false, false};
@@ -28,75 +24,97 @@ constexpr CarouselRole kGarment{false, true, false, true};  // the hands follow 
 constexpr CarouselRole kBelt{false, true, true, false};
 constexpr CarouselRole kPurse{false, true, false, false};
 
+constexpr Restore kWorn = Restore::garment;
+constexpr Restore kShown = Restore::garmentShown;
+
 // clang-format off
-const std::array<Category, 13> kCategories = {{
-    {"HairstylePanel", Buttons::hair, kMain,
-     {&OC::hairContainer, &OC::hairContainerDressUp, &OC::hairContainerCapture}, kNoLayers, kNoBack,
-     !kSecond, kTint, &CM::hairstyle, {}, !kShowFirst, kHairPreview, "category.hair"},
-    {"BottomParts", Buttons::bottom, kDressUp,
-     worn(&OC::bottomPartsContainerDressUp, &OC::bottomPartsContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::bottom, {&OC::dressesContainerDressUp}, kShowFirst, kGarment, "category.bottoms"},
-    {"Shoes", Buttons::shoes, kDressUp,
-     worn(&OC::shoesContainerDressUp, &OC::shoesContainerCapture),
-     worn(&OC::shoesContainerBackDressUp, &OC::shoesContainerBackCapture), BackCarousel::shoes,
-     kSecond, kTint, &CM::shoes, {}, !kShowFirst, kPlain, "category.shoes"},
-    {"Dresses", Buttons::dresses, kDressUp,
-     worn(&OC::dressesContainerDressUp, &OC::dressesContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::dresses, {&OC::bottomPartsContainerDressUp, &OC::tshirtContainerDressUp}, kShowFirst, kGarment, "category.dresses"},
-    {"Belts", Buttons::belts, kDressUp,
-     worn(&OC::beltsContainerDressUp, &OC::beltsContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::belts, {}, kShowFirst, kBelt, "category.belts"},
-    {"TShirt", Buttons::tshirt, kDressUp,
-     worn(&OC::tshirtContainerDressUp, &OC::tshirtContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::tshirt, {&OC::dressesContainerDressUp}, kShowFirst, kGarment, "category.tops"},
-    {"Necklace", Buttons::necklaces, kDressUp,
-     worn(&OC::necklaceContainerDressUp, &OC::necklaceContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::necklace, {}, !kShowFirst, kPlain, "category.necklaces"},
-    {"Glasses", Buttons::glasses, kDressUp,
-     worn(&OC::glassesContainerDressUp, &OC::glassesContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::glasses, {}, !kShowFirst, kPlain, "category.glasses"},
-    {"Purses", Buttons::purses, kDressUp,
-     worn(&OC::pursesContainerDressUp, &OC::pursesContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::purses, {}, !kShowFirst, kPurse, "category.purses"},
-    {"Earings", Buttons::earings, kDressUp,
-     worn(&OC::earingsContainerDressUp, &OC::earingsContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::earings, {}, !kShowFirst, kPlain, "category.earrings"},
-    {"HairAccessories", Buttons::hairaccess, kDressUp,
-     worn(&OC::hairAccessoriesContainerDressUp, &OC::hairAccessoriesContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::hairAcces, {}, !kShowFirst, kPlain, "category.hair_accessories"},
-    {"Bracelets", Buttons::bracelets, kDressUp,
-     worn(&OC::braceletsContainerDressUp, &OC::braceletsContainerCapture), kNoLayers, kNoBack,
-     kSecond, kTint, &CM::bracelets, {}, !kShowFirst, kPlain, "category.bracelets"},
+constexpr std::array<Category, 13> kCategories = {{
+    {"HairstylePanel", Buttons::hair, kMain, {"hairContainer", "hair"}, kNoBackPart, kNoBack,
+     !kSecond, kTint, &CM::hairstyle, {}, !kShowFirst, kHairPreview, "category.hair",
+     Restore::tintedPair, {"hair", "hairColor"}},
+    {"BottomParts", Buttons::bottom, kDressUp, {"bottomPartsContainer", "bottom"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::bottom, {"Dresses"}, kShowFirst, kGarment, "category.bottoms",
+     kShown, {"bottom"}},
+    {"Shoes", Buttons::shoes, kDressUp, {"shoesContainer", "shoes"}, {"shoesContainerBack", "shoesBack"}, BackCarousel::shoes,
+     kSecond, kTint, &CM::shoes, {}, !kShowFirst, kPlain, "category.shoes",
+     kWorn, {"shoes"}},
+    {"Dresses", Buttons::dresses, kDressUp, {"dressesContainer", "dresses"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::dresses, {"BottomParts", "TShirt"}, kShowFirst, kGarment, "category.dresses",
+     kShown, {"dresses"}},
+    {"Belts", Buttons::belts, kDressUp, {"beltsContainer", "belts"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::belts, {}, kShowFirst, kBelt, "category.belts",
+     kShown, {"belts"}},
+    {"TShirt", Buttons::tshirt, kDressUp, {"tshirtContainer", "tshirt"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::tshirt, {"Dresses"}, kShowFirst, kGarment, "category.tops",
+     kShown, {"tshirt"}},
+    {"Necklace", Buttons::necklaces, kDressUp, {"necklaceContainer", "necklace"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::necklace, {}, !kShowFirst, kPlain, "category.necklaces",
+     kWorn, {"necklace"}},
+    {"Glasses", Buttons::glasses, kDressUp, {"glassesContainer", "glasses"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::glasses, {}, !kShowFirst, kPlain, "category.glasses",
+     kWorn, {"glasses"}},
+    {"Purses", Buttons::purses, kDressUp, {"pursesContainer", "purses"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::purses, {}, !kShowFirst, kPurse, "category.purses",
+     kWorn, {"purses"}},
+    {"Earings", Buttons::earings, kDressUp, {"earingsContainer", "earings"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::earings, {}, !kShowFirst, kPlain, "category.earrings",
+     kWorn, {"earings"}},
+    {"HairAccessories", Buttons::hairaccess, kDressUp, {"hairAccessoriesContainer", "hairaccess"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::hairAcces, {}, !kShowFirst, kPlain, "category.hair_accessories",
+     kWorn, {"hairaccess"}},
+    {"Bracelets", Buttons::bracelets, kDressUp, {"braceletsContainer", "bracelets"}, kNoBackPart, kNoBack,
+     kSecond, kTint, &CM::bracelets, {}, !kShowFirst, kPlain, "category.bracelets",
+     kWorn, {"bracelets"}},
     // The veil has no price of its own: it is sold at the make-up price.
-    {"HairAccessories3Front", Buttons::veil, kDressUp,
-     worn(&OC::hairAccessories3FrontContainerDressUp, &OC::hairAccessories3FrontContainerCapture),
-     worn(&OC::hairAccessories3BackContainerDressUp, &OC::hairAccessories3BackContainerCapture), BackCarousel::veil,
-     kSecond, kTint, nullptr, {}, !kShowFirst, kPlain, "category.veils"},
+    {"HairAccessories3Front", Buttons::veil, kDressUp, {"hairAccessories3FrontContainer", "hairaccess3Front"},
+     {"hairAccessories3BackContainer", "hairaccess3Back"}, BackCarousel::veil,
+     kSecond, kTint, nullptr, {}, !kShowFirst, kPlain, "category.veils",
+     kWorn, {"veil"}},
 }};
 // clang-format on
 
-}  // namespace
-
-bool Category::excludesLayer(Layer layer) const {
-  return layer && std::find(excludes.begin(), excludes.end(), layer) != excludes.end();
+std::vector<Category>& rows() {
+  static std::vector<Category> table(kCategories.begin(), kCategories.end());
+  return table;
 }
 
-std::span<const Category> all() { return kCategories; }
+}  // namespace
+
+bool Category::excludesCategory(const Category& other) const {
+  return std::find(excludes.begin(), excludes.end(), other.name) != excludes.end();
+}
+
+std::span<const Category> all() { return rows(); }
 
 const Category* named(std::string_view name) {
-  for (const auto& c : kCategories)
+  for (const auto& c : rows())
     if (c.name == name) return &c;
   return nullptr;
 }
 
 const Category* ofButton(Buttons button) {
-  for (const auto& c : kCategories)
+  for (const auto& c : rows())
     if (c.button == button) return &c;
   return nullptr;
 }
 
-bool exclusive(const Category& a, const Category& b) {
-  return a.excludesLayer(b.frontLayer()) || b.excludesLayer(a.frontLayer());
+std::size_t indexOf(const Category& category) { return static_cast<std::size_t>(&category - rows().data()); }
+
+bool exclusive(const Category& a, const Category& b) { return a.excludesCategory(b) || b.excludesCategory(a); }
+
+std::vector<const Category*> excludedBy(const Category& category) {
+  std::vector<const Category*> out;
+  for (std::string_view name : category.excludes)
+    if (const Category* other = name.empty() ? nullptr : named(name)) out.push_back(other);
+  return out;
 }
+
+ExtraRow::ExtraRow(const Category& row) {
+  if (named(row.name) || ofButton(row.button))
+    throw std::logic_error("category '" + std::string(row.name) + "' or its button is in the table already");
+  rows().push_back(row);
+}
+
+ExtraRow::~ExtraRow() { rows().pop_back(); }
 
 }  // namespace categories

@@ -10,6 +10,7 @@
 #include "carousels/BackLayerCarousel.h"
 #include "designs/GirlClass.h"
 #include "economy/CoinsManager.h"
+#include "editor/Body.h"
 #include "editor/Categories.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
@@ -30,7 +31,6 @@
 namespace {
 
 using OC = ObjectContainer;
-using Layer = ObjectContainer::Layer;
 using platform::Node;
 
 const platform::Registration<GameManager> kGameManager("GameManager", [](auto& c) {
@@ -88,69 +88,38 @@ const platform::Image* backPiece(const categories::Category& category) {
 
 // One layer copied onto another stage: sprite always, tint and second picture as marked.
 enum class Second { none, spriteOnly, spriteAndTint };
-struct CopyRow {
-  Layer to;
-  Layer from;
-  bool tint;
-  Second second;
-};
 
-// The body, hands and make-up follow the look from stage to stage; the categories' layers
-// come from the category table.
-constexpr std::array<CopyRow, 3> kBodyToDressUp = {{
-    {&OC::handsContainerDressUp, &OC::handsContainer, false, Second::none},
-    {&OC::girlContainerDressUp, &OC::girlContainer, false, Second::none},
-    {&OC::makeUpContainerDressUp, &OC::makeUpContainer, false, Second::spriteOnly},
-}};
-
-constexpr std::array<CopyRow, 3> kBodyToCapture = {{
-    {&OC::handsContainerCapture, &OC::handsContainerDressUp, false, Second::none},
-    {&OC::girlContainerCapture, &OC::girlContainerDressUp, false, Second::none},
-    {&OC::makeUpContainerCapture, &OC::makeUpContainerDressUp, false, Second::spriteOnly},
-}};
-
-// A layer given the clear picture, with its second picture where marked.
-struct ClearRow {
-  Layer layer;
-  bool second;
-};
-
-constexpr std::array<ClearRow, 3> kCaptureBody = {{
-    {&OC::handsContainerCapture, false},
-    {&OC::girlContainerCapture, false},
-    {&OC::makeUpContainerCapture, true},
-}};
-
-using StageLayer = Layer categories::StageLayers::*;
-
-void copyLayer(const ObjectContainer& oc, const CopyRow& row) {
-  if (!row.to || !row.from) return;
-  layers::copySpriteAndTint(layers::imageOf(oc.*row.to), layers::imageOf(oc.*row.from), row.tint);
-  if (row.second != Second::none)
-    layers::copySpriteAndTint(layers::secondPicture(oc.*row.to), layers::secondPicture(oc.*row.from),
-                              row.second == Second::spriteAndTint);
+void copyLayer(Node* to, const Node* from, bool tint, Second second) {
+  if (!to || !from) return;
+  layers::copySpriteAndTint(layers::imageOf(to), layers::imageOf(from), tint);
+  if (second != Second::none)
+    layers::copySpriteAndTint(layers::secondPicture(to), layers::secondPicture(from), second == Second::spriteAndTint);
 }
 
-// Copies every category's front and back layers from one stage to the next, after the body rows.
-void copyStage(const ObjectContainer& oc, std::span<const CopyRow> body, StageLayer from, StageLayer to) {
-  for (const auto& row : body) copyLayer(oc, row);
+// The body, hands and make-up follow the look from stage to stage without their tints (the
+// make-up with its second picture); the categories' layers as their rows say.
+void copyStage(const ObjectContainer& oc, Stage from, Stage to) {
+  for (const auto& part : body::parts())
+    copyLayer((oc.*part.stages).*to, (oc.*part.stages).*from, false, part.makeUp ? Second::spriteOnly : Second::none);
   for (const auto& c : categories::all()) {
-    copyLayer(oc, {c.front.*to, c.front.*from, c.tint, c.secondPicture ? Second::spriteAndTint : Second::none});
-    copyLayer(oc, {c.back.*to, c.back.*from, c.tint, Second::none});
+    copyLayer(oc.front(c).*to, oc.front(c).*from, c.tint, c.secondPicture ? Second::spriteAndTint : Second::none);
+    copyLayer(oc.back(c).*to, oc.back(c).*from, c.tint, Second::none);
   }
 }
 
-void clearLayer(const ObjectContainer& oc, const ClearRow& row, const platform::Sprite& clear) {
-  if (!row.layer) return;
-  layers::setSprite(oc.*row.layer, clear);
-  if (row.second) layers::setSecondSprite(oc.*row.layer, clear);
+// A layer given the clear picture, with its second picture when `second`.
+void clearLayer(const Node* layer, bool second, const platform::Sprite& clear) {
+  layers::setSprite(layer, clear);
+  if (second) layers::setSecondSprite(layer, clear);
 }
 
-void clearCategory(const ObjectContainer& oc, const categories::Category& c, StageLayer stage,
+void clearCategory(const ObjectContainer& oc, const categories::Category& c, Stage stage,
                    const platform::Sprite& clear) {
-  clearLayer(oc, {c.front.*stage, c.secondPicture}, clear);
-  clearLayer(oc, {c.back.*stage, false}, clear);
+  clearLayer(oc.front(c).*stage, c.secondPicture, clear);
+  clearLayer(oc.back(c).*stage, false, clear);
 }
+
+const StageLayers& hairLayers(const ObjectContainer& oc) { return oc.front(*categories::ofButton(Buttons::hair)); }
 
 bool owned(const std::string& key) { return platform::engine().store().hasKey(key); }
 
@@ -171,7 +140,7 @@ void GameManager::start() {
   dataToSet = &startRecord_;
   askToBuy = false;
   objectContainer = ObjectContainer::instance;
-  if (objectContainer) layers::show(objectContainer->makeUpContainer, false);
+  if (objectContainer) layers::show(objectContainer->makeUp.main, false);
   oldFlag = Buttons::closed;
   current = Buttons::closed;
   makeUpimages = GirlClass::getImages(makeUpContent, makeUpimages);
@@ -234,8 +203,8 @@ void GameManager::buttonClicked(int value) {
 void GameManager::confirmChooser(Buttons value) {
   if (value == Buttons::skintone) {
     showMainButtons();
-    layers::show(objectContainer->girlContainerPreview, false);
-    layers::show(objectContainer->handsContainerPreview, false);
+    layers::show(objectContainer->girl.preview, false);
+    layers::show(objectContainer->hands.preview, false);
     setSkinToneReal();
   } else if (value == Buttons::makeup) {
     showMainButtons();
@@ -251,8 +220,8 @@ void GameManager::confirmCategory(const categories::Category& category, MyType& 
 }
 
 void GameManager::showWorn(const categories::Category& category) {
-  layers::show(objectContainer->*category.frontLayer(), true);
-  if (category.back.dressUp) layers::show(objectContainer->*category.back.dressUp, true);
+  layers::show(objectContainer->wornOn(category), true);
+  layers::show(objectContainer->back(category).dressUp, true);
 }
 
 void GameManager::leaveChooser(Buttons old, Buttons value) {
@@ -284,22 +253,22 @@ void GameManager::setContainerFalse(Buttons i) {
   if (i == Buttons::skintone) {
     layers::show(loadButton, false);
     layers::show(resetButton, false);
-    layers::show(objectContainer->hairContainer, true);
-    layers::show(objectContainer->girlContainerPreview, true);
-    layers::show(objectContainer->handsContainerPreview, true);
+    layers::show(hairLayers(*objectContainer).main, true);
+    layers::show(objectContainer->girl.preview, true);
+    layers::show(objectContainer->hands.preview, true);
   } else if (i == Buttons::makeup) {
     layers::show(loadButton, false);
     layers::show(resetButton, false);
-    layers::show(objectContainer->hairContainer, true);
-    layers::show(objectContainer->makeUpContainerPreview, true);
+    layers::show(hairLayers(*objectContainer).main, true);
+    layers::show(objectContainer->makeUp.preview, true);
     checkMakeUpLock();
   } else if (i == Buttons::hair) {
     startTask("WaitForHair", WaitForHair());
   } else if (const auto* category = categories::ofButton(i)) {
-    layers::show(objectContainer->*category->frontLayer(), false);
-    if (category->back.dressUp) layers::show(objectContainer->*category->back.dressUp, false);
-    for (Layer layer : category->excludes)
-      if (layer) layers::show(objectContainer->*layer, false);
+    layers::show(objectContainer->wornOn(*category), false);
+    layers::show(objectContainer->back(*category).dressUp, false);
+    for (const auto* excluded : categories::excludedBy(*category))
+      layers::show(objectContainer->front(*excluded).dressUp, false);
   }
 }
 
@@ -324,7 +293,7 @@ platform::Task GameManager::WaitForHair() {
   co_await platform::waitSeconds(kHairHideSeconds);
   // Once the hair chooser has been settled its hair is shown again; hiding it then would
   // leave the girl bald on the main screen.
-  if (oldFlag == Buttons::hair) layers::show(objectContainer->hairContainer, false);
+  if (oldFlag == Buttons::hair) layers::show(hairLayers(*objectContainer).main, false);
 }
 
 void GameManager::ExitApp() {
@@ -384,10 +353,9 @@ void GameManager::applyItem(const MyType& record) {
   const categories::Category* category = categories::named(record.objName);
   if (!category || !record.image) return;
   const ObjectContainer& oc = *objectContainer;
-  Node* front = oc.*category->frontLayer();
+  Node* front = oc.wornOn(*category);
   layers::copySpriteAndTint(layers::imageOf(front), record.image);
-  for (Layer layer : category->excludes)
-    if (layer) empty(oc.*layer);
+  for (const auto* excluded : categories::excludedBy(*category)) empty(oc.front(*excluded).dressUp);
   if (category->secondPicture) {
     platform::Image* itemSecond = layers::secondPicture(&record.image->node());
     if (itemSecond)
@@ -395,8 +363,7 @@ void GameManager::applyItem(const MyType& record) {
     else
       layers::setSecondSprite(front, layers::clearPicture());
   }
-  if (category->back.dressUp)
-    layers::copySpriteAndTint(layers::imageOf(oc.*category->back.dressUp), backPiece(*category));
+  if (category->hasBack()) layers::copySpriteAndTint(layers::imageOf(oc.back(*category).dressUp), backPiece(*category));
 }
 
 void GameManager::runPendingNavigation() {
@@ -421,11 +388,11 @@ void GameManager::runPendingNavigation() {
 
 void GameManager::settleCancel() {
   const ObjectContainer& oc = *objectContainer;
-  const bool noDress = layers::imageOf(oc.dressesContainerDressUp) &&
-                       layers::imageOf(oc.dressesContainerDressUp)->spriteName() == kClearSpriteName;
-  layers::show(oc.bottomPartsContainerDressUp, noDress);
-  layers::show(oc.tshirtContainerDressUp, noDress);
-  if (!noDress) layers::show(oc.dressesContainerDressUp, true);
+  const categories::Category& dresses = *categories::ofButton(Buttons::dresses);
+  const platform::Image* dress = layers::imageOf(oc.front(dresses).dressUp);
+  const bool noDress = dress && dress->spriteName() == kClearSpriteName;
+  for (const auto* excluded : categories::excludedBy(dresses)) layers::show(oc.front(*excluded).dressUp, noDress);
+  if (!noDress) layers::show(oc.front(dresses).dressUp, true);
 }
 
 void GameManager::buyData() {
@@ -435,7 +402,7 @@ void GameManager::buyData() {
 
 void GameManager::setMakeUp(platform::Image* im) {
   AudioManager::PlayClick();
-  Node* preview = objectContainer ? objectContainer->makeUpContainerPreview : nullptr;
+  Node* preview = objectContainer ? objectContainer->makeUp.preview : nullptr;
   if (!preview || !im) return;
   layers::setSprite(preview, im->sprite());
   const platform::Image* second = layers::secondPicture(&im->node());
@@ -452,14 +419,14 @@ void GameManager::setMakeUp(platform::Image* im) {
 
 void GameManager::setMakeUpReal() {
   const ObjectContainer& oc = *objectContainer;
-  layers::setSprite(oc.makeUpContainer, layers::spriteOf(oc.makeUpContainerPreview));
-  const platform::Image* previewSecond = layers::secondPicture(oc.makeUpContainerPreview);
-  layers::setSecondSprite(oc.makeUpContainer, previewSecond ? previewSecond->sprite() : platform::Sprite());
-  layers::show(oc.makeUpContainer, true);
+  layers::setSprite(oc.makeUp.main, layers::spriteOf(oc.makeUp.preview));
+  const platform::Image* previewSecond = layers::secondPicture(oc.makeUp.preview);
+  layers::setSecondSprite(oc.makeUp.main, previewSecond ? previewSecond->sprite() : platform::Sprite());
+  layers::show(oc.makeUp.main, true);
 }
 
 void GameManager::clearMakeUpPreview() {
-  Node* preview = objectContainer ? objectContainer->makeUpContainerPreview : nullptr;
+  Node* preview = objectContainer ? objectContainer->makeUp.preview : nullptr;
   if (!preview) return;
   layers::setSprite(preview, layers::clearPicture());
   layers::setSecondSprite(preview, layers::clearPicture());
@@ -475,19 +442,19 @@ void GameManager::checkMakeUpLock() {
 }
 
 void GameManager::setSkinTone(platform::Image* im) {
-  if (objectContainer && objectContainer->girlContainerPreview && im)
-    layers::setSprite(objectContainer->girlContainerPreview, im->sprite());
+  if (objectContainer && objectContainer->girl.preview && im)
+    layers::setSprite(objectContainer->girl.preview, im->sprite());
 }
 
 void GameManager::setSkinToneHands(platform::Image* im) {
-  if (objectContainer && objectContainer->handsContainerPreview && im)
-    layers::setSprite(objectContainer->handsContainerPreview, im->sprite());
+  if (objectContainer && objectContainer->hands.preview && im)
+    layers::setSprite(objectContainer->hands.preview, im->sprite());
 }
 
 void GameManager::setSkinToneReal() {
   const ObjectContainer& oc = *objectContainer;
-  if (oc.girlContainer) layers::setSprite(oc.girlContainer, layers::spriteOf(oc.girlContainerPreview));
-  if (oc.handsContainer) layers::setSprite(oc.handsContainer, layers::spriteOf(oc.handsContainerPreview));
+  if (oc.girl.main) layers::setSprite(oc.girl.main, layers::spriteOf(oc.girl.preview));
+  if (oc.hands.main) layers::setSprite(oc.hands.main, layers::spriteOf(oc.hands.preview));
 }
 
 // ---- phase transitions and clearing
@@ -554,40 +521,36 @@ void GameManager::nextMainClicked(bool t) {
   showBlackScreen();
 }
 
-void GameManager::mainOver() {
-  copyStage(*objectContainer, kBodyToDressUp, &categories::StageLayers::main, &categories::StageLayers::dressUp);
-}
+void GameManager::mainOver() { copyStage(*objectContainer, &StageLayers::main, &StageLayers::dressUp); }
 
-void GameManager::dressUpOver() {
-  copyStage(*objectContainer, kBodyToCapture, &categories::StageLayers::dressUp, &categories::StageLayers::capture);
-}
+void GameManager::dressUpOver() { copyStage(*objectContainer, &StageLayers::dressUp, &StageLayers::capture); }
 
 void GameManager::resetMain() {
   const ObjectContainer& oc = *objectContainer;
-  layers::setSprite(oc.handsContainer, handDefault);
-  layers::setSprite(oc.girlContainer, girlDefault);
-  layers::setSprite(oc.handsContainerPreview, handDefault);
-  layers::setSprite(oc.girlContainerPreview, girlDefault);
-  layers::setSprite(oc.makeUpContainer, makeUpDefault);
-  layers::setSecondSprite(oc.makeUpContainer, makeUpDefault);
-  layers::setSprite(oc.hairContainer, hairDefault);
-  if (auto* hair = layers::imageOf(oc.hairContainer)) hair->setColor(platform::kWhite);
+  layers::setSprite(oc.hands.main, handDefault);
+  layers::setSprite(oc.girl.main, girlDefault);
+  layers::setSprite(oc.hands.preview, handDefault);
+  layers::setSprite(oc.girl.preview, girlDefault);
+  layers::setSprite(oc.makeUp.main, makeUpDefault);
+  layers::setSecondSprite(oc.makeUp.main, makeUpDefault);
+  layers::setSprite(hairLayers(oc).main, hairDefault);
+  if (auto* hair = layers::imageOf(hairLayers(oc).main)) hair->setColor(platform::kWhite);
 }
 
 void GameManager::resetDressUp() {
   for (const auto& c : categories::all())
     if (c.phase == categories::Phase::dressUp)
-      clearCategory(*objectContainer, c, &categories::StageLayers::dressUp, layers::clearPicture());
+      clearCategory(*objectContainer, c, &StageLayers::dressUp, layers::clearPicture());
 }
 
 void GameManager::ClearDressUp() {
   const ObjectContainer& oc = *objectContainer;
   const platform::Sprite& clear = layers::clearPicture();
-  layers::setSprite(oc.handsContainerDressUp, clear);
-  layers::setSprite(oc.girlContainerDressUp, clear);
-  layers::setSprite(oc.makeUpContainerDressUp, clear);
-  layers::setSecondSprite(oc.makeUpContainer, clear);
-  layers::setSprite(oc.hairContainerDressUp, clear);
+  layers::setSprite(oc.hands.dressUp, clear);
+  layers::setSprite(oc.girl.dressUp, clear);
+  layers::setSprite(oc.makeUp.dressUp, clear);
+  layers::setSecondSprite(oc.makeUp.main, clear);
+  layers::setSprite(hairLayers(oc).dressUp, clear);
   resetDressUp();
 }
 
@@ -595,10 +558,10 @@ void GameManager::ClearCapture() {
   auto& files = platform::engine().files();
   if (files.exists("temp.png")) files.remove("temp.png");
   const platform::Sprite& clear = layers::clearCapturePicture();
-  for (const auto& row : kCaptureBody) clearLayer(*objectContainer, row, clear);
+  for (const auto& part : body::parts()) clearLayer((objectContainer->*part.stages).capture, part.makeUp, clear);
   // The veil of the capture stage is emptied with the dress-up stage's clear picture.
   for (const auto& c : categories::all())
-    clearCategory(*objectContainer, c, &categories::StageLayers::capture,
+    clearCategory(*objectContainer, c, &StageLayers::capture,
                   c.button == Buttons::veil ? layers::clearPicture() : clear);
   resetMain();
 }

@@ -1,71 +1,85 @@
 #include "editor/ObjectContainer.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
+#include "editor/Body.h"
+#include "editor/Categories.h"
 #include "platform/scene/Registration.h"
 
 namespace {
 
+using categories::Category;
+using OC = ObjectContainer;
+
+struct StageName {
+  Stage stage;
+  std::string_view suffix;
+};
+constexpr std::array<StageName, 4> kStages = {{
+    {&StageLayers::main, ""},
+    {&StageLayers::preview, "Preview"},
+    {&StageLayers::dressUp, "DressUp"},
+    {&StageLayers::capture, "Capture"},
+}};
+
+// A category's layers are on the stages of its phase: main, dress-up and capture for the
+// hair, dress-up and capture for the clothes; a back part is worn on dress-up and capture.
+bool onStage(const Category& c, bool backPart, Stage stage) {
+  if (stage == &StageLayers::preview) return false;
+  return stage != &StageLayers::main || (!backPart && c.phase == categories::Phase::main);
+}
+
+template <class Builder>
+void addCategoryFields(Builder& c, const Category& row, bool backPart) {
+  const std::string_view stem = backPart ? row.back.layers : row.front.layers;
+  if (stem.empty()) return;
+  for (const auto& [stage, suffix] : kStages) {
+    if (!onStage(row, backPart, stage)) continue;
+    c.fieldAt(std::string(stem) + std::string(suffix), [&row, backPart, stage](OC& oc) -> platform::Node*& {
+      StageLayers& layers = backPart ? oc.back(row) : oc.front(row);
+      return layers.*stage;
+    });
+  }
+}
+
 const platform::Registration<ObjectContainer> kObjectContainer("ObjectContainer", [](auto& c) {
-  for (const auto& f : ObjectContainer::fields()) c.field(std::string(f.name), f.member);
+  for (const auto& part : body::parts())
+    for (const auto& [stage, suffix] : kStages)
+      c.fieldAt(std::string(part.layers) + std::string(suffix),
+                [&part, stage](OC& oc) -> platform::Node*& { return (oc.*part.stages).*stage; });
+  c.field("backgroundContainerCapture", &OC::backgroundContainerCapture);
+  c.field("clearDressUp", &OC::clearDressUp);
+  c.field("clearCapture", &OC::clearCapture);
+  c.field("buyPanelMain", &OC::buyPanelMain);
+  c.field("buyPanelDressUp", &OC::buyPanelDressUp);
+  // Read from the table at each load, so that a category added later has its fields too.
+  c.fieldsAtLoad([](auto& table) {
+    for (const Category& row : categories::all()) {
+      addCategoryFields(table, row, false);
+      addCategoryFields(table, row, true);
+    }
+  });
 });
 
 }  // namespace
 
 ObjectContainer* ObjectContainer::instance = nullptr;
 
-std::span<const ObjectContainer::FieldEntry> ObjectContainer::fields() {
-  static constexpr std::array<FieldEntry, 48> kFields = {{
-      {"makeUpContainer", &ObjectContainer::makeUpContainer},
-      {"makeUpContainerPreview", &ObjectContainer::makeUpContainerPreview},
-      {"girlContainer", &ObjectContainer::girlContainer},
-      {"handsContainer", &ObjectContainer::handsContainer},
-      {"girlContainerPreview", &ObjectContainer::girlContainerPreview},
-      {"handsContainerPreview", &ObjectContainer::handsContainerPreview},
-      {"hairContainer", &ObjectContainer::hairContainer},
-      {"makeUpContainerDressUp", &ObjectContainer::makeUpContainerDressUp},
-      {"girlContainerDressUp", &ObjectContainer::girlContainerDressUp},
-      {"handsContainerDressUp", &ObjectContainer::handsContainerDressUp},
-      {"hairContainerDressUp", &ObjectContainer::hairContainerDressUp},
-      {"bottomPartsContainerDressUp", &ObjectContainer::bottomPartsContainerDressUp},
-      {"shoesContainerDressUp", &ObjectContainer::shoesContainerDressUp},
-      {"shoesContainerBackDressUp", &ObjectContainer::shoesContainerBackDressUp},
-      {"dressesContainerDressUp", &ObjectContainer::dressesContainerDressUp},
-      {"beltsContainerDressUp", &ObjectContainer::beltsContainerDressUp},
-      {"tshirtContainerDressUp", &ObjectContainer::tshirtContainerDressUp},
-      {"necklaceContainerDressUp", &ObjectContainer::necklaceContainerDressUp},
-      {"glassesContainerDressUp", &ObjectContainer::glassesContainerDressUp},
-      {"pursesContainerDressUp", &ObjectContainer::pursesContainerDressUp},
-      {"hairAccessoriesContainerDressUp", &ObjectContainer::hairAccessoriesContainerDressUp},
-      {"hairAccessories3FrontContainerDressUp", &ObjectContainer::hairAccessories3FrontContainerDressUp},
-      {"hairAccessories3BackContainerDressUp", &ObjectContainer::hairAccessories3BackContainerDressUp},
-      {"earingsContainerDressUp", &ObjectContainer::earingsContainerDressUp},
-      {"braceletsContainerDressUp", &ObjectContainer::braceletsContainerDressUp},
-      {"makeUpContainerCapture", &ObjectContainer::makeUpContainerCapture},
-      {"girlContainerCapture", &ObjectContainer::girlContainerCapture},
-      {"handsContainerCapture", &ObjectContainer::handsContainerCapture},
-      {"hairContainerCapture", &ObjectContainer::hairContainerCapture},
-      {"bottomPartsContainerCapture", &ObjectContainer::bottomPartsContainerCapture},
-      {"shoesContainerCapture", &ObjectContainer::shoesContainerCapture},
-      {"shoesContainerBackCapture", &ObjectContainer::shoesContainerBackCapture},
-      {"dressesContainerCapture", &ObjectContainer::dressesContainerCapture},
-      {"beltsContainerCapture", &ObjectContainer::beltsContainerCapture},
-      {"tshirtContainerCapture", &ObjectContainer::tshirtContainerCapture},
-      {"necklaceContainerCapture", &ObjectContainer::necklaceContainerCapture},
-      {"glassesContainerCapture", &ObjectContainer::glassesContainerCapture},
-      {"pursesContainerCapture", &ObjectContainer::pursesContainerCapture},
-      {"hairAccessoriesContainerCapture", &ObjectContainer::hairAccessoriesContainerCapture},
-      {"hairAccessories3FrontContainerCapture", &ObjectContainer::hairAccessories3FrontContainerCapture},
-      {"hairAccessories3BackContainerCapture", &ObjectContainer::hairAccessories3BackContainerCapture},
-      {"earingsContainerCapture", &ObjectContainer::earingsContainerCapture},
-      {"braceletsContainerCapture", &ObjectContainer::braceletsContainerCapture},
-      {"backgroundContainerCapture", &ObjectContainer::backgroundContainerCapture},
-      {"clearDressUp", &ObjectContainer::clearDressUp},
-      {"clearCapture", &ObjectContainer::clearCapture},
-      {"buyPanelMain", &ObjectContainer::buyPanelMain},
-      {"buyPanelDressUp", &ObjectContainer::buyPanelDressUp},
-  }};
-  return kFields;
+ObjectContainer::ObjectContainer() : fronts_(categories::all().size()), backs_(categories::all().size()) {}
+
+const StageLayers& ObjectContainer::front(const Category& category) const {
+  return fronts_.at(categories::indexOf(category));
+}
+const StageLayers& ObjectContainer::back(const Category& category) const {
+  return backs_.at(categories::indexOf(category));
+}
+StageLayers& ObjectContainer::front(const Category& category) { return fronts_.at(categories::indexOf(category)); }
+StageLayers& ObjectContainer::back(const Category& category) { return backs_.at(categories::indexOf(category)); }
+
+platform::Node* ObjectContainer::wornOn(const Category& category) const {
+  return category.phase == categories::Phase::main ? front(category).main : front(category).dressUp;
 }
 
 void ObjectContainer::awake() { instance = this; }

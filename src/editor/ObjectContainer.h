@@ -1,10 +1,24 @@
 #pragma once
 
-#include <span>
-#include <string_view>
+#include <vector>
 
 #include "platform/Forward.h"
 #include "platform/scene/Component.h"
+
+namespace categories {
+struct Category;
+}
+
+// One part of the girl across the four stages: its layer node on each (null where the
+// stage has none). The scene field of a layer is the part's stem followed by "" (main),
+// "Preview", "DressUp" or "Capture": "girlContainerPreview".
+struct StageLayers {
+  platform::Node* main = nullptr;
+  platform::Node* preview = nullptr;
+  platform::Node* dressUp = nullptr;
+  platform::Node* capture = nullptr;
+};
+using Stage = platform::Node* StageLayers::*;  // &StageLayers::dressUp: one stage of every part
 
 // Holds the layer nodes of the four stages (main, preview, dress-up, capture) and the two
 // sources of the clear picture. A layer is a node with an Image; its second picture is
@@ -12,65 +26,32 @@
 // through ObjectContainer::instance. No behaviour besides registering the instance.
 class ObjectContainer : public platform::Component {
  public:
-  using Layer = platform::Node* ObjectContainer::*;
-  struct FieldEntry {
-    std::string_view name;
-    Layer member;
-  };
-
   static ObjectContainer* instance;  // the live container; set when it is created
 
-  platform::Node* makeUpContainer = nullptr;
-  platform::Node* makeUpContainerPreview = nullptr;
-  platform::Node* girlContainer = nullptr;
-  platform::Node* handsContainer = nullptr;
-  platform::Node* girlContainerPreview = nullptr;
-  platform::Node* handsContainerPreview = nullptr;
-  platform::Node* hairContainer = nullptr;
-  platform::Node* makeUpContainerDressUp = nullptr;
-  platform::Node* girlContainerDressUp = nullptr;
-  platform::Node* handsContainerDressUp = nullptr;
-  platform::Node* hairContainerDressUp = nullptr;
-  platform::Node* bottomPartsContainerDressUp = nullptr;
-  platform::Node* shoesContainerDressUp = nullptr;
-  platform::Node* shoesContainerBackDressUp = nullptr;
-  platform::Node* dressesContainerDressUp = nullptr;
-  platform::Node* beltsContainerDressUp = nullptr;
-  platform::Node* tshirtContainerDressUp = nullptr;
-  platform::Node* necklaceContainerDressUp = nullptr;
-  platform::Node* glassesContainerDressUp = nullptr;
-  platform::Node* pursesContainerDressUp = nullptr;
-  platform::Node* hairAccessoriesContainerDressUp = nullptr;
-  platform::Node* hairAccessories3FrontContainerDressUp = nullptr;
-  platform::Node* hairAccessories3BackContainerDressUp = nullptr;
-  platform::Node* earingsContainerDressUp = nullptr;
-  platform::Node* braceletsContainerDressUp = nullptr;
-  platform::Node* makeUpContainerCapture = nullptr;
-  platform::Node* girlContainerCapture = nullptr;
-  platform::Node* handsContainerCapture = nullptr;
-  platform::Node* hairContainerCapture = nullptr;
-  platform::Node* bottomPartsContainerCapture = nullptr;
-  platform::Node* shoesContainerCapture = nullptr;
-  platform::Node* shoesContainerBackCapture = nullptr;
-  platform::Node* dressesContainerCapture = nullptr;
-  platform::Node* beltsContainerCapture = nullptr;
-  platform::Node* tshirtContainerCapture = nullptr;
-  platform::Node* necklaceContainerCapture = nullptr;
-  platform::Node* glassesContainerCapture = nullptr;
-  platform::Node* pursesContainerCapture = nullptr;
-  platform::Node* hairAccessoriesContainerCapture = nullptr;
-  platform::Node* hairAccessories3FrontContainerCapture = nullptr;
-  platform::Node* hairAccessories3BackContainerCapture = nullptr;
-  platform::Node* earingsContainerCapture = nullptr;
-  platform::Node* braceletsContainerCapture = nullptr;
+  // The girl herself, on every stage ("makeUpContainer", "girlContainer", "handsContainer").
+  StageLayers makeUp;
+  StageLayers girl;  // the body
+  StageLayers hands;
   platform::Node* backgroundContainerCapture = nullptr;  // the photo's setting, behind the capture stage
   platform::Node* clearDressUp = nullptr;     // its Image shows the clear picture: main, preview and dress-up stages
   platform::Node* clearCapture = nullptr;     // its Image shows the clear picture: capture stage
   platform::Node* buyPanelMain = nullptr;     // purchase panel of the main screen
   platform::Node* buyPanelDressUp = nullptr;  // purchase panel of the dress-up screen
 
-  static std::span<const FieldEntry> fields();  // every scene field, in declaration order
+  ObjectContainer();  // a front and a back part for every category of the table
+
+  // A category's layers, named from its row's stems (categories::Category::front, back).
+  const StageLayers& front(const categories::Category& category) const;
+  const StageLayers& back(const categories::Category& category) const;  // all null without a back part
+  StageLayers& front(const categories::Category& category);
+  // The layer that wears the category's item: on the main stage for the main phase, else dress-up.
+  platform::Node* wornOn(const categories::Category& category) const;
+  StageLayers& back(const categories::Category& category);
 
   void awake() override;      // instance := this
   void onDestroy() override;  // forgets the instance if it is this one
+
+ private:
+  std::vector<StageLayers> fronts_;  // by the category's place in categories::all()
+  std::vector<StageLayers> backs_;
 };

@@ -1,5 +1,6 @@
 #include "editor/WornLayers.h"
 
+#include "editor/Body.h"
 #include "editor/Categories.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
@@ -10,16 +11,12 @@ namespace wornlayers {
 
 namespace {
 
-using OC = ObjectContainer;
-
-constexpr OC::Layer kBody[] = {&OC::girlContainer, &OC::handsContainer, &OC::makeUpContainer};
-
 template <class Visit>
 void eachLayer(const ObjectContainer& oc, Visit visit) {
-  for (OC::Layer layer : kBody) visit(oc.*layer);
+  for (const auto& part : body::parts()) visit((oc.*part.stages).main);
   for (const auto& category : categories::all()) {
-    visit(oc.*category.frontLayer());
-    if (category.back.dressUp) visit(oc.*category.back.dressUp);
+    visit(oc.wornOn(category));
+    if (category.hasBack()) visit(oc.back(category).dressUp);
   }
 }
 
@@ -53,8 +50,8 @@ void putOn(const ObjectContainer& oc, const Look& look) {
     write(layers::secondPicture(node), look[i].second);
     ++i;
   });
-  layers::setSprite(oc.girlContainerPreview, layers::spriteOf(oc.girlContainer));
-  layers::setSprite(oc.handsContainerPreview, layers::spriteOf(oc.handsContainer));
+  layers::setSprite(oc.girl.preview, layers::spriteOf(oc.girl.main));
+  layers::setSprite(oc.hands.preview, layers::spriteOf(oc.hands.main));
 }
 
 }  // namespace wornlayers

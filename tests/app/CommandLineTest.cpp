@@ -73,6 +73,9 @@ TEST(CommandLineTest, ParsesOptionsAndRefusesBadOnesWithAReason) {
   EXPECT_TRUE(options.sizeGiven);
   EXPECT_TRUE(options.version);
   EXPECT_FALSE(parseCommandLine({}).sizeGiven);
+  const std::vector<std::string> pictures = {"my look.png", "/tmp/b.png"};
+  EXPECT_EQ(parseCommandLine({"my look.png", "--headless", "/tmp/b.png"}).pictures, pictures)
+      << "pictures to open, anywhere among the options";
   EXPECT_EQ(version(), std::string("mirelle ") + MIRELLE_VERSION);
   struct Bad {
     std::vector<std::string> args;

@@ -114,7 +114,7 @@ TEST(MonkeyTest, RandomPlayOnTheWholeGameKeepsCoinsAndPurchasesHonest) {
       EXPECT_EQ(platform::toColorString(dialogPicture.color()), key.substr(key.find(' ') + 1)) << key;
       const categories::Category* category = categories::named(offer.category);
       ASSERT_NE(category, nullptr) << offer.category;
-      const platform::Node* layer = ObjectContainer::instance->*category->frontLayer();
+      const platform::Node* layer = ObjectContainer::instance->wornOn(*category);
       EXPECT_EQ(layer->getComponent<platform::Image>()->spriteName(), sprite) << key << " was bought, not put on";
     }
     if (paid > 0)

@@ -52,7 +52,7 @@ class CarouselScene : public ::testing::Test {
   ScrollSnapManager& carousel(const std::string& path) { return *game.node(path).getComponent<ScrollSnapManager>(); }
   float stripX(const std::string& path) { return game.node(path + "/Viewport/Content").rect().anchoredPosition.x; }
   const MyType& handedOver() { return GameManager::instance->pendingRecord(); }
-  bool handsShown() { return ObjectContainer::instance->handsContainerDressUp->activeSelf(); }
+  bool handsShown() { return ObjectContainer::instance->hands.dressUp->activeSelf(); }
   bool logged(const std::string& line) {
     for (const auto& l : platform::log().lines())
       if (l == line) return true;
@@ -220,6 +220,38 @@ TEST_F(CarouselScene, LocksFollowOwnershipOfTheCentredItemFromTheNextFrame) {
   EXPECT_FALSE(game.node(bg2).activeSelf());
 }
 
+// The lock signs show ownership as the store has it in every frame, not only the centred
+// item's: what the player sees beside the centred item is right too. Only the centred
+// item's lock reacts to a finger, from the frame it is centred.
+TEST_F(CarouselScene, EveryLockFollowsOwnershipAtOnceAndOnlyTheCentredOneReacts) {
+  game.store().setInt("Coins", 1000);
+  openDressUp("Shoes");
+  const std::string content = kShoes + "/Viewport/Content/";
+  auto item = [&](int i) { return content + "Item0" + std::to_string(i); };
+  auto locked = [&](int i) { return game.node(item(i) + "/LockItem").activeSelf(); };
+  game.run("tap 400 500\ntap 400 500\nwait 1.2");
+  ASSERT_EQ(carousel(kShoes).minImageNum, 2);
+  ASSERT_TRUE(locked(2));
+  ASSERT_TRUE(locked(3));
+  EXPECT_THROW(game.run("press " + item(3) + "/LockItem"), platform::ScriptError)
+      << "the lock beside the centred item is on screen but does not react";
+  game.run("press " + item(2) + "/LockItem\nwait 1.2\npress PurchaseDialog/BuyButton");
+  EXPECT_TRUE(game.store().hasKey("shoesf03 FFFFFFFF"));
+  game.frames(1);
+  EXPECT_FALSE(locked(2)) << "bought: its lock is gone from the next frame";
+  EXPECT_TRUE(locked(3));
+  // An item beside the centred one becomes owned: its lock and background go without it
+  // being centred.
+  game.run("set \"shoesf04 FFFFFFFF\" \"\"\nframes 1");
+  EXPECT_FALSE(locked(3));
+  EXPECT_FALSE(game.node(content + "BgHolder/Bg03").activeSelf());
+  EXPECT_TRUE(locked(4));
+  game.run("wait 1.2\ntap 400 500\ntap 400 500\nframes 1");
+  ASSERT_EQ(carousel(kShoes).minImageNum, 4);
+  game.run("press " + item(4) + "/LockItem");  // reacts in the frame it is centred, still easing in
+  EXPECT_TRUE(ObjectContainer::instance->buyPanelDressUp->activeSelf());
+}
+
 TEST_F(CarouselScene, PressingTheCentredLockOffersTheItemAndTheTapIsNotAStep) {
   openDressUp("Shoes");
   game.run("tap 400 500\ntap 400 500\nwait 1.2");
@@ -247,7 +279,7 @@ TEST(CarouselHands, TheHandsLayerFollowsTheCategoryRules) {
     fresh.load("GameScene");
     fresh.run("frames 1\nwait 1\npress MainCustomGirl/NextButton\nwait 1.5\npress MainDressUp/" +
               std::string(c.category) + "Button\nwait 1.5");
-    auto* hands = ObjectContainer::instance->handsContainerDressUp;
+    auto* hands = ObjectContainer::instance->hands.dressUp;
     EXPECT_TRUE(hands->activeSelf()) << "item 0 is owned";
     const std::string y = onStrip(fresh, "MainDressUp/" + std::string(c.category));
     fresh.run("touch began 450" + y + "\ntouch moved 420" + y + "\ntouch moved 400" + y);
@@ -335,7 +367,7 @@ TEST(CarouselLayout, AnOpenCarouselLeavesWhatItsCategoryDressesInView) {
     ASSERT_TRUE(panel.activeInHierarchy());
     const auto open = panel.worldRect();  // y up
     const auto worn = main ? game.node(panelPath + "/HairPreview").worldRect()
-                           : (ObjectContainer::instance->*category.frontLayer())->worldRect();
+                           : ObjectContainer::instance->wornOn(category)->worldRect();
     for (const auto* item : panel.getComponent<ScrollSnapManager>()->images) {
       const auto& layout = item->sprite().layout();
       const float scale = worn.width / layout.canvas.x;

@@ -14,6 +14,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "support/GameScenePaths.h"
+#include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
 using testing_support::kCapture;
@@ -128,6 +129,56 @@ TEST_F(DesignRecord, FillSaveAndLoadGiveBackEveryStoredEntry) {
   }
   EXPECT_EQ(loaded.background[0], "photo_bg01");  // the photo setting the scene starts with
   EXPECT_EQ(loaded.xmls.size(), 59u);
+}
+
+// Every capture layer shows its own name and tint (and its second picture its own), so
+// that each of the 58 positions tells where it comes from.
+constexpr const char* kCaptureLayers[] = {
+    "handsContainerCapture",
+    "girlContainerCapture",
+    "makeUpContainerCapture",
+    "hairContainerCapture",
+    "bottomPartsContainerCapture",
+    "shoesContainerCapture",
+    "shoesContainerBackCapture",
+    "dressesContainerCapture",
+    "beltsContainerCapture",
+    "tshirtContainerCapture",
+    "necklaceContainerCapture",
+    "glassesContainerCapture",
+    "pursesContainerCapture",
+    "hairAccessoriesContainerCapture",
+    "hairAccessories3FrontContainerCapture",
+    "hairAccessories3BackContainerCapture",
+    "earingsContainerCapture",
+    "braceletsContainerCapture",
+};
+
+// Stored records are read and written exactly as every earlier game did: the fixture was
+// written by the game before its record layout came from the category rows (and before the
+// photo's setting, which a fill now adds as position 58).
+TEST_F(DesignRecord, EveryPositionIsWrittenAndReadBackByteForByte) {
+  int n = 0;
+  for (const char* name : kCaptureLayers) {
+    show(name, name, tintNumber(++n));
+    if (game.node(kCapture + name).child("Image")) showSecond(name, std::string(name) + "_print", tintNumber(100 + n));
+  }
+  const std::string golden = testing_support::readFile(testing_support::fixturePath("designs/every_position.xml"));
+  ASSERT_EQ(golden.substr(golden.size() - 6), "</xml>");
+  Girl filled;
+  filled.fillWithData();
+  filled.Save("Save1.xml");
+  EXPECT_EQ(file("Save1.xml"), golden.substr(0, golden.size() - 6) + "<xml>photo_bg01</xml></xml>");
+
+  write("Save2.xml", golden);
+  Girl loaded;
+  loaded.Load("Save2.xml");
+  loaded.Save("Save3.xml");
+  EXPECT_EQ(file("Save3.xml"), golden);
+  EXPECT_EQ(loaded.makeup, filled.makeup);
+  EXPECT_EQ(loaded.shoes, filled.shoes);
+  EXPECT_EQ(loaded.veil, filled.veil);
+  EXPECT_EQ(loaded.background, filled.background);
 }
 
 TEST_F(DesignRecord, TheWorkedExampleBeginsAndEndsAsLaidOut) {

@@ -30,12 +30,13 @@ TEST(Categories, TheTableAndTheSceneAgree) {
     EXPECT_TRUE(buttons.insert(c.button).second) << "a second category on button " << buttonName(c.button);
     EXPECT_EQ(categories::named(c.name), &c);
     EXPECT_EQ(categories::ofButton(c.button), &c);
-    EXPECT_NE(oc.*c.frontLayer(), nullptr);
-    EXPECT_NE(oc.*c.front.dressUp, nullptr);
-    EXPECT_NE(oc.*c.front.capture, nullptr);
+    EXPECT_NE(oc.wornOn(c), nullptr);
+    EXPECT_NE(oc.front(c).dressUp, nullptr);
+    EXPECT_NE(oc.front(c).capture, nullptr);
     const bool hasBack = c.backCarousel != categories::BackCarousel::none;
-    EXPECT_EQ(c.back.dressUp != nullptr && oc.*c.back.dressUp != nullptr, hasBack);
-    EXPECT_EQ(c.back.capture != nullptr && oc.*c.back.capture != nullptr, hasBack);
+    EXPECT_EQ(c.hasBack(), hasBack);
+    EXPECT_EQ(oc.back(c).dressUp != nullptr, hasBack);
+    EXPECT_EQ(oc.back(c).capture != nullptr, hasBack);
     EXPECT_EQ(backCarouselOf(c.backCarousel) != nullptr, hasBack);
     EXPECT_EQ(prices.GetPrice(std::string(c.name)), c.price ? prices.*c.price : prices.makeUp);
     const auto& scrolls = prices.scrolls;

@@ -65,14 +65,14 @@ std::map<std::string, std::string> stage(TestEngine& game) {
 // What a category's layers on the dress-up stage show.
 std::string worn(const categories::Category& c) {
   const ObjectContainer& oc = *ObjectContainer::instance;
-  std::string out = layers::itemKey(*layers::imageOf(oc.*c.front.dressUp));
-  if (const auto* second = layers::secondPicture(oc.*c.front.dressUp)) out += " / " + layers::itemKey(*second);
-  if (c.back.dressUp) out += " / " + layers::itemKey(*layers::imageOf(oc.*c.back.dressUp));
+  std::string out = layers::itemKey(*layers::imageOf(oc.front(c).dressUp));
+  if (const auto* second = layers::secondPicture(oc.front(c).dressUp)) out += " / " + layers::itemKey(*second);
+  if (c.hasBack()) out += " / " + layers::itemKey(*layers::imageOf(oc.back(c).dressUp));
   return out;
 }
 
 bool wearsSomething(const categories::Category& c) {
-  return layers::imageOf(ObjectContainer::instance->*c.front.dressUp)->spriteName() != kClear;
+  return layers::imageOf(ObjectContainer::instance->front(c).dressUp)->spriteName() != kClear;
 }
 
 std::vector<const categories::Category*> dressUpCategories() {
@@ -151,7 +151,7 @@ TEST(Randomizer, AHundredSeededRollsPutOnOnlyOwnedItemsNeverClashKeepThePinnedAn
       if (game.pin(c->name).kept) {
         EXPECT_EQ(worn(*c), before[c->name]) << c->name << " is pinned";
       }
-      const platform::Image& front = *layers::imageOf(ObjectContainer::instance->*c->front.dressUp);
+      const platform::Image& front = *layers::imageOf(ObjectContainer::instance->front(*c).dressUp);
       if (wearsSomething(*c)) {
         EXPECT_TRUE(game.game.store().hasKey(layers::itemKey(front))) << c->name << " locked";
       }

@@ -1,5 +1,6 @@
 // The browser build played in Debian's chromium, headless, through puppeteer-core (which
-// downloads no browser): the page reaches GameScene; a touch on Next reaches dress-up; a
+// downloads no browser): the page reaches GameScene before most sprites have come (the rest
+// come later, those a screen asks for first); a touch on Next reaches dress-up; a
 // purchase lowers the coin counter; a save survives a reload with its thumbnail; the screens
 // are not blank and look like the desktop's pictures of the same steps (tests/web/desktop.txt).
 // With --bench it also prints the figures (bytes fetched, first frame cold and on a reload,
@@ -43,19 +44,20 @@ function serve() {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(site, path.normalize(name));
-    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404);
       res.end();
       return;
     }
     if (!cache.has(file)) cache.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 6 }));
     const body = cache.get(file);
-    server.bytesSent += body.length;
+    res.on('finish', () => server.sent.push({ at: Date.now(), bytes: body.length }));
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                          'Content-Encoding': 'gzip', 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
     res.end(body);
   });
-  server.bytesSent = 0;
+  server.sent = [];  // each response: when it was sent, its bytes
+  server.bytesSentBy = (time) => server.sent.reduce((sum, r) => sum + (r.at <= time ? r.bytes : 0), 0);
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -140,6 +142,14 @@ async function waitForGameScene(page) {
   await page.waitForFunction(() => window.mirelle && window.mirelle.firstGameSceneFrame !== null, { timeout: 120000 });
   return page.evaluate(() => window.mirelle.firstGameSceneFrame);
 }
+
+// The wall-clock time (ms since 1970) of the page's first GameScene frame.
+async function firstFrameWallTime(page) {
+  return page.evaluate(() => performance.timeOrigin + window.mirelle.firstGameSceneFrame);
+}
+
+const lateSprites = (page) => page.evaluate(() => ({ ...Module.mirelleLate, started: undefined, soon: Module.mirelleLate.soon.length,
+                                                    later: Module.mirelleLate.later.length }));
 
 async function flushed(page) {
   await page.waitForFunction(() => !Module.mirelleFlushing, { timeout: 20000 });
@@ -268,11 +278,18 @@ async function run() {
     await page.setViewport({ ...SCREEN, deviceScaleFactor: 1, hasTouch: true });
     page.on('pageerror', (error) => console.log('page error: ' + error.message));
 
+    // The sprites no screen asked for yet stay back until the end: what dress-up and the
+    // purchase show has to come when those screens ask for it.
+    await page.evaluateOnNewDocument(() => { window.mirelleHoldBackground = true; });
     await page.goto(url);
     figures.firstFrameColdMs = await waitForGameScene(page);
-    figures.bytesBeforeFirstFrame = server.bytesSent;
+    figures.bytesBeforeFirstFrame = server.bytesSentBy(await firstFrameWallTime(page));
     let s = await state(page);
     check('the page reaches GameScene', s.scene === 'GameScene', `scene ${s.scene}`);
+    const spriteCount = fs.readdirSync(path.join(site, 'sprites')).length;
+    const atFirstFrame = await page.evaluate(() => mirelle.spritesAtFirstFrame);
+    check('the first screen is shown before most sprites have come', atFirstFrame > 0 && atFirstFrame < spriteCount / 2,
+          `${atFirstFrame} of ${spriteCount}`);
     await play(page, 1.5);
     await matchesDesktop(page, 'start.png');
 
@@ -315,6 +332,11 @@ async function run() {
     await flushed(page);
     check('the save is written', s.store.Save1 === 1);
 
+    await page.evaluate(() => { Module.mirelleLate.holdBackground = false; Module.mirelleFetchNext(); });
+    await page.waitForFunction((count) => Module.mirelleLate.arrived + Module.mirelleLate.failed === count, { timeout: 120000 }, spriteCount);
+    const late = await lateSprites(page);
+    check('every other sprite comes in the background', late.arrived === spriteCount && late.failed === 0, JSON.stringify(late));
+
     await page.reload();
     figures.firstFrameReloadMs = await waitForGameScene(page);
     s = await state(page);
@@ -347,7 +369,9 @@ async function run() {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  figures.allContentBytes = fs.readdirSync(site).reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 6 }).length, 0);
+  const files = (folder) => fs.readdirSync(folder, { withFileTypes: true })
+    .flatMap((e) => (e.isDirectory() ? files(path.join(folder, e.name)) : [path.join(folder, e.name)]));
+  figures.allContentBytes = files(site).reduce((sum, file) => sum + zlib.gzipSync(fs.readFileSync(file), { level: 6 }).length, 0);
   if (benchFile) fs.writeFileSync(benchFile, JSON.stringify(figures, null, 1) + '\n');
   console.log(JSON.stringify(figures));
 }

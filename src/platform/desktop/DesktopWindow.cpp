@@ -15,6 +15,7 @@
 #include "platform/desktop/ScreenMapping.h"
 #include "platform/desktop/SdlClipboard.h"
 #include "platform/desktop/WindowPlace.h"
+#include "platform/io/OpenedFiles.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"
 
@@ -136,6 +137,10 @@ bool handle(const SDL_Event& event, SDL_Window* window, Engine& engine, DesktopI
       return true;
     case SDL_APP_DIDENTERFOREGROUND:  // and resumes
       engine.setPaused(false);
+      return true;
+    case SDL_DROPFILE:  // a file dropped on the window, for the game to open
+      if (event.drop.file) openedFiles(engine).add(std::filesystem::u8path(event.drop.file));
+      SDL_free(event.drop.file);
       return true;
     default:
       break;

@@ -29,6 +29,7 @@ const std::vector<Command>& commandTable() {
       {"set",             2, 2, "set KEY \"TEXT\"", set, true},
       {"setint",          2, 2, "setint KEY NUMBER", setint, true},
       {"clipboard",       1, 1, "clipboard \"TEXT\"", clipboard, true},
+      {"drop",            1, 1, "drop PATH", drop},
       {"expect active",   2, 2, "expect active NODE/PATH true|false", expectActive},
       {"expect visible",  2, 2, "expect visible NODE/PATH true|false", expectVisible},
       {"expect sprite",   2, 2, "expect sprite NODE/PATH NAME", expectSprite},

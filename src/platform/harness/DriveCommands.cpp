@@ -9,6 +9,8 @@
 #include "platform/harness/Numbers.h"
 #include "platform/host/HostCallbacks.h"
 #include "platform/input/InputState.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/OpenedFiles.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 
@@ -120,6 +122,13 @@ void wheel(Harness& h, const CommandArgs& a) {
   InputState& input = h.engine().input();
   input.pointer = at(h, a, 0);
   input.scroll = {0, static_cast<float>(realArgument(a[2], "the notches", -100, 100))};
+  h.frames(1);
+}
+
+// A file dropped on the window: a path relative to the data folder (a picture the game
+// wrote there), or absolute.
+void drop(Harness& h, const CommandArgs& a) {
+  openedFiles(h.engine()).add(h.engine().files().path() / std::filesystem::u8path(a[0]));
   h.frames(1);
 }
 

@@ -27,6 +27,7 @@ void log(Harness& h, const CommandArgs& a);
 void set(Harness& h, const CommandArgs& a);
 void setint(Harness& h, const CommandArgs& a);
 void clipboard(Harness& h, const CommandArgs& a);
+void drop(Harness& h, const CommandArgs& a);
 
 void expectActive(Harness& h, const CommandArgs& a);
 void expectVisible(Harness& h, const CommandArgs& a);

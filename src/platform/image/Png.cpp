@@ -157,14 +157,17 @@ void requireEnoughPixelData(std::span<const std::uint8_t> bytes, const png_image
 
 }  // namespace
 
-PngTexts readPngTexts(std::span<const std::uint8_t> bytes) {
+PngTexts readPngTexts(std::span<const std::uint8_t> bytes, int* damagedTexts) {
   if (!hasSignature(bytes)) throw PlatformError("not a PNG");
   PngTexts texts;
   std::size_t at = 0;
   const bool whole =
       forEachChunk(bytes, at, [&](const std::uint8_t* type, const std::uint8_t* data, std::uint32_t length) {
         if (!std::equal(type, type + 4, "tEXt")) return;
-        if (static_cast<std::uint32_t>(crc32(0, type, length + 4)) != bigEndian(data + length)) return;  // damaged
+        if (static_cast<std::uint32_t>(crc32(0, type, length + 4)) != bigEndian(data + length)) {
+          if (damagedTexts) ++*damagedTexts;
+          return;
+        }
         const std::string chunk(reinterpret_cast<const char*>(data), length);
         if (const auto nul = chunk.find('\0'); nul != std::string::npos && nul > 0)
           texts.emplace_back(chunk.substr(0, nul), chunk.substr(nul + 1));

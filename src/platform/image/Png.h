@@ -17,9 +17,10 @@ namespace platform {
 // characters, texts of Latin-1). Throws PlatformError.
 using PngTexts = std::vector<std::pair<std::string, std::string>>;
 std::vector<std::uint8_t> encodePng(const Picture& picture, int zlibLevel = 3, const PngTexts& texts = {});
-// The tEXt chunks of a PNG, in file order, those whose checksum does not match left out;
-// throws PlatformError when the bytes are not a PNG or a chunk runs past the end.
-PngTexts readPngTexts(std::span<const std::uint8_t> bytes);
+// The tEXt chunks of a PNG, in file order, those whose checksum does not match left out
+// (counted in `damagedTexts` when given); throws PlatformError when the bytes are not a PNG
+// or a chunk runs past the end.
+PngTexts readPngTexts(std::span<const std::uint8_t> bytes, int* damagedTexts = nullptr);
 // Decodes a PNG of any colour type and bit depth to RGBA8; throws PlatformError on bad data.
 Picture decodePng(std::span<const std::uint8_t> bytes);
 

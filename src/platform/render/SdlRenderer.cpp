@@ -168,6 +168,8 @@ void SdlRenderer::drawSprite(const Sprite& sprite, Rect screenRect, Color tint) 
   if (dst.w <= 0 || dst.h <= 0) return;
   // Off the screen (carousel items scrolled away): no copy, and no picture decoded for it.
   if (dst.x >= viewport_.w || dst.y >= viewport_.h || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
+  // A sprite still on its way (the browser streams most of them) is nothing until it is here.
+  if (!sprite.ready()) return;
   SpriteLook look =
       textures_.look(sprite, {channel(tint.r), channel(tint.g), channel(tint.b), channel(alpha)}, {dst.w, dst.h});
   if (look.filled) {

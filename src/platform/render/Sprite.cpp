@@ -7,6 +7,7 @@
 
 #include "platform/Error.h"
 #include "platform/image/Png.h"
+#include "platform/io/LateFiles.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Node.h"
@@ -40,6 +41,7 @@ struct Sprite::Data {
   std::uint64_t id = gNextId++;
   std::mutex mutex;
   std::atomic<bool> decoded{false};
+  std::atomic<bool> fileThere{false};  // not waiting for a late file any more
   Picture picture;
 };
 
@@ -71,8 +73,15 @@ Vec2 Sprite::pivot() const { return data_ ? data_->pivot : Vec2{0.5f, 0.5f}; }
 
 std::uint64_t Sprite::id() const { return data_ ? data_->id : 0; }
 
+bool Sprite::ready() const {
+  if (!data_ || data_->decoded || data_->fileThere || data_->file.empty()) return true;
+  if (LateFiles::global().waitingFor(data_->file)) return false;
+  data_->fileThere = true;
+  return true;
+}
+
 void Sprite::decode() const {
-  if (!data_ || data_->decoded) return;
+  if (!data_ || data_->decoded || !ready()) return;
   std::lock_guard lock(data_->mutex);
   if (data_->decoded) return;
   Picture picture = decodePng(readFile(data_->file));
@@ -89,7 +98,7 @@ void Sprite::decode() const {
 const Picture& Sprite::picture() const {
   if (!data_) return kNoPicture;
   decode();
-  return data_->picture;
+  return data_->decoded ? data_->picture : kNoPicture;
 }
 
 std::weak_ptr<const void> Sprite::lifetime() const { return std::shared_ptr<const void>(data_); }

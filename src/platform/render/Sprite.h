@@ -35,8 +35,12 @@ class Sprite {
   const SpriteLayout& layout() const;  // canvas, content offset and size
   Vec2 pivot() const;                  // 0..1 of the content, lower-left origin
   std::uint64_t id() const;            // unique per picture; 0 for no sprite
-  const Picture& picture() const;      // the content's pixels; decodes if needed, throws PlatformError
-  void decode() const;                 // decodes now; thread-safe, once
+  // False while its file is late content still to arrive (LateFiles, the browser's
+  // streamed sprites): it draws as nothing until then. The first ask starts the fetch.
+  bool ready() const;
+  // The content's pixels (none while not ready); decodes if needed, throws PlatformError.
+  const Picture& picture() const;
+  void decode() const;  // decodes now unless not ready; thread-safe, once
 
   friend bool operator==(const Sprite& a, const Sprite& b) { return a.data_ == b.data_; }
 

@@ -55,7 +55,9 @@ void SpriteLibrary::readManifest() {
   }
   for (const auto& [name, entry] : manifest.at("sprites").items()) {
     SpriteLayout layout{pair(entry, "canvas", name), pair(entry, "offset", name), pair(entry, "size", name)};
-    sprites_.emplace(name, Sprite::fromFile(name, spritesFolder_ / entry.value("file", name + ".png"), layout));
+    fs::path picture = spritesFolder_ / entry.value("file", name + ".png");
+    sprites_.emplace(name, Sprite::fromFile(name, picture, layout));
+    manifestFiles_.push_back(std::move(picture));
   }
   manifestRead_ = true;
 }
@@ -85,6 +87,12 @@ Sprite SpriteLibrary::get(const std::string& name) {
   auto sprite = find(name);
   if (!sprite) throw PlatformError("Unknown sprite '" + name + "': no such name in " + describeSources());
   return *sprite;
+}
+
+std::vector<fs::path> SpriteLibrary::manifestFiles() {
+  std::lock_guard lock(mutex_);
+  if (!manifestRead_) readManifest();
+  return manifestFiles_;
 }
 
 std::string SpriteLibrary::describeSources() const {

@@ -26,6 +26,7 @@ class SpriteLibrary {
   std::optional<Sprite> find(const std::string& name);  // null when no sprite has that name
   Sprite get(const std::string& name);                  // throws PlatformError naming the sprite
   std::string describeSources() const;                  // where names are looked up, for error messages
+  std::vector<std::filesystem::path> manifestFiles();   // the picture file of every sprite in the manifest
 
  private:
   void readManifest();
@@ -36,6 +37,7 @@ class SpriteLibrary {
   std::mutex mutex_;
   bool manifestRead_ = false;
   std::map<std::string, Sprite> sprites_;
+  std::vector<std::filesystem::path> manifestFiles_;
 };
 
 }  // namespace platform

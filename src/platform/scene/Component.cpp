@@ -13,6 +13,12 @@ void Component::setEnabled(bool enabled) {
   if (node_ && node_->tree()) node_->tree()->refreshLiveness(*node_);
 }
 
+void Component::setUpdating(bool on) {
+  if (updating_ == on) return;
+  updating_ = on;
+  if (node_ && node_->tree()) node_->tree()->updatingChanged();
+}
+
 bool Component::isActiveAndEnabled() const { return !inert_ && enabled_ && node_ && node_->activeInHierarchy(); }
 
 std::string_view Component::className() const { return class_ ? std::string_view(class_->name) : "Component"; }

@@ -15,7 +15,8 @@ struct ComponentClass;
 // awake() on every component (active or not), then onEnable() on the active ones, then
 // start() on the active ones; start() of a component that is hidden at load runs before its
 // first frame. Then update() once per frame while the node is active in the tree and the
-// component enabled. onDisable() runs at once when either stops being true.
+// component enabled (and updating(), below). onDisable() runs at once when either of the
+// first two stops being true.
 // A component whose awake() or start() threw is inert: its checks refused its data, so it is
 // never enabled, updated, drawn or called again (only onDestroy() still runs, to unregister it).
 class Component {
@@ -47,6 +48,14 @@ class Component {
   void invoke(std::string operation, double delaySeconds);
   void cancelInvoke(std::string_view operation);
 
+  // A component with nothing to do per frame for a while (a button that cannot react shows
+  // one fixed look) leaves the frame's update walk, and comes back when something it shows
+  // changes: thousands of them then cost the frame nothing, not even a look at each. On by
+  // default. One brought back during the frame's updates gets its next update in the next
+  // frame; one taken out gets none from then on.
+  void setUpdating(bool on);
+  bool updating() const { return updating_; }
+
  private:
   friend class Node;
   friend class SceneTree;
@@ -58,6 +67,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool inert_ = false;
+  bool updating_ = true;
 };
 
 }  // namespace platform

@@ -47,6 +47,9 @@ struct ComponentClass {
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
+  // More fields, named from a game table and listed anew at each component's load (one per
+  // row of a table that may grow after start-up, as a test's own rows do); empty: none.
+  std::function<std::vector<FieldInfo>()> fieldsAtLoad;
   std::vector<OperationInfo> operations;
   bool updates = true;                     // overrides Component::update; the frame's update walk skips the others
   std::vector<std::string> hostCallbacks;  // the operations the host may call; none: not host-facing

@@ -73,6 +73,29 @@ class ClassBuilder {
     return *this;
   }
 
+  // A field held inside the component's own data (an element of an array member, a member
+  // of a member struct): `at(component)` gives the place the scene's value is read into.
+  template <class At>
+  ClassBuilder& fieldAt(std::string name, At at) {
+    using M = std::remove_reference_t<std::invoke_result_t<At, T&>>;
+    cls_.fields.push_back({std::move(name), [at](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                             FieldCodec<M>::read(j, at(static_cast<T&>(c)), ctx);
+                           }});
+    return *this;
+  }
+
+  // Fields named from a table read when each component is loaded, not when the class is
+  // registered: `describe` adds them to the builder it is given (fieldAt, field).
+  ClassBuilder& fieldsAtLoad(std::function<void(ClassBuilder<T>&)> describe) {
+    cls_.fieldsAtLoad = [describe] {
+      ComponentClass listed;
+      ClassBuilder<T> builder(listed);
+      describe(builder);
+      return std::move(listed.fields);
+    };
+    return *this;
+  }
+
   // A field the scene must set: a component without it fails the scene load.
   template <class M, class Owner>
   ClassBuilder& required(std::string name, M Owner::*member) {

@@ -48,6 +48,14 @@ void readField(const FieldInfo& field, Component& component, const json& value, 
   }
 }
 
+const FieldInfo* fieldNamed(const ComponentClass& cls, const std::vector<FieldInfo>& tableFields,
+                            std::string_view key) {
+  if (const FieldInfo* field = cls.field(key)) return field;
+  for (const auto& f : tableFields)
+    if (f.name == key) return &f;
+  return nullptr;
+}
+
 void readComponent(const json& desc, std::size_t index, SceneBuild& build, Node& node) {
   std::string slot = "components[" + std::to_string(index) + "]";
   LoadContext where(build, node, slot);
@@ -58,20 +66,23 @@ void readComponent(const json& desc, std::size_t index, SceneBuild& build, Node&
   if (!cls) where.fail("unknown component class '" + type + "'");
   auto component = cls->create();
   Component& ref = node.attach(std::move(component));
+  const std::vector<FieldInfo> tableFields = cls->fieldsAtLoad ? cls->fieldsAtLoad() : std::vector<FieldInfo>{};
   for (const auto& [key, value] : desc.items()) {
     if (key == "type") continue;
-    const FieldInfo* field = cls->field(key);
+    const FieldInfo* field = fieldNamed(*cls, tableFields, key);
     LoadContext ctx(build, node, type + "." + key);
     if (!field) {
       std::string known;
-      for (const auto& f : cls->fields) known += (known.empty() ? "" : ", ") + f.name;
+      for (const auto* list : {&cls->fields, &tableFields})
+        for (const auto& f : *list) known += (known.empty() ? "" : ", ") + f.name;
       ctx.fail("unknown field of '" + type + "' (known: " + (known.empty() ? "none" : known) + ")");
     }
     readField(*field, ref, value, ctx);
   }
-  for (const auto& field : cls->fields)
-    if (field.required && !desc.contains(field.name))
-      LoadContext(build, node, type + "." + field.name).fail("required field is missing");
+  for (const auto* list : {&cls->fields, &tableFields})
+    for (const auto& field : *list)
+      if (field.required && !desc.contains(field.name))
+        LoadContext(build, node, type + "." + field.name).fail("required field is missing");
 }
 
 // Builds one node under `parent` (or as a root): attached first, so that error messages

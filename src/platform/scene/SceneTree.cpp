@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "platform/log/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -119,6 +120,7 @@ const std::vector<Component*>& SceneTree::walkOrder() {
     std::stable_sort(updaters_.begin(), updaters_.end(),
                      [](const Component* a, const Component* b) { return updateOrderOf(*a) < updateOrderOf(*b); });
     walkDirty_ = false;
+    runningDirty_ = true;
   }
   return walk_;
 }
@@ -147,9 +149,16 @@ void SceneTree::switchOff(Component& c, std::string_view call) {
 
 void SceneTree::runUpdates() {
   walkOrder();
-  auto order = updaters_;  // a copy: update() may add nodes
+  if (runningDirty_) {
+    running_.clear();
+    std::copy_if(updaters_.begin(), updaters_.end(), std::back_inserter(running_),
+                 [](const Component* c) { return c->updating_; });
+    runningDirty_ = false;
+  }
+  auto order = running_;  // a copy: update() may add nodes
+  // Liveness is asked at the call: a panel that an earlier update opened updates this frame.
   for (Component* c : order)
-    if (c->started_ && c->live_ && !c->node().destroyed()) guarded(*c, "update", [&] { c->update(); });
+    if (c->updating_ && c->started_ && c->live_ && !c->node().destroyed()) guarded(*c, "update", [&] { c->update(); });
 }
 
 void SceneTree::pause(bool paused) {

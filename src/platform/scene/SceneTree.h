@@ -53,6 +53,7 @@ class SceneTree {
   void bringToLife(Node& subtree);
   void refreshLiveness(Node& subtree);
   void structureChanged() { walkDirty_ = true; }
+  void updatingChanged() { runningDirty_ = true; }  // a component left the update walk or came back
   void scheduleDestroy(Node& node);
 
  private:
@@ -69,7 +70,9 @@ class SceneTree {
   std::vector<Node*> pendingDestroy_;
   std::vector<Component*> walk_;
   std::vector<Component*> updaters_;  // the part of walk_ whose class has an update(), by update order
+  std::vector<Component*> running_;   // the updaters that are updating(), in the same order
   bool walkDirty_ = true;
+  bool runningDirty_ = true;
   bool startsPending_ = true;  // a component became live that has not started yet
   TaskScheduler tasks_;
 };

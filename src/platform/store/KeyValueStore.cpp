@@ -32,13 +32,20 @@ std::string BufferedStore::getString(const std::string& key, std::string def) co
   return def;
 }
 
-void BufferedStore::setInt(const std::string& key, std::int64_t value) { pending_[key] = StoreValue(value); }
+void BufferedStore::setInt(const std::string& key, std::int64_t value) {
+  pending_[key] = StoreValue(value);
+  ++revision_;
+}
 
 void BufferedStore::setString(const std::string& key, std::string value) {
   pending_[key] = StoreValue(std::move(value));
+  ++revision_;
 }
 
-void BufferedStore::deleteKey(const std::string& key) { pending_[key] = std::nullopt; }
+void BufferedStore::deleteKey(const std::string& key) {
+  pending_[key] = std::nullopt;
+  ++revision_;
+}
 
 bool BufferedStore::save() {
   try {

@@ -32,6 +32,9 @@ class KeyValueStore {
   virtual bool writable() const = 0;           // false: opened for reading only (or not at all); no save can succeed
   virtual std::string setAsideAs() const = 0;  // the name an unreadable store was kept under at start, or ""
   virtual StoreEntries entries() const = 0;    // every key as reads see it
+  // Changes with every write: what a screen shows of the store needs looking at again only
+  // when this moved since it last looked.
+  virtual std::uint64_t revision() const = 0;
 };
 
 // The shared part of the stores: reads see the saved entries overlaid with the pending
@@ -52,6 +55,7 @@ class BufferedStore : public KeyValueStore {
   bool writable() const override { return writable_; }
   std::string setAsideAs() const override { return setAsideAs_; }
   StoreEntries entries() const override;
+  std::uint64_t revision() const override { return revision_; }
 
   const StoreEntries& savedEntries() const { return saved_; }  // what a crash now would keep
   const Changes& pendingWrites() const { return pending_; }    // what the next save() would write
@@ -69,6 +73,7 @@ class BufferedStore : public KeyValueStore {
 
   StoreEntries saved_;
   Changes pending_;
+  std::uint64_t revision_ = 0;
   bool saveFailing_ = false;
   bool writable_ = true;
   std::string setAsideAs_;

@@ -30,6 +30,14 @@ bool Button::press() {
   return true;
 }
 
+void Button::setInteractable(bool on) {
+  if (interactable_ == on) return;
+  interactable_ = on;
+  showLook();
+}
+
+void Button::onEnable() { showLook(); }
+
 void Button::update() { showLook(); }
 
 void Button::dumpState(nlohmann::json& out) const {
@@ -44,6 +52,7 @@ void Button::onDisable() {
 
 // Components stay on their node for its whole life, so the image once found is kept.
 void Button::showLook() {
+  setUpdating(interactable_);
   if (!image_) image_ = node().getComponent<Image>();
   Image* image = image_;
   if (!image) return;

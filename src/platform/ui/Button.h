@@ -14,10 +14,15 @@ class Image;
 // without dragging). Its look is the Image on its node, tinted by normalColor,
 // pressedColor (while a finger holds it) or disabledColor (while it cannot react), or
 // showing pressedSprite while held when one is set.
+// An interactable button follows every frame what lets it react (its canvas groups, the
+// modals above it). One that is not interactable shows the disabled look whatever is above
+// it, so it is set once and the button leaves the frame's updates until it is made
+// interactable again: a carousel's thousands of lock signs, all but one not pressable,
+// cost the frame nothing.
 class Button : public Component {
  public:
   bool interactable() const { return interactable_; }
-  void setInteractable(bool on) { interactable_ = on; }
+  void setInteractable(bool on);  // the look follows at once
   // Active in the tree, enabled, interactable, and every canvas group above lets controls react.
   bool canReact() const;
   bool press();                               // clicks when it can react; returns whether it clicked
@@ -27,6 +32,7 @@ class Button : public Component {
   const Event& onClick() const { return onClick_; }
   Event& onClick() { return onClick_; }
 
+  void onEnable() override;                            // shows the look of the current state
   void update() override;                              // shows the look of the current state
   void onDisable() override;                           // drops the pressed look
   void dumpState(nlohmann::json& out) const override;  // "interactable", "onClick": the bound calls

@@ -12,8 +12,10 @@
 #include "platform/harness/SoundLedger.h"
 #include "platform/harness/StateDump.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/LateFiles.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/web/LateSprites.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +24,8 @@ EM_JS(void, mirelleFlushData, (), { Module.mirelleFlushData(); });
 EM_JS(void, mirelleDownload, (const char* path, const char* name),
       { Module.mirelleDownloadFile(UTF8ToString(path), UTF8ToString(name)); });
 EM_JS(void, mirelleGameEnded, (), { Module.mirelleGameEnded(); });
-EM_JS(void, mirelleFrameShown, (const char* scene), { Module.mirelleFrameShown(UTF8ToString(scene)); });
+EM_JS(void, mirelleFrameShown, (const char* scene, int waiting),
+      { Module.mirelleFrameShown(UTF8ToString(scene), waiting); });
 
 namespace platform {
 
@@ -41,6 +44,8 @@ FolderState stateOf(const fs::path& folder) {
   return state;
 }
 
+constexpr int kFramesBeforeRest = 240;
+
 struct Browser {
   std::unique_ptr<Engine> engine;
   WindowLoop window;
@@ -49,6 +54,8 @@ struct Browser {
   SoundLedger sounds;   // for the state the page may ask for
   bool hidden = false;
   bool ended = false;
+  bool fetchingRest = false;  // the sprites no screen asked for yet, in the background
+  int gameSceneFrames = 0;
 
   Browser(std::unique_ptr<Engine> e, const DesktopLaunch& launch)
       : engine(std::move(e)), window(*engine, launch), dataFolder(engine->files().path()) {
@@ -81,7 +88,17 @@ struct Browser {
     }
     flushIfWritten();
     handOverPictures();
-    mirelleFrameShown(engine->tree().sceneName().c_str());
+    // The first GameScene frame that waits for no sprite is the whole first screen: the
+    // page shows it, and the rest of the sprites follow behind it (after a few seconds in
+    // any case: a sprite the network keeps failing holds nothing up for ever).
+    const std::size_t waiting = LateFiles::global().waiting();
+    const std::string& scene = engine->tree().sceneName();
+    if (scene == "GameScene") ++gameSceneFrames;
+    if (!fetchingRest && scene == "GameScene" && (waiting == 0 || gameSceneFrames > kFramesBeforeRest)) {
+      fetchingRest = true;
+      fetchRemainingSprites();
+    }
+    mirelleFrameShown(scene.c_str(), static_cast<int>(waiting));
   }
 
   void setHidden(bool hide) {

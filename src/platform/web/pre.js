@@ -80,3 +80,53 @@ Module.mirelleShareFile = function (path, name, title) {
 // The page sets these to follow the game; the defaults do nothing.
 Module.mirelleFrameShown = Module.mirelleFrameShown || function () {};
 Module.mirelleGameEnded = Module.mirelleGameEnded || function () {};
+
+// Late content (the sprites, LateSprites.cpp): fetched while the game runs into the file
+// system where the game reads them, then reported to it. What a screen waits for goes first
+// and several at a time; the rest follows a few at a time, so that it never holds up what
+// the player is waiting for. A failed fetch is tried again a few times, later each time.
+// `mirelleLate` is followed by the page's tests; `holdBackground` (a test sets
+// `window.mirelleHoldBackground` before the page loads) keeps the rest back.
+Module.mirelleLate = { soon: [], later: [], started: {}, inFlight: 0, arrived: 0, failed: 0,
+                       holdBackground: !!window.mirelleHoldBackground };
+Module.mirelleFetchLate = function (path, url, soon) {
+  var late = Module.mirelleLate;
+  if (late.started[path]) return;
+  (soon ? late.soon : late.later).push({ path: path, url: encodeURI(url) });
+  Module.mirelleFetchNext();
+};
+
+Module.mirelleFetchNext = function () {
+  var late = Module.mirelleLate;
+  var kSoonAtOnce = 8, kLaterAtOnce = 3, kTries = 4;
+  for (;;) {
+    var queue = late.soon.length ? late.soon : late.later;
+    var limit = queue === late.soon ? kSoonAtOnce : kLaterAtOnce;
+    if (!queue.length || late.inFlight >= limit || (queue === late.later && late.holdBackground)) return;
+    var item = queue.shift();
+    if (late.started[item.path]) continue;
+    late.started[item.path] = true;
+    late.inFlight++;
+    (function fetchOne(item, tries) {
+      fetch(item.url).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        FS.writeFile(item.path, new Uint8Array(bytes));
+        late.inFlight--;
+        late.arrived++;
+        Module.ccall('mirelle_web_arrived', null, ['string'], [item.path]);
+        Module.mirelleFetchNext();
+      }).catch(function (error) {
+        if (tries + 1 < kTries) {
+          setTimeout(function () { fetchOne(item, tries + 1); }, 500 * Math.pow(2, tries));
+          return;
+        }
+        console.error('Mirelle 2D: ' + item.url + ' could not be fetched (' + error + '); it stays blank');
+        late.inFlight--;
+        late.failed++;
+        Module.mirelleFetchNext();
+      });
+    })(item, 0);
+  }
+};

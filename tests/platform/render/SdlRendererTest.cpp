@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <memory>
 
+#include "platform/image/Png.h"
+#include "platform/io/LateFiles.h"
+#include "platform/io/TempFolder.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/CanvasGroup.h"
@@ -116,6 +121,29 @@ TEST_F(SdlRendererTest, LibrarySpriteDecodesOnFirstDraw) {
   place({0, 0, 64, 64}, *sprite);
   Picture p = frame();
   EXPECT_EQ(pixel(p, 32, 200 - 32), (std::array<int, 4>{255, 255, 255, 255}));
+}
+
+// The browser streams sprites: one whose file has not come yet draws nothing (and decoding
+// it, as a scene's preload does, is no error), is asked for once, and shows once it is here.
+TEST_F(SdlRendererTest, ASpriteStillOnItsWayDrawsNothingAndAppearsOnceItArrives) {
+  const testing_support::TempFolder root;
+  auto asked = std::make_shared<int>(0);
+  LateFiles::global().addFolder(root.path(), [asked](const std::filesystem::path&, bool) { ++*asked; });
+  const std::filesystem::path file = root / "late.png";
+  Sprite sprite = Sprite::fromFile("late", file, {{4, 4}, {0, 0}, {4, 4}});
+  EXPECT_NO_THROW(sprite.decode());
+  place({10, 20, 30, 40}, sprite);
+  EXPECT_FALSE(sprite.ready());
+  EXPECT_EQ(pixel(frame(), 20, 200 - 30), (std::array<int, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(pixel(frame(), 20, 200 - 30), (std::array<int, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(*asked, 1);
+  EXPECT_EQ(renderer->textureCount(), 0u);
+
+  const std::vector<std::uint8_t> png = encodePng(solid(4, 4, {255, 0, 0, 255}));
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  LateFiles::global().arrived(file);
+  EXPECT_EQ(pixel(frame(), 20, 200 - 30), (std::array<int, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(*asked, 1);
 }
 
 // A subtree drawn offscreen fills the picture asked for, alone, over transparency, with

@@ -58,6 +58,32 @@ TEST_F(LifecycleTest, HidingAParentDisablesItsSubtreeAtOnceAndStopsItsFrames) {
   EXPECT_TRUE(journal().empty());
 }
 
+TEST_F(LifecycleTest, AComponentOutOfTheUpdateWalkKeepsItsOtherCallsAndComesBackWhenAsked) {
+  game.loadText(kTwoPanels);
+  auto& shown = *game.node("Root/Shown").getComponent<Probe>();
+  shown.setUpdating(false);
+  journal().clear();
+  game.frames(2);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"update root", "update root"}));
+  journal().clear();
+  game.node("Root/Shown").setActive(false);
+  game.node("Root/Shown").setActive(true);
+  game.frames(1);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"disable shown", "enable shown", "update root"}))
+      << "hiding and showing it again does not bring it back to the frames";
+  journal().clear();
+  shown.setUpdating(true);
+  game.node("Root/Hidden").setActive(true);  // the tree changes in the same frame
+  game.frames(1);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"enable hidden", "start hidden", "update root", "update shown",
+                                                 "update hidden"}));
+  journal().clear();
+  game.node("Root/Hidden").getComponent<Probe>()->setUpdating(false);
+  game.node("Root/Shown").destroy();  // leaves the walk at the end of the frame
+  game.frames(2);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"disable shown", "update root", "destroy shown", "update root"}));
+}
+
 TEST_F(LifecycleTest, TasksWaitInVirtualTimeAndResumeAfterTheFrameIsDrawn) {
   game.loadText(R"({"nodes": [{"name": "A", "components": [{"type": "Probe", "label": "a", "waitSeconds": 1.1}]}]})");
   EXPECT_NE(indexOf("task begins a"), -1) << "a task runs at once up to its first wait";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/MemoryStore.h"
 
@@ -48,6 +50,23 @@ TEST(KeyValueStoreTest, LaterWritesToAKeyWinAndDeleteThenSetRestores) {
   store.setInt("Day", 5);
   store.save();
   EXPECT_EQ(store.savedEntries(), (StoreEntries{{"Day", 5}}));
+}
+
+TEST(KeyValueStoreTest, TheRevisionMovesWithEveryWriteAndWithNothingElse) {
+  MemoryStore store({{"Coins", 100}});
+  std::uint64_t seen = store.revision();
+  const std::function<void()> writes[] = {[&] { store.setInt("Coins", 100); },  // the same value is a write too
+                                          [&] { store.setString("dress02 FFFFFFFF", ""); },
+                                          [&] { store.deleteKey("Save1"); }};
+  for (const auto& write : writes) {
+    write();
+    EXPECT_NE(store.revision(), seen);
+    seen = store.revision();
+  }
+  store.hasKey("Coins");
+  store.getInt("Coins", 0);
+  store.save();
+  EXPECT_EQ(store.revision(), seen) << "reads and saves change nothing a screen shows";
 }
 
 TEST(KeyValueStoreTest, EverySaveCallCounts) {
