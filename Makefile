@@ -33,7 +33,7 @@ WEB_HOST ?= 127.0.0.1
 web-serve: web
 	python3 tools/web/serve.py build/web/site --host $(WEB_HOST) --port $(PORT)
 
-# clang-format (check only) over every C++ file and clang-tidy over the engine: tools/lint.sh.
+# clang-format (check only) over every C++ file and clang-tidy over src/: tools/lint.sh.
 lint: build
 	@JOBS=$(JOBS) bash tools/lint.sh build/default
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # `make lint`: the committed rules, run. Every C++ file against .clang-format (check only, no
 # rewrite), no SDL header in game code, engine classes declared only through platform/Forward.h,
-# and the engine (src/platform) against .clang-tidy, JOBS processes side by side (default: one
-# a core; about two minutes on two cores).
+# the layering of src/ (tools/layers.py: no upward include, no circle),
+# and every source under src/ against .clang-tidy (the engine's naming rules on src/platform
+# only), JOBS processes side by side (default: one a core; at JOBS=2 on a busy machine about
+# nine minutes).
 #     [JOBS=N] tools/lint.sh [BUILD_DIR]      (default build/default; its compile_commands.json is read)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,12 +27,17 @@ if grep -rn '^namespace platform {' "${game[@]}" 2>/dev/null; then
   exit 1
 fi
 
+if ! python3 tools/layers.py; then
+  echo "lint: src/ is layered as tools/layers.txt says (docs/architecture.md, \"Layers of the game\")" >&2
+  exit 1
+fi
+
 [ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json; run make build" >&2; exit 1; }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! run-clang-tidy -quiet -p "$build" -j "${JOBS:-$(nproc)}" "$repo/src/platform/.*\.cpp\$" >"$log" 2>&1; then
+if ! run-clang-tidy -quiet -p "$build" -j "${JOBS:-$(nproc)}" "$repo/src/.*\.cpp\$" >"$log" 2>&1; then
   sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" -A3 >&2 || cat "$log" >&2
-  echo "lint: clang-tidy found the problems above (src/platform)" >&2
+  echo "lint: clang-tidy found the problems above (src/)" >&2
   exit 1
 fi
-echo "lint: ${#files[@]} files formatted, engine clean under clang-tidy"
+echo "lint: ${#files[@]} files formatted, src/ clean under clang-tidy"

@@ -2,35 +2,13 @@
 
 #include <stdexcept>
 
-#include "carousels/ClothesBackground.h"
-#include "carousels/LayoutRectField.h"
 #include "carousels/ScrollSnapManager.h"
-#include "carousels/ShoesBackground.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Image.h"
 
 namespace {
-
-template <class T>
-void describeBackLayer(platform::ClassBuilder<T>& c) {
-  // After the front carousels and the dispatcher have moved the front strip this frame.
-  c.updateOrder(platform::UpdateOrder::kFollows);
-  c.field("frontPanel", &T::frontPanel).field("panel", &T::panel).field("scrollContent", &T::scrollContent);
-  c.op("setPosition", &T::setPosition);
-  c.structureCheck(&BackLayerCarousel::structureProblem);
-}
-
-const platform::Registration<ShoesBackground> kShoesBackground("ShoesBackground", [](auto& c) {
-  c.field("shoes", &ShoesBackground::shoes);
-  describeBackLayer(c);
-});
-
-const platform::Registration<ClothesBackground> kClothesBackground("ClothesBackground", [](auto& c) {
-  c.field("veil", &ClothesBackground::veil);
-  describeBackLayer(c);
-});
 
 const std::string kIsOpen = "IsOpen";
 
@@ -64,15 +42,3 @@ void BackLayerCarousel::update() {
 void BackLayerCarousel::setPosition(int position) { minImageNum = position; }
 
 platform::Image* BackLayerCarousel::getBackImage() { return backImages().at(static_cast<std::size_t>(minImageNum)); }
-
-BackLayerCarousel* backCarouselOf(categories::BackCarousel kind) {
-  switch (kind) {
-    case categories::BackCarousel::shoes:
-      return ShoesBackground::instance;
-    case categories::BackCarousel::veil:
-      return ClothesBackground::instance;
-    case categories::BackCarousel::none:
-      break;
-  }
-  return nullptr;
-}

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "bridge/Input.h"
-#include "carousels/BackLayerCarousel.h"
+#include "editor/BackStrip.h"
 #include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/ObjectContainer.h"
@@ -188,9 +188,9 @@ void ScrollSnapManager::detectTap() {
     // A touch that begins on a button (the centred item's lock sign) presses it; it is no step.
     touchOrigin = onButton(touch.position) ? platform::Vec2{-1, touch.position.y} : touch.position;
   } else if (touch.phase == platform::TouchPhase::Ended && touchOrigin.x >= 0) {
-    int height = platform::engine().tree().screenHeight();
+    const float height = static_cast<float>(platform::engine().tree().screenHeight());
     bool still = std::abs(touch.position.x - touchOrigin.x) < kTapSlop;
-    bool inBand = touchOrigin.y > static_cast<float>(height / 6) && touchOrigin.y < static_cast<float>(5 * height / 6);
+    bool inBand = touchOrigin.y > height / 6 && touchOrigin.y < 5 * height / 6;
     if (still && inBand) {
       mouseX = static_cast<int>(touchOrigin.x);
       MoveScroll();
@@ -230,7 +230,7 @@ void ScrollSnapManager::restingStep() {
     }
     checkItem(c, !category->carousel.handsFollowAtRest);
     setData(c);
-    if (BackLayerCarousel* back = backCarouselOf(category->backCarousel)) back->setPosition(c);
+    if (BackStrip* back = BackStrip::of(category->backCarousel)) back->setPosition(c);
   }
   // A panel that is closing keeps running for its close animation but hands nothing over.
   if (GameManager::instance && panelOpen()) GameManager::instance->setData(data);
@@ -291,6 +291,7 @@ void ScrollSnapManager::setData(int position) {
   }
   const platform::Image* item = images[position];
   data.objName = obj->name();
+  data.category = category_;
   data.itemName = item->spriteName();
   data.image = images[position];
   data.color = keyOf(position).colorText;

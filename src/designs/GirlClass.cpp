@@ -11,6 +11,7 @@
 #include "editor/Body.h"
 #include "editor/Categories.h"
 #include "editor/GameManager.h"
+#include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "menus/Menu.h"
 #include "menus/MenuManager.h"
@@ -84,26 +85,20 @@ GirlClass* GirlClass::instance = nullptr;
 GirlClass::GirlClass() = default;
 GirlClass::~GirlClass() = default;
 
-std::vector<platform::Image*> GirlClass::getImages(platform::Node* gm, std::vector<platform::Image*> /*images*/) {
-  std::vector<platform::Image*> found;
-  if (!gm) return found;
-  for (const auto& child : gm->children())
-    if (child->name() != "BgHolder") found.push_back(child->getComponent<platform::Image>());
-  return found;
+std::vector<platform::Image*> GirlClass::getImages(platform::Node* gm,
+                                                   const std::vector<platform::Image*>& /*images*/) {
+  return layers::childImages(gm);
 }
 
 std::vector<platform::Image*>& GirlClass::getMakeUpImages(std::vector<platform::Image*>& images) {
-  for (auto& image : images) {
-    platform::Node* below = image ? image->node().find("Image/Image") : nullptr;
-    image = below ? below->getComponent<platform::Image>() : nullptr;
-  }
-  return images;
+  return layers::makeUpPictures(images);
 }
 
 // ---- lifecycle
 
 void GirlClass::awake() {
   instance = this;
+  live = this;
   gatherImages();
 }
 
@@ -137,6 +132,7 @@ void GirlClass::start() {
 
 void GirlClass::onDestroy() {
   if (instance == this) instance = nullptr;
+  if (live == this) live = nullptr;
 }
 
 void GirlClass::onPause(bool paused) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/LookKeeper.h"
 #include "platform/Forward.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
@@ -24,7 +25,7 @@ class ObjectContainer;
 // design onto the main and dress-up stages by looking its sprite names up in the carousels,
 // stores it in the first free of five save slots, and writes the look in progress as the
 // last design whenever the app is paused, to offer it again at the next start.
-class GirlClass : public platform::Component {
+class GirlClass : public platform::Component, public LookKeeper {
  public:
   class Girl;  // the design record (Girl.h)
 
@@ -52,7 +53,7 @@ class GirlClass : public platform::Component {
 
   // The Image of each direct child of gm, in child order, leaving out a child named
   // "BgHolder"; a child without an Image gives a null entry. `images` plays no part.
-  static std::vector<platform::Image*> getImages(platform::Node* gm, std::vector<platform::Image*> images);
+  static std::vector<platform::Image*> getImages(platform::Node* gm, const std::vector<platform::Image*>& images);
   // Replaces each entry in place by the Image found below it along "Image", then "Image"
   // again (null when that path or its Image is missing); returns the same list.
   static std::vector<platform::Image*>& getMakeUpImages(std::vector<platform::Image*>& images);
@@ -94,9 +95,9 @@ class GirlClass : public platform::Component {
   void loadLastDesign();  // restores "lastDesign.xml" (the prompt's continue control)
   // The player chose to leave (the exit dialog's yes): "LastDesign" := 0, saved, and no pause
   // of this run writes the last design again.
-  void playerLeaves();
+  void playerLeaves() override;
 
-  void awake() override;               // instance := this; gathers the item images
+  void awake() override;               // instance := this, the live LookKeeper; gathers the item images
   void start() override;               // takes the controllers, creates g (the wallet offers the last design)
   void onPause(bool paused) override;  // pausing writes the last design
   void onDestroy() override;           // forgets the instance if it is this one

@@ -46,7 +46,7 @@ const std::vector<platform::Image*>& itemsOf(const GirlClass& controller, lookco
 }
 
 LookCatalogue::Values valuesOf(lookcode::Part part, const platform::Image& item) {
-  const std::string sprite = item.spriteName();
+  const std::string& sprite = item.spriteName();
   const std::string colour = platform::toColorString(item.color());
   const int count = LookCatalogue::valueCount(part);
   if (count == 1) return {sprite};

@@ -1,8 +1,8 @@
 #include "designs/PhotoSettings.h"
 
-#include "economy/CoinsManager.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
+#include "editor/PurchaseDialog.h"
 #include "menus/AudioManager.h"
 #include "platform/Engine.h"
 #include "platform/math/Color.h"
@@ -41,8 +41,8 @@ void PhotoSettings::choose(platform::Image* tile) {
     wear(tile->spriteName());
     return;
   }
-  if (CoinsManager::instance)
-    CoinsManager::instance->askForBuyAll(tile->spriteName(), platform::toColorString(tile->color()));
+  if (PurchaseDialog::live)
+    PurchaseDialog::live->askForBuyAll(tile->spriteName(), platform::toColorString(tile->color()));
 }
 
 const platform::Image* PhotoSettings::tileOf(const std::string& name) const {

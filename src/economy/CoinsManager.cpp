@@ -14,6 +14,7 @@
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
 #include "menus/AudioManager.h"
+#include "menus/Menu.h"
 #include "menus/MenuManager.h"
 #include "menus/SaveFailedNotice.h"
 #include "platform/Engine.h"
@@ -67,8 +68,7 @@ bool pairsWith(const std::string& back, const std::string& front) {
 }
 
 // The back images of the categories drawn in two parts; null for every other category.
-const std::vector<platform::Image*>* backImagesOf(const std::string& objName) {
-  const categories::Category* category = categories::named(objName);
+const std::vector<platform::Image*>* backImagesOf(const categories::Category* category) {
   BackLayerCarousel* carousel = category ? backCarouselOf(category->backCarousel) : nullptr;
   return carousel ? &carousel->getImages() : nullptr;
 }
@@ -102,7 +102,7 @@ void CoinsManager::buyFromScrollEnd(const MyType& data) {
   // A copy: what is paid for and put on is what the dialog shows, whatever the carousel
   // does with its own record meanwhile.
   dataToBuy = data;
-  showOffer(data.objName, kMakeUpOfferKey);
+  showOffer(data.category, kMakeUpOfferKey);
   if (!data.objName.empty()) {
     showBackPart(data);
     showItem(data);
@@ -111,8 +111,7 @@ void CoinsManager::buyFromScrollEnd(const MyType& data) {
   askForBuyAll(data.itemName, data.color);
 }
 
-void CoinsManager::showOffer(const std::string& objName, std::string_view offerKey) {
-  const categories::Category* category = categories::named(objName);
+void CoinsManager::showOffer(const categories::Category* category, std::string_view offerKey) {
   if (auto* ribbon = buyRibbon ? buyRibbon->getComponent<TextKey>() : nullptr) {
     // A record of no category is a make-up look or a photo setting, the offers without a carousel.
     ribbon->key = category ? std::string(category->offerKey) : std::string(offerKey);
@@ -124,7 +123,7 @@ void CoinsManager::showOffer(const std::string& objName, std::string_view offerK
 }
 
 void CoinsManager::showBackPart(const MyType& data) {
-  const std::vector<platform::Image*>* backs = backImagesOf(data.objName);
+  const std::vector<platform::Image*>* backs = backImagesOf(data.category);
   if (!backs) {
     setSprite(buyBackShoes, layers::clearPicture());
     return;
@@ -155,7 +154,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
   itemName = s;
   color = c;
   if (isMakeUp(s)) {
-    showOffer("", kMakeUpOfferKey);
+    showOffer(nullptr, kMakeUpOfferKey);
     const ObjectContainer* oc = ObjectContainer::instance;
     const platform::Image* preview = oc ? layers::imageOf(oc->makeUp.preview) : nullptr;
     if (buyDressUp && preview) {
@@ -172,7 +171,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
 
 // A setting is offered as its tile shows it, at the price of a make-up look.
 void CoinsManager::showSetting(const std::string& spriteName) {
-  showOffer("", kSettingOfferKey);
+  showOffer(nullptr, kSettingOfferKey);
   const PhotoSettings* settings = PhotoSettings::instance;
   const platform::Image* tile = settings ? settings->tileOf(spriteName) : nullptr;
   showLikeTheTile(buyDressUp, tile);
@@ -203,7 +202,7 @@ void CoinsManager::buyItem() {
     if (PhotoSettings::isSetting(itemName) && PhotoSettings::instance) PhotoSettings::instance->bought(itemName);
     if (!dataToBuy.objName.empty()) {
       if (GameManager::instance) GameManager::instance->checkDataForBuy(dataToBuy);
-      dataToBuy.objName.clear();
+      dataToBuy.clearCategory();
     }
   }
   runWaitingNavigation();
@@ -212,7 +211,7 @@ void CoinsManager::buyItem() {
 void CoinsManager::cancelBuy() {
   AudioManager::PlayClick();
   settleMakeUp(Decision::cancelled);
-  dataToBuy.objName.clear();
+  dataToBuy.clearCategory();
   runWaitingNavigation();
 }
 
@@ -253,7 +252,11 @@ void CoinsManager::update() {
   showCount(shown < curCoins ? std::min(shown + step, curCoins) : std::max(shown - step, curCoins));
 }
 
-void CoinsManager::awake() { instance = this; }
+void CoinsManager::awake() {
+  instance = this;
+  live = this;
+  Menu::dayMark = [this] { PlayDay(); };
+}
 
 void CoinsManager::start() {
   dataToBuy = MyType{};
@@ -268,7 +271,11 @@ void CoinsManager::start() {
 }
 
 void CoinsManager::onDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    Menu::dayMark = nullptr;
+  }
+  if (live == this) live = nullptr;
 }
 
 void CoinsManager::dumpState(nlohmann::json& out) const {

@@ -5,6 +5,7 @@
 
 #include "economy/Coins.h"
 #include "editor/MyType.h"
+#include "editor/PurchaseDialog.h"
 #include "platform/Forward.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
@@ -17,7 +18,7 @@ struct LadderStep;
 // veil, price) and opened as a popup; its buy and cancel buttons decide, and a navigation
 // that waited for the decision goes on afterwards. Coins come in from the daily reward,
 // decided once at start and shown in its own popup, and from the outside offers.
-class CoinsManager : public platform::Component {
+class CoinsManager : public platform::Component, public PurchaseDialog {
  public:
   static CoinsManager* instance;  // the live manager; set when it is created
 
@@ -47,11 +48,12 @@ class CoinsManager : public platform::Component {
   MyType dataToBuy;                                  // the dialog's copy of the carousel item; objName "" = none
   platform::Node* currentDay = nullptr;              // the day mark of this start's grant
 
-  void buyFromScrollEnd(const MyType& data);  // a carousel item that is not owned: copy it, fill and open the dialog
-  void askForBuyAll(const std::string& s, const std::string& c);  // records the item and opens the dialog
-  void buyItem();                                                 // the dialog's buy button
-  void cancelBuy();                                               // the dialog's cancel button
-  bool deciding() const;                                          // the dialog is open and waits for buy or cancel
+  void buyFromScrollEnd(
+      const MyType& data) override;  // a carousel item that is not owned: copy it, fill and open the dialog
+  void askForBuyAll(const std::string& s, const std::string& c) override;  // records the item and opens the dialog
+  void buyItem();                                                          // the dialog's buy button
+  void cancelBuy();                                                        // the dialog's cancel button
+  bool deciding() const override;  // the dialog is open and waits for buy or cancel
 
   void checkForDailyReward();    // at start: grants the ladder's step and opens the popup, or offers the last design
   void addReward();              // the popup's collect button: pays the grant once, then offers the last design
@@ -60,7 +62,7 @@ class CoinsManager : public platform::Component {
   void downloadInstallReward();  // pays rewardDownload (an installed app, on return)
   void fbLoginReward();          // pays rewardFacebook; bound to whatever completes a social login
 
-  void awake() override;      // instance := this
+  void awake() override;      // instance := this, and the live purchase dialog
   void start() override;      // reads the balance ("Coins", default startingCoins) and shows it
   void update() override;     // the counter moves one coin a frame toward the balance
   void onDestroy() override;  // forgets the instance if it is this one
@@ -70,7 +72,7 @@ class CoinsManager : public platform::Component {
   static constexpr const char* kCoinsKey = "Coins";  // the balance's store key
 
   // The ribbon's words (the category's, else `offerKey`) and the back part's box.
-  void showOffer(const std::string& objName, std::string_view offerKey);
+  void showOffer(const categories::Category* category, std::string_view offerKey);
   void showSetting(const std::string& spriteName);       // a photo setting: its tile picture and price
   void showBackPart(const MyType& data);                 // back-part picture paired by name, or cleared
   void showItem(const MyType& data);                     // item picture and its second picture

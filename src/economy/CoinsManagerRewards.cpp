@@ -48,7 +48,7 @@ void offerLastDesign() {
 void CoinsManager::checkForDailyReward() {
   platform::KeyValueStore& store = platform::engine().store();
   const std::optional<platform::DateTime> last = lastGrantTime(store);
-  const int storedDay = store.getInt(kDayKey, 0);
+  const std::int64_t storedDay = store.getInt(kDayKey, 0);
   const LadderStep* step = dailyGrant(last, storedDay, platform::engine().clock().now());
   if (!step) {
     offerLastDesign();

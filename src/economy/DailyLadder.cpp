@@ -6,13 +6,13 @@ constexpr double kDayHours = 24;
 
 }  // namespace
 
-const LadderStep* ladderStep(int day) {
+const LadderStep* ladderStep(std::int64_t day) {
   for (const LadderStep& step : kDailyLadder)
     if (step.day == day) return &step;
   return nullptr;
 }
 
-const LadderStep* dailyGrant(const std::optional<platform::DateTime>& last, int storedDay,
+const LadderStep* dailyGrant(const std::optional<platform::DateTime>& last, std::int64_t storedDay,
                              const platform::DateTime& now) {
   const LadderStep* first = &kDailyLadder.front();
   if (!last) return first;

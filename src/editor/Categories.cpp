@@ -109,6 +109,13 @@ std::vector<const Category*> excludedBy(const Category& category) {
   return out;
 }
 
+std::optional<Buttons> chooserNamed(std::string_view name) {
+  if (const Category* c = named(name)) return c->button;
+  for (Buttons chooser : {Buttons::skintone, Buttons::makeup})
+    if (name == buttonName(chooser)) return chooser;
+  return std::nullopt;
+}
+
 ExtraRow::ExtraRow(const Category& row) {
   if (named(row.name) || ofButton(row.button))
     throw std::logic_error("category '" + std::string(row.name) + "' or its button is in the table already");

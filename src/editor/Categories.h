@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ const Category* ofButton(Buttons button);                           // null for 
 std::size_t indexOf(const Category& category);                      // its place in all()
 bool exclusive(const Category& a, const Category& b);               // either empties the other's layer
 std::vector<const Category*> excludedBy(const Category& category);  // what putting an item on empties
+// The chooser a category button opens, by the name the scene binds it with: a category's
+// name, or "skintone" and "makeup" for the main phase's two choosers that no carousel holds.
+std::optional<Buttons> chooserNamed(std::string_view name);
+inline constexpr const char* kChooserNames = "a category's name, \"skintone\" or \"makeup\"";
 
 // A category added for as long as the object lives, after the table's own rows: a test's
 // category defined in its fixture scene. Only while no scene is loaded (the rows may move).

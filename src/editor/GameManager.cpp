@@ -7,13 +7,13 @@
 
 #include "bridge/Input.h"
 #include "bridge/TarvaneCMS.h"
-#include "carousels/BackLayerCarousel.h"
-#include "designs/GirlClass.h"
-#include "economy/CoinsManager.h"
+#include "editor/BackStrip.h"
 #include "editor/Body.h"
 #include "editor/Categories.h"
 #include "editor/Layers.h"
+#include "editor/LookKeeper.h"
 #include "editor/ObjectContainer.h"
+#include "editor/PurchaseDialog.h"
 #include "menus/AudioManager.h"
 #include "menus/Menu.h"
 #include "menus/MenuManager.h"
@@ -49,6 +49,12 @@ const platform::Registration<GameManager> kGameManager("GameManager", [](auto& c
   c.field("blackScreen", &GameManager::blackScreen);
   c.field("listButtons", &GameManager::listButtons);
   c.op("buttonClicked", &GameManager::buttonClicked);
+  c.namedValues(
+      [](std::string_view name) -> std::optional<int> {
+        const auto chooser = categories::chooserNamed(name);
+        return chooser ? std::optional<int>(static_cast<int>(*chooser)) : std::nullopt;
+      },
+      categories::kChooserNames);
   c.op("cancelChooser", &GameManager::cancelChooser);
   c.op("cancelScroll", &GameManager::cancelScroll);
   c.op("changeInteraction", &GameManager::changeInteraction);
@@ -82,8 +88,8 @@ constexpr std::string_view kClearSpriteName = "clear_texture";
 // The back piece that the back-layer carousel of shoes or veil holds for the centred item;
 // null without that carousel, and the back layer then keeps what it shows.
 const platform::Image* backPiece(const categories::Category& category) {
-  BackLayerCarousel* carousel = backCarouselOf(category.backCarousel);
-  return carousel ? carousel->getBackImage() : nullptr;
+  BackStrip* strip = BackStrip::of(category.backCarousel);
+  return strip ? strip->getBackImage() : nullptr;
 }
 
 // One layer copied onto another stage: sprite always, tint and second picture as marked.
@@ -143,8 +149,8 @@ void GameManager::start() {
   if (objectContainer) layers::show(objectContainer->makeUp.main, false);
   oldFlag = Buttons::closed;
   current = Buttons::closed;
-  makeUpimages = GirlClass::getImages(makeUpContent, makeUpimages);
-  makeUpimages = GirlClass::getMakeUpImages(makeUpimages);
+  makeUpimages = layers::childImages(makeUpContent);
+  layers::makeUpPictures(makeUpimages);
 }
 
 void GameManager::update() {
@@ -297,8 +303,8 @@ platform::Task GameManager::WaitForHair() {
 }
 
 void GameManager::ExitApp() {
-  if (GirlClass::instance)
-    GirlClass::instance->playerLeaves();
+  if (LookKeeper::live)
+    LookKeeper::live->playerLeaves();
   else
     platform::engine().store().setInt("LastDesign", 0);
   if (auto* cms = TarvaneCMS::InstanceFor("StartCMSAction AppExit")) cms->StartCMSAction("AppExit");
@@ -325,7 +331,7 @@ void GameManager::showCancelButtons(bool shown) {
 // carousel that runs, hands over nothing.
 void GameManager::setData(MyType& mt) {
   const categories::Category* open = categories::ofButton(oldFlag);
-  if (open && open->name == mt.objName) dataToSet = &mt;
+  if (open && open == mt.category) dataToSet = &mt;
 }
 
 void GameManager::checkDataForBuy(MyType& record) {
@@ -336,13 +342,12 @@ void GameManager::checkDataForBuy(MyType& record) {
   } else if (cancelingScroll) {
     cancelingScroll = false;
     settleCancel();
-  } else if (record.objName.empty()) {
-    // No carousel has handed an item over (or the record was just bought): there is
-    // nothing to sell, so the record settles like an owned one that changes no layer.
-    runPendingNavigation();
-  } else if (CoinsManager::instance) {
-    CoinsManager::instance->buyFromScrollEnd(record);
+  } else if (!record.objName.empty() && PurchaseDialog::live) {
+    PurchaseDialog::live->buyFromScrollEnd(record);
   } else {
+    // No carousel has handed an item over (or the record was just bought), or there is no
+    // purchase dialog: nothing to sell, so the record settles like an owned one that changes
+    // no layer.
     runPendingNavigation();
   }
 }
@@ -350,7 +355,7 @@ void GameManager::checkDataForBuy(MyType& record) {
 // The item's front layer takes its sprite and tint, the layers it excludes lose their
 // garment, then the second picture, then the back layer from the back-layer carousel.
 void GameManager::applyItem(const MyType& record) {
-  const categories::Category* category = categories::named(record.objName);
+  const categories::Category* category = record.category;
   if (!category || !record.image) return;
   const ObjectContainer& oc = *objectContainer;
   Node* front = oc.wornOn(*category);
@@ -412,8 +417,8 @@ void GameManager::setMakeUp(platform::Image* im) {
     setMakeUpReal();
   } else {
     askToBuy = true;
-    if (CoinsManager::instance)
-      CoinsManager::instance->askForBuyAll(im->spriteName(), platform::toColorString(im->color()));
+    if (PurchaseDialog::live)
+      PurchaseDialog::live->askForBuyAll(im->spriteName(), platform::toColorString(im->color()));
   }
 }
 
@@ -459,9 +464,7 @@ void GameManager::setSkinToneReal() {
 
 // ---- phase transitions and clearing
 
-bool GameManager::navigationWaits() const {
-  return current != Buttons::closed && CoinsManager::instance && CoinsManager::instance->deciding();
-}
+bool GameManager::navigationWaits() const { return current != Buttons::closed && PurchaseDialog::isDeciding(); }
 
 bool GameManager::waitsForChooser(bool t, Buttons navigation) {
   if (t && navigationWaits()) return true;  // one navigation waits for the purchase dialog already

@@ -44,7 +44,7 @@ class GameManager : public platform::Component {
   void cancelScroll();                // the cancel buttons: close the chooser, applying only an owned item
   void setContainerFalse(Buttons i);  // what opening chooser i does to the layers
   void changeInteraction(bool t);     // every button of listButtons (non-)interactable
-  void ExitApp();  // nothing left to continue (GirlClass::playerLeaves), then the content service's exit action
+  void ExitApp();  // nothing left to continue (LookKeeper::playerLeaves), then the content service's exit action
 
   // Applying a selection.
   void setData(MyType& mt);  // a carousel hands over its record (every frame it rests)

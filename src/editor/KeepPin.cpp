@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "editor/Categories.h"
-#include "editor/Randomizer.h"
+#include "editor/ScreenAtRest.h"
 #include "menus/AudioManager.h"
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"

@@ -10,6 +10,22 @@ platform::Image* imageOf(const platform::Node* node) { return node ? node->getCo
 
 platform::Image* secondPicture(const platform::Node* node) { return node ? imageOf(node->child("Image")) : nullptr; }
 
+std::vector<platform::Image*> childImages(const platform::Node* node) {
+  std::vector<platform::Image*> found;
+  if (!node) return found;
+  for (const auto& child : node->children())
+    if (child->name() != "BgHolder") found.push_back(child->getComponent<platform::Image>());
+  return found;
+}
+
+std::vector<platform::Image*>& makeUpPictures(std::vector<platform::Image*>& buttons) {
+  for (auto& image : buttons) {
+    platform::Node* below = image ? image->node().find("Image/Image") : nullptr;
+    image = below ? below->getComponent<platform::Image>() : nullptr;
+  }
+  return buttons;
+}
+
 void show(platform::Node* node, bool shown) {
   if (node) node->setActive(shown);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Forward.h"
 #include "platform/render/Sprite.h"
 
@@ -16,6 +18,11 @@ std::string itemKey(const platform::Image& image);             // sprite name, "
 const platform::Sprite& spriteOf(const platform::Node* node);  // the layer's sprite; an empty one without an Image
 // `to` takes the sprite of `from`, and its tint when `tint`; nothing when either is null.
 void copySpriteAndTint(platform::Image* to, const platform::Image* from, bool tint = true);
+// The Images of the node's direct children in child order, a child named "BgHolder" left out
+// (a button list's background); none for a null node.
+std::vector<platform::Image*> childImages(const platform::Node* node);
+// Each make-up button's Image replaced, in place, by its look's: the Image at "Image/Image" below it.
+std::vector<platform::Image*>& makeUpPictures(std::vector<platform::Image*>& buttons);
 // The clear picture an empty layer shows: of ObjectContainer's clearDressUp (main, preview and
 // dress-up stages) and of its clearCapture (capture stage); empty without the container.
 const platform::Sprite& clearPicture();

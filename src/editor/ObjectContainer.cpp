@@ -35,9 +35,11 @@ template <class Builder>
 void addCategoryFields(Builder& c, const Category& row, bool backPart) {
   const std::string_view stem = backPart ? row.back.layers : row.front.layers;
   if (stem.empty()) return;
-  for (const auto& [stage, suffix] : kStages) {
+  // Named copies, not structured bindings: clang (and so clang-tidy) refuses to capture those.
+  for (const auto& entry : kStages) {
+    const Stage stage = entry.stage;
     if (!onStage(row, backPart, stage)) continue;
-    c.fieldAt(std::string(stem) + std::string(suffix), [&row, backPart, stage](OC& oc) -> platform::Node*& {
+    c.fieldAt(std::string(stem) + std::string(entry.suffix), [&row, backPart, stage](OC& oc) -> platform::Node*& {
       StageLayers& layers = backPart ? oc.back(row) : oc.front(row);
       return layers.*stage;
     });
@@ -46,9 +48,11 @@ void addCategoryFields(Builder& c, const Category& row, bool backPart) {
 
 const platform::Registration<ObjectContainer> kObjectContainer("ObjectContainer", [](auto& c) {
   for (const auto& part : body::parts())
-    for (const auto& [stage, suffix] : kStages)
-      c.fieldAt(std::string(part.layers) + std::string(suffix),
+    for (const auto& entry : kStages) {
+      const Stage stage = entry.stage;
+      c.fieldAt(std::string(part.layers) + std::string(entry.suffix),
                 [&part, stage](OC& oc) -> platform::Node*& { return (oc.*part.stages).*stage; });
+    }
   c.field("backgroundContainerCapture", &OC::backgroundContainerCapture);
   c.field("clearDressUp", &OC::clearDressUp);
   c.field("clearCapture", &OC::clearCapture);

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "bridge/Input.h"
-#include "editor/Randomizer.h"
+#include "editor/GameManager.h"
+#include "editor/PurchaseDialog.h"
 #include "menus/Menu.h"
 #include "menus/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Modal.h"
+
+bool editorAtRest() {
+  const GameManager* editor = GameManager::instance;
+  if (!editor || editor->openChooser() != Buttons::closed || editor->current != Buttons::closed) return false;
+  return !PurchaseDialog::isDeciding();
+}
 
 bool screenAtRest(const std::vector<Menu*>& screens) {
   const MenuManager* menus = MenuManager::instance;

@@ -8,3 +8,7 @@ class Menu;
 // is on screen with no popup over it, no chooser is open, no navigation waits and no
 // purchase is being decided.
 bool screenAtRest(const std::vector<Menu*>& screens);
+
+// No chooser is open, no navigation waits and no purchase is being decided: the dice and the
+// pins react only then.
+bool editorAtRest();

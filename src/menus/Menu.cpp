@@ -1,7 +1,5 @@
 #include "menus/Menu.h"
 
-#include "economy/CoinsManager.h"
-#include "menus/MenuManager.h"
 #include "platform/Engine.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Node.h"
@@ -41,7 +39,7 @@ void Menu::DisableObject(const std::string& gameObjectName) {
 }
 
 void Menu::PlayDay() {
-  if (CoinsManager::instance) CoinsManager::instance->PlayDay();
+  if (dayMark) dayMark();
 }
 
 bool Menu::isBlackScreen() const { return node().name() == "BlackScreen"; }
@@ -58,5 +56,5 @@ void Menu::update() {
 
 platform::Task Menu::WaitForTransition() {
   co_await platform::waitSeconds(0.5);
-  if (IsOpen() && MenuManager::instance) MenuManager::instance->ShowMenu(nextMenu);
+  if (IsOpen() && moveOn) moveOn(nextMenu);
 }

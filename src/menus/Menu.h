@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Forward.h"
@@ -10,6 +11,13 @@
 // to its nextMenu.
 class Menu : public platform::Component {
  public:
+  // What PlayDay shows: the daily reward's day mark. The coins manager (economy, a layer
+  // above) sets it while it lives; without it PlayDay does nothing.
+  static inline std::function<void()> dayMark;
+  // Where the black screen moves on to its nextMenu: the menu manager sets it while it lives
+  // (it includes this header, so a menu does not include it back).
+  static inline std::function<void(Menu*)> moveOn;
+
   platform::Animator* _animtor = nullptr;  // the menu's own animator, taken when it is created
   Menu* nextMenu = nullptr;                // shown after the black screen
 

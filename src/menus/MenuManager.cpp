@@ -307,6 +307,7 @@ platform::Task MenuManager::WaitForParticles() {
 
 void MenuManager::awake() {
   instance = this;
+  Menu::moveOn = [this](Menu* next) { ShowMenu(next); };
   for (platform::Node* n : disabledObjects)
     if (n) n->setActive(false);
 }
@@ -317,5 +318,8 @@ void MenuManager::start() {
 }
 
 void MenuManager::onDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    Menu::moveOn = nullptr;
+  }
 }

@@ -87,7 +87,7 @@ void LanguageManager::showStoredFlag() {
     if (image && flag && image->spriteName() == stored) flag->setSprite(image->sprite());
 }
 
-void LanguageManager::LoadLanguage(std::string l) {
+void LanguageManager::LoadLanguage(const std::string& l) {
   if (!isPlainLanguageSuffix(l)) {
     platform::debugLog("Refusing the language \"" + l +
                        "\": a language suffix is made of letters, digits and underscores only");

@@ -35,9 +35,9 @@ class LanguageManager : public platform::Component {
   static std::string badLanguages;    // suffixes (as substrings) that take fallBackFont
   static std::string badLanguages2;   // suffixes (as substrings) that take koreanFont
 
-  void LoadLanguage(std::string l);      // stores l; with its file: font, texts, Arabic shaping
-  void SetFlagName(platform::Image* n);  // stores n's picture name under "Flag" and shows it in flag
-  platform::Font GetFont() const;        // the font for chosenLanguage
+  void LoadLanguage(const std::string& l);  // stores l; with its file: font, texts, Arabic shaping
+  void SetFlagName(platform::Image* n);     // stores n's picture name under "Flag" and shows it in flag
+  platform::Font GetFont() const;           // the font for chosenLanguage
   // The font rule: a plain substring test of the suffix on badLanguages, then badLanguages2.
   static platform::Font fontFor(const std::string& language, const platform::Font& regular,
                                 const platform::Font& fallBack, const platform::Font& korean);

@@ -20,6 +20,7 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Raycast.h"
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, InputScenario,
                          ::testing::Values("double_charge.txt", "dialog_owns_taps.txt", "makeup_dialog_owns_taps.txt",
                                            "menus_own_taps.txt", "pending_navigation.txt", "closing_chooser.txt",
                                            "load_with_hair_open.txt", "double_tap_look.txt", "reopen_while_closing.txt",
-                                           "back_key_closes_top.txt", "double_tap_openers.txt"));
+                                           "back_key_closes_top.txt", "double_tap_openers.txt",
+                                           "double_tap_cancel.txt"));
 
 // The faults of the host's input block, each a script run from the start ("Loading"), so
 // that the block meets a scene load and the dispatcher of the scene loaded after it.
@@ -378,15 +380,19 @@ std::vector<const platform::Button*> buttonsOver(const platform::Modal& popup, c
 
 class OpenerOverlap : public ::testing::TestWithParam<ScreenState> {};
 
-constexpr float kFullSize = 0.999f;  // a scale that has reached 1, to within float steps
+constexpr float kFullSize = 0.999f;   // a scale that has reached 1, to within float steps
+constexpr int kDoubleTapFrames = 30;  // 0.5 s: the second tap of a slow double tap
 
-// Every live button of the screen is tried from a fresh game: a finger taps it, and the popup
-// or menu that opens first after the tap (none: not an opener) is watched frame by frame from
-// the tap until it has settled, its pop-in growing past its final size included. None of its
-// live buttons may then lie over the opener: the second tap of a double tap on the opener
-// lands where the opener was, and must decide nothing there, even once the popup reacts. (A
-// screen reached through the black screen is no such popup: the black screen opens first.)
-TEST_P(OpenerOverlap, NoPopupButtonLiesWhereItsOpenerWasTapped) {
+// Every live button of the screen is tried from a fresh game: a finger taps it, and then
+//  - for the double-tap time, a second tap at the same spot would click nothing but the same
+//    button: no other button that reacts at once (a full-screen menu, or a button shown in its
+//    place as the reset button after a chooser's cancel) appears under the finger;
+//  - the popup or menu that opens first after the tap (none: not an opener) is watched frame
+//    by frame until it has settled, from full size on (its pop-in grows past that size). None
+//    of its live buttons may lie over the opener, so that a second tap there decides nothing
+//    even once the popup reacts, however slow. (A screen reached through the black screen is
+//    no such popup: the black screen opens first.)
+TEST_P(OpenerOverlap, ASecondTapWhereAButtonWasTappedDecidesNothing) {
   std::vector<std::string> buttons;
   {
     TestEngine game(kWidth, kHeight);
@@ -413,7 +419,15 @@ TEST_P(OpenerOverlap, NoPopupButtonLiesWhereItsOpenerWasTapped) {
     const platform::Modal* popup = nullptr;
     std::set<std::string> reported;
     int settledFrames = 0;
-    for (int frame = 0; frame < 180 && settledFrames < 3; ++frame, game.frames(1)) {
+    for (int frame = 0; frame < 180 && (settledFrames < 3 || frame < kDoubleTapFrames); ++frame, game.frames(1)) {
+      if (frame < kDoubleTapFrames) {
+        platform::Graphic* hit = platform::raycast(game.tree(), centre);
+        const platform::Button* under = hit ? platform::handlerFor<platform::Button>(&hit->node()) : nullptr;
+        if (under && under->node().path() != opener && under->canReact() &&
+            reported.insert(under->node().path()).second)
+          ADD_FAILURE() << "a second tap on " << opener << " " << frame << " frames after the first clicks "
+                        << under->node().path();
+      }
       if (!popup) {
         const platform::Modal* top = platform::topModal(game.tree());
         if (!top || std::find(openBefore.begin(), openBefore.end(), top) != openBefore.end()) continue;

@@ -152,6 +152,7 @@ TEST_F(CarouselScene, OnTheTapFrameTheOldItemIsHandedOverAndTheNewOneFromTheNext
   EXPECT_EQ(handedOver().itemName, "shoesf02");
   EXPECT_EQ(handedOver().color, "FFFFFFFF");
   EXPECT_EQ(handedOver().objName, "Shoes");
+  EXPECT_EQ(handedOver().category, categories::named("Shoes")) << "the carousel's own row";
 }
 
 // A strip at rest skips measuring its items; anything that moves them against the centre

@@ -6,6 +6,7 @@
 
 #include "carousels/ScrollSnapManager.h"
 #include "economy/CoinsManager.h"
+#include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/io/TempFolder.h"
@@ -213,7 +214,8 @@ TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCateg
   ASSERT_EQ(game.sprite(kDialog + "BackPicture"), "shoesb03");
 
   // A shoe whose name pairs with no back image, shown with a picture that has no second one.
-  MyType unmatched{&game.image("MainDressUp/Shoes/ShoesBack/Content/Back00"), "FFFFFFFF", "shoes_99", "Shoes"};
+  MyType unmatched{&game.image("MainDressUp/Shoes/ShoesBack/Content/Back00"), "FFFFFFFF", "shoes_99", "Shoes",
+                   categories::named("Shoes")};
   coins().buyFromScrollEnd(unmatched);
   EXPECT_EQ(game.sprite(kDialog + "BackPicture"), "shoesb03") << "no match keeps what the last dialog showed";
   EXPECT_EQ(game.color(kDialog + "BackPicture"), "FFFFFFFF");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "economy/DailyLadder.h"
@@ -15,7 +16,7 @@ DateTime hoursAfterLast(double hours) { return platform::addSeconds(kLast, hours
 struct Case {
   const char* what;
   std::optional<DateTime> last;
-  int storedDay;
+  std::int64_t storedDay;
   double hoursLater;
   int grantedDay;  // 0: no grant
 };
@@ -41,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"just under two days", kLast, 4, 47.999, 4}, Case{"exactly two days", kLast, 4, 48, 1},
                       Case{"a week", kLast, 3, 24 * 7, 1}, Case{"clock set back", kLast, 3, -5, 0},
                       Case{"fifth step", kLast, 5, 30, 5}, Case{"Day 0 starts over", kLast, 0, 30, 1},
-                      Case{"Day 6 starts over", kLast, 6, 30, 1}));
+                      Case{"Day 6 starts over", kLast, 6, 30, 1},
+                      // The store keeps 64-bit integers: a Day whose low half reads 3 is still not 3.
+                      Case{"Day 2^32 + 3 starts over", kLast, (std::int64_t{1} << 32) + 3, 30, 1}));
 
 TEST(DailyLadder, PaysThirtySixtyNinetyOneHundredTwentyThreeHundredAndWrapsAfterTheFifth) {
   const int coins[] = {30, 60, 90, 120, 300};

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -29,6 +30,10 @@ struct OperationInfo {
   ArgKind arg = ArgKind::None;
   std::function<Component*(Node&)> findArgument;  // for ArgKind::Component: the component on the named node
   std::function<void(Component&, const Argument&)> call;
+  // For ArgKind::Int: the number a name stands for, when the scene writes the operation's
+  // values by name (nullopt for a name that stands for none); empty: numbers only.
+  std::function<std::optional<int>(std::string_view)> valueNamed;
+  std::string names;  // which names valueNamed takes, for the error of one it does not know
 };
 
 // When in a frame the components of a class get their update: lower orders first, and

@@ -109,6 +109,14 @@ void readArgument(const nlohmann::json& j, const OperationInfo& op, const LoadCo
       if (!j.is_null()) ctx.fail("operation '" + op.name + "' takes no argument");
       return;
     case ArgKind::Int: {
+      if (op.valueNamed) {
+        if (!j.is_string())
+          ctx.fail("operation '" + op.name + "' takes a name (" + op.names + "), not " + jsonExcerpt(j));
+        const std::optional<int> named = op.valueNamed(j.get<std::string>());
+        if (!named) ctx.fail("operation '" + op.name + "' knows no name " + jsonExcerpt(j) + " (" + op.names + ")");
+        store(*named);
+        return;
+      }
       int v = 0;
       FieldCodec<int>::read(j, v, ctx);
       store(v);

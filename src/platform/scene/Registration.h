@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -142,6 +144,17 @@ class ClassBuilder {
       info.findArgument = [](Node& node) -> Component* { return node.getComponent<C>(); };
     }
     cls_.operations.push_back(std::move(info));
+    return *this;
+  }
+
+  // The operation added last takes a whole number that the scene writes by name ("arg":
+  // "Dresses"): `named` gives the number a name stands for, nullopt for none; `names` says
+  // which names there are. A number, or a name `named` does not know, fails the load.
+  ClassBuilder& namedValues(std::function<std::optional<int>(std::string_view)> named, std::string names) {
+    OperationInfo& op = cls_.operations.back();
+    if (op.arg != ArgKind::Int) throw std::logic_error("'" + op.name + "' takes no whole number to give names to");
+    op.valueNamed = std::move(named);
+    op.names = std::move(names);
     return *this;
   }
 

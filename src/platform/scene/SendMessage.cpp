@@ -13,8 +13,8 @@ namespace platform {
 
 namespace {
 
-std::optional<Argument> convert(ArgKind kind, const std::string& text) {
-  switch (kind) {
+std::optional<Argument> convert(const OperationInfo& op, const std::string& text) {
+  switch (op.arg) {
     case ArgKind::None:
       return Argument{};
     case ArgKind::String:
@@ -22,8 +22,10 @@ std::optional<Argument> convert(ArgKind kind, const std::string& text) {
     case ArgKind::Int: {
       int value = 0;
       auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (err != std::errc() || end != text.data() + text.size()) return std::nullopt;
-      return Argument{value};
+      if (err == std::errc() && end == text.data() + text.size()) return Argument{value};
+      // An operation whose values have names takes them here too, as the scene writes them.
+      if (auto named = op.valueNamed ? op.valueNamed(text) : std::nullopt) return Argument{*named};
+      return std::nullopt;
     }
     case ArgKind::Float: {
       try {
@@ -51,7 +53,7 @@ std::optional<Argument> convert(ArgKind kind, const std::string& text) {
 namespace {
 
 bool callWith(Component& component, const OperationInfo& op, const std::string& argument) {
-  auto arg = convert(op.arg, argument);
+  auto arg = convert(op, argument);
   if (!arg) {
     debugLog("Cannot call " + std::string(component.className()) + "." + op.name + " on '" + component.node().path() +
              "' with the argument '" + excerpt(argument) + "'");

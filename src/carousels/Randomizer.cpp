@@ -1,15 +1,15 @@
-#include "editor/Randomizer.h"
+#include "carousels/Randomizer.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "carousels/BackLayerCarousel.h"
 #include "carousels/ScrollSnapManager.h"
-#include "economy/CoinsManager.h"
 #include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/KeepPin.h"
 #include "editor/Layers.h"
+#include "editor/ScreenAtRest.h"
 #include "menus/AudioManager.h"
 #include "platform/Engine.h"
 #include "platform/math/Color.h"
@@ -57,16 +57,11 @@ MyType recordOf(const Category& category, const platform::Image& item) {
   record.color = platform::toColorString(item.color());
   record.itemName = item.spriteName();
   record.objName = std::string(category.name);
+  record.category = &category;
   return record;
 }
 
 }  // namespace
-
-bool editorAtRest() {
-  const GameManager* editor = GameManager::instance;
-  if (!editor || editor->openChooser() != Buttons::closed || editor->current != Buttons::closed) return false;
-  return !(CoinsManager::instance && CoinsManager::instance->deciding());
-}
 
 void Randomizer::awake() {
   seed_ = seedFrom(platform::engine().clock().now());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "carousels/Randomizer.h"
 #include "carousels/ScrollSnapManager.h"
 #include "economy/CoinsManager.h"
 #include "editor/Categories.h"
@@ -11,7 +12,6 @@
 #include "editor/KeepPin.h"
 #include "editor/Layers.h"
 #include "editor/ObjectContainer.h"
-#include "editor/Randomizer.h"
 #include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"

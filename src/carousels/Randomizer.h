@@ -39,7 +39,3 @@ class Randomizer : public platform::Component {
   int rolls_ = 0;
   std::vector<Draw> lastRoll_;
 };
-
-// No chooser is open, no navigation waits and no purchase is being decided: the dice and the
-// pins react only then.
-bool editorAtRest();

@@ -1,0 +1,10 @@
+#include "carousels/ClothesBackground.h"
+
+namespace {
+
+const platform::Registration<ClothesBackground> kClothesBackground("ClothesBackground", [](auto& c) {
+  c.field("veil", &ClothesBackground::veil);
+  describeBackLayer(c);
+});
+
+}  // namespace
