@@ -219,14 +219,15 @@ int runGame(const Options& options) {
     engine->setAlwaysDraw(options.drawEveryFrame);
     return runHeadless(*engine, clock, options);
   }
+  // The loading screen is there to load "GameScene": its build starts first, while the
+  // loading screen is built and the window opens.
+  if (options.scene == "Loading") engine->prepareScene("GameScene");
   try {
     engine->loadSceneNow(options.scene);
   } catch (const platform::SceneError& e) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  // The loading screen is there to load "GameScene": its build starts while the window opens.
-  if (options.scene == "Loading") engine->prepareScene("GameScene");
   platform::DesktopLaunch launch{.width = options.width,
                                  .height = options.height,
                                  .sizeGiven = options.sizeGiven,

@@ -24,5 +24,7 @@ void Unlocker::awake() {
   auto& store = platform::engine().store();
   if (store.hasKey(key)) return;
   store.setString(key, "");
-  store.save();
+  // A new player's first start has a free item or two in every category: one save for all
+  // of them. Killed before it, the next start writes the same keys again.
+  platform::engine().saveAtEndOfFrame();
 }

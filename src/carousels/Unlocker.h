@@ -6,7 +6,8 @@
 // few free items in every category. Sits on a node with the item's Image.
 class Unlocker : public platform::Component {
  public:
-  // Writes the item key with "" and saves the store, unless the key is already there
-  // (bought, or unlocked on an earlier start). Runs before any carousel checks its locks.
+  // Writes the item key with "" and has the store saved at the end of the frame, unless the
+  // key is already there (bought, or unlocked on an earlier start). Runs before any
+  // carousel checks its locks.
   void awake() override;
 };

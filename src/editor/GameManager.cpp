@@ -3,7 +3,6 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string_view>
-#include <utility>
 
 #include "bridge/Input.h"
 #include "bridge/TarvaneCMS.h"
@@ -188,7 +187,7 @@ void GameManager::buttonClicked(int value) {
     oldFlag = pressed;
     if (pressed != Buttons::closed) {
       showResetButtons(false);
-      if (pressed != Buttons::skintone && pressed != Buttons::makeup) showCancelButtons(true);
+      if (!triedOnPreview(pressed)) showCancelButtons(true);
     }
   } else if (pressed == oldFlag) {
     showResetButtons(true);
@@ -372,19 +371,33 @@ void GameManager::applyItem(const MyType& record) {
 }
 
 void GameManager::runPendingNavigation() {
-  // Cleared before it runs, so that the navigation finds none waiting.
-  switch (std::exchange(current, Buttons::closed)) {
+  // While the chooser is being settled for it, the navigation runs once the settling returns
+  // (waitsForChooser), never from inside it.
+  if (pendingNavigation() == PendingNavigation::chooserSettling) return;
+  const Buttons waiting = current;
+  current = Buttons::closed;
+  navigate(waiting);
+}
+
+void GameManager::navigate(Buttons navigation) {
+  switch (navigation) {
     case Buttons::load:
-      loadClicked(false);
+      AudioManager::PlayClick();
+      if (MenuManager::instance) MenuManager::instance->ShowLoadMenu(load);
       break;
     case Buttons::nextmain:
-      nextMainClicked(false);
+      AudioManager::PlayClick();
+      mainOver();
+      showBlackScreen();
       break;
     case Buttons::backdressup:
-      backDressUpClicked(false);
+      AudioManager::PlayClick();
+      showBlackScreen();
       break;
     case Buttons::nextdressup:
-      nextDressUpClicked(false);
+      AudioManager::PlayClick();
+      dressUpOver();
+      showBlackScreen();
       break;
     default:
       break;
@@ -464,7 +477,13 @@ void GameManager::setSkinToneReal() {
 
 // ---- phase transitions and clearing
 
-bool GameManager::navigationWaits() const { return current != Buttons::closed && PurchaseDialog::isDeciding(); }
+GameManager::PendingNavigation GameManager::pendingNavigation() const {
+  if (current == Buttons::closed) return PendingNavigation::none;
+  if (settlingChooser_) return PendingNavigation::chooserSettling;
+  return PurchaseDialog::isDeciding() ? PendingNavigation::purchaseDeciding : PendingNavigation::settled;
+}
+
+bool GameManager::navigationWaits() const { return pendingNavigation() == PendingNavigation::purchaseDeciding; }
 
 bool GameManager::waitsForChooser(bool t, Buttons navigation) {
   if (t && navigationWaits()) return true;  // one navigation waits for the purchase dialog already
@@ -474,10 +493,12 @@ bool GameManager::waitsForChooser(bool t, Buttons navigation) {
     return false;
   }
   current = navigation;
+  settlingChooser_ = true;
   buttonClicked(static_cast<int>(oldFlag));
-  // Settling the chooser ran the navigation or opened the purchase dialog, which runs it
-  // once decided; a chooser settled with neither (cancelled on a locked item) lets it go now.
-  if (current == navigation && !navigationWaits()) runPendingNavigation();
+  settlingChooser_ = false;
+  // Settled (an owned or empty record confirmed, or a cancel on a locked item): it runs now;
+  // a locked item's purchase dialog keeps it waiting until the player decides.
+  if (pendingNavigation() == PendingNavigation::settled) runPendingNavigation();
   return true;
 }
 
@@ -486,27 +507,20 @@ void GameManager::showBlackScreen() {
 }
 
 void GameManager::loadClicked(bool t) {
-  if (waitsForChooser(t, Buttons::load)) return;
-  AudioManager::PlayClick();
-  if (MenuManager::instance) MenuManager::instance->ShowLoadMenu(load);
+  if (!waitsForChooser(t, Buttons::load)) navigate(Buttons::load);
 }
 
 void GameManager::backDressUpClicked(bool t) {
-  if (waitsForChooser(t, Buttons::backdressup)) return;
-  AudioManager::PlayClick();
-  showBlackScreen();
+  if (!waitsForChooser(t, Buttons::backdressup)) navigate(Buttons::backdressup);
 }
 
 void GameManager::nextDressUpClicked(bool t) {
-  if (waitsForChooser(t, Buttons::nextdressup)) return;
-  AudioManager::PlayClick();
-  dressUpOver();
-  showBlackScreen();
+  if (!waitsForChooser(t, Buttons::nextdressup)) navigate(Buttons::nextdressup);
 }
 
 void GameManager::nextMainClicked(bool t) {
   if (t && navigationWaits()) return;
-  if (t && (oldFlag == Buttons::skintone || oldFlag == Buttons::makeup)) {
+  if (t && triedOnPreview(oldFlag)) {
     // Skin tone and make-up never wait for a purchase: close, copy and go at once.
     if (MenuManager::instance) MenuManager::instance->PlayStopAnimationChangeMenu();
     buttonClicked(static_cast<int>(oldFlag));
@@ -519,9 +533,7 @@ void GameManager::nextMainClicked(bool t) {
     mainOver();
     return;
   }
-  AudioManager::PlayClick();
-  mainOver();
-  showBlackScreen();
+  navigate(Buttons::nextmain);
 }
 
 void GameManager::mainOver() { copyStage(*objectContainer, &StageLayers::main, &StageLayers::dressUp); }

@@ -88,14 +88,27 @@ class GameManager : public platform::Component {
  private:
   platform::Task WaitForEnablingButtons();        // ends the button lock 1.1 s after a press
   platform::Task WaitForHair();                   // hides the main hair 1.11 s after the hair chooser opens
-  void confirmChooser(Buttons value);             // case B after the buttons: confirm by value
-  void leaveChooser(Buttons old, Buttons value);  // case C: leave old for value
+  void confirmChooser(Buttons value);             // its button pressed again: confirm the open chooser
+  void leaveChooser(Buttons old, Buttons value);  // another category's button: leave old for value
+  // Skin tone and make-up are tried on the preview stage: no cancel button, no purchase wait.
+  static bool triedOnPreview(Buttons chooser) { return chooser == Buttons::skintone || chooser == Buttons::makeup; }
+
+  // The pending navigation (docs/editor.md): a navigation pressed while a chooser is open
+  // waits in `current` while that chooser is settled, then runs once and `current` is closed.
+  enum class PendingNavigation {
+    none,              // `current` is closed
+    chooserSettling,   // the open chooser's record is being confirmed (waitsForChooser)
+    purchaseDeciding,  // that record was not owned: the purchase dialog decides (buy or cancel)
+    settled,           // confirmed, cancelled or decided: it runs now
+  };
+  PendingNavigation pendingNavigation() const;
   // A navigation pressed in the scene (t) closes the panels; with a chooser open it waits
   // in `current` while the chooser is settled. Returns whether it waits (or was ignored,
   // another one waiting for the purchase dialog); a navigation that runs clears `current`.
   bool waitsForChooser(bool t, Buttons navigation);
-  bool navigationWaits() const;     // a navigation waits for the purchase dialog's decision
-  bool backKeyReachesExit() const;  // no popup other than the exit dialog is open on top
+  bool navigationWaits() const;       // a navigation waits for the purchase dialog's decision
+  void navigate(Buttons navigation);  // what load, next and back do once nothing holds them
+  bool backKeyReachesExit() const;    // no popup other than the exit dialog is open on top
   void showBlackScreen();
   void showMainButtons();  // load and reset buttons of the main screen
   void showResetButtons(bool shown);
@@ -108,8 +121,9 @@ class GameManager : public platform::Component {
   std::vector<platform::Image*> makeUpimages;  // one make-up picture per make-up button, in child order
   Buttons oldFlag = Buttons::closed;           // the open chooser; closed when none
   ObjectContainer* objectContainer = nullptr;
-  MyType* dataToSet = nullptr;   // the pending record: the one last handed over
-  bool frame = false;            // capture toggle flag
-  bool cancelingScroll = false;  // the open chooser is being closed by its cancel button
-  MyType startRecord_;           // the pending record until a carousel hands one over
+  MyType* dataToSet = nullptr;    // the pending record: the one last handed over
+  bool frame = false;             // capture toggle flag
+  bool cancelingScroll = false;   // the open chooser is being closed by its cancel button
+  bool settlingChooser_ = false;  // waitsForChooser is confirming the chooser for `current`
+  MyType startRecord_;            // the pending record until a carousel hands one over
 };

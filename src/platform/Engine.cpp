@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Error.h"
 #include "platform/host/Host.h"
@@ -131,6 +132,7 @@ void Engine::step(double deltaSeconds) {
   tree_.tasks().resumeEndOfFrameWaits();
   if (draw && alwaysDraw_) drawer_->present();
   tree_.flushDestroyed();
+  if (std::exchange(saveRequested_, false)) services_.store->save();
   retryFailedSave();
   if (pendingScene_) {
     std::string name = *std::exchange(pendingScene_, std::nullopt);

@@ -92,6 +92,9 @@ class Engine {
   void setPaused(bool paused);     // onPause on every component (the app went to the background)
   bool paused() const { return paused_; }
   void shutdown();  // orderly exit: pause, then save the store
+  // Saves the store at the end of this frame (before the first frame, the end of the first):
+  // many writes made together, each to be kept, share one durable write instead of one each.
+  void saveAtEndOfFrame() { saveRequested_ = true; }
   // The app is to finish (the host said so): the desktop window closes after this frame,
   // through shutdown(). Headless runs ignore it.
   void requestExit() { exitRequested_ = true; }
@@ -131,6 +134,7 @@ class Engine {
   bool alwaysDraw_ = false;
   bool paused_ = false;
   double nextSaveRetry_ = 0;  // frame time of the next try of a failed save
+  bool saveRequested_ = false;
   bool exitRequested_ = false;
 };
 

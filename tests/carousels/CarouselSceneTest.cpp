@@ -8,6 +8,7 @@
 #include "carousels/ClothesBackground.h"
 #include "carousels/ScrollSnapManager.h"
 #include "carousels/ShoesBackground.h"
+#include "carousels/Unlocker.h"
 #include "editor/Categories.h"
 #include "editor/GameManager.h"
 #include "editor/ObjectContainer.h"
@@ -334,12 +335,18 @@ TEST_F(CarouselScene, ConfirmingOwnedShoesAndVeilsPutsFrontAndBackPartsOnTheStag
 TEST_F(CarouselScene, UnlockersWriteOnlyKeysThatAreAbsent) {
   game.store().setString("shoesf01 FFB3C8FF", "bought");
   game.store().save();
+  const int savesBefore = game.store().savedCount();
   game.load("GameScene");
-  auto entries = game.store().entries();
+  game.frames(1);
+  auto entries = game.store().savedEntries();
   EXPECT_EQ(std::get<std::string>(entries.at("shoesf01 FFB3C8FF")), "bought");
   EXPECT_EQ(std::get<std::string>(entries.at("shoesf02 FFFFFFFF")), "");
   EXPECT_FALSE(entries.count("shoesf03 C9A8F0FF"));
-  EXPECT_FALSE(game.store().hasPendingWrites()) << "each write is saved";
+  EXPECT_FALSE(game.store().hasPendingWrites()) << "every write is saved by the end of the first frame";
+  const std::size_t freeItems = game.tree().findAll<Unlocker>(true).size();
+  ASSERT_GT(freeItems, 20u);
+  EXPECT_LE(game.store().savedCount() - savesBefore, 4)
+      << "the " << freeItems << " free items share one save (the others are the first start's own)";
 }
 
 TEST_F(CarouselScene, AScriptOpensEveryCategoryStepsDragsAndConfirmsAnOwnedItem) {

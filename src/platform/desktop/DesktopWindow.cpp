@@ -186,19 +186,21 @@ struct WindowLoop::State {
     renderer = SdlRenderer::forWindow(window.get(), launch.renderer.value_or(settings.renderer));
     engine.setDrawer(renderer.get());
     engine.setAlwaysDraw(true);
-    last = SDL_GetPerformanceCounter();
   }
 
   Engine& engine;
   const int width, height;
   FrameObserver afterFrame;
   std::filesystem::path settingsFile;
+  // The frame clock runs from before the window opens: the time it takes to appear is time
+  // the scene has run (its first frame's step), so a wait the scene began at its start (the
+  // loading screen's) goes on while the window opens rather than after.
+  Uint64 last = SDL_GetPerformanceCounter();
   SdlVideo video;
   DesktopSettings settings;
   WindowPtr window{nullptr, &SDL_DestroyWindow};
   std::unique_ptr<SdlRenderer> renderer;
   DesktopInput input;
-  Uint64 last = 0;
 };
 
 WindowLoop::WindowLoop(Engine& engine, const DesktopLaunch& launch) : state_(std::make_unique<State>(engine, launch)) {}

@@ -125,9 +125,12 @@ void FieldCodec<Sprite>::read(const nlohmann::json& j, Sprite& out, const LoadCo
   out = *sprite;
   // Only what the scene shows when it starts is decoded with it; a sprite of a hidden panel
   // is decoded when the panel is first drawn, and what the player never opens costs nothing.
-  ctx.preload([sprite = *sprite, node = &ctx.owner()] {
-    if (node->activeInHierarchy()) sprite.decode();
-  });
+  const Vec2 size = sprite->layout().size;
+  ctx.preload(
+      [sprite = *sprite, node = &ctx.owner()] {
+        if (node->activeInHierarchy()) sprite.decode();
+      },
+      static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
 }
 
 }  // namespace platform

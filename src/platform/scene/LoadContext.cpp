@@ -30,7 +30,9 @@ void LoadContext::resolveNode(std::string path, std::function<void(Node*)> apply
   });
 }
 
-void LoadContext::preload(std::function<void()> job) const { build_->preloads.push_back(std::move(job)); }
+void LoadContext::preload(std::function<void()> job, std::size_t cost) const {
+  build_->preloads.push_back({std::move(job), cost});
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,12 +11,19 @@ namespace platform {
 
 class Node;
 
+// A piece of heavy loading and how much work it is (a picture's pixel count), so that the
+// largest begin first and a few threads finish them together.
+struct Preload {
+  std::function<void()> job;
+  std::size_t cost = 1;
+};
+
 // Work collected while a scene file is built, run once every node exists.
 struct SceneBuild {
   std::string file;
   std::vector<std::unique_ptr<Node>>* roots = nullptr;  // the scene's root nodes, for path lookups
   std::vector<std::function<void()>> fixups;            // reference resolution, in file order
-  std::vector<std::function<void()>> preloads;          // heavy loading, done in the background load
+  std::vector<Preload> preloads;                        // heavy loading, done in the background load
   std::map<const Node*, std::string> origins;           // the file each node is written in
 };
 
@@ -34,7 +42,8 @@ class LoadContext {
   // "./a" below it, "../a" from its parent. An empty path or null gives null. A path that
   // names no node fails the load.
   void resolveNode(std::string path, std::function<void(Node*)> apply) const;
-  void preload(std::function<void()> job) const;  // heavy work; runs off the main thread on background loads
+  // Heavy work of about `cost` (a picture's pixel count); runs off the main thread on background loads.
+  void preload(std::function<void()> job, std::size_t cost) const;
 
  private:
   SceneBuild* build_;

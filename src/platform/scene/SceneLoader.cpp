@@ -195,7 +195,13 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildPlain(const json& plain, co
   if (progress) progress(0.4f);
   for (auto& fix : build.fixups) fix();
   for (const auto& root : roots) checkStructure(*root, build);
-  runPreloads(build.preloads, [&](float done) {
+  // The largest first: a full-screen background begun last would keep the others waiting.
+  std::stable_sort(build.preloads.begin(), build.preloads.end(),
+                   [](const Preload& a, const Preload& b) { return a.cost > b.cost; });
+  std::vector<std::function<void()>> jobs;
+  jobs.reserve(build.preloads.size());
+  for (auto& preload : build.preloads) jobs.push_back(std::move(preload.job));
+  runPreloads(jobs, [&](float done) {
     if (progress) progress(0.4f + 0.6f * done);
   });
   if (progress) progress(1.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/LoadContext.h"
+#include "platform/scene/Registration.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneExpansion.h"
 #include "platform/scene/SceneLoader.h"
@@ -11,6 +13,36 @@ using testing_support::Probe;
 using testing_support::TestEngine;
 
 namespace {
+
+// A field standing for a picture of that many pixels: reading it queues a preload of that
+// cost, which notes when it ran.
+struct Weight {
+  int pixels = 0;
+};
+
+std::vector<int>& preloadsRun() {
+  static std::vector<int> run;
+  return run;
+}
+
+}  // namespace
+
+template <>
+struct platform::FieldCodec<Weight> {
+  static void read(const nlohmann::json& j, Weight& out, const LoadContext& ctx) {
+    out.pixels = j.get<int>();
+    ctx.preload([pixels = out.pixels] { preloadsRun().push_back(pixels); }, static_cast<std::size_t>(out.pixels));
+  }
+};
+
+namespace {
+
+class WeightProbe : public platform::Component {
+ public:
+  Weight weight;
+};
+const platform::Registration<WeightProbe> kWeightProbe("WeightProbe",
+                                                       [](auto& c) { c.field("weight", &WeightProbe::weight); });
 
 TEST(SceneLoaderTest, TemplatesImportsAndIncludesExpandInPlace) {
   TestEngine game;
@@ -27,6 +59,20 @@ TEST(SceneLoaderTest, TemplatesImportsAndIncludesExpandInPlace) {
   EXPECT_EQ(game.node("Strip/Second").rect().sizeDelta.x, 100);
   EXPECT_EQ(game.node("Strip/First").getComponent<Probe>()->label, "row") << "defaults fill missing arguments";
   EXPECT_EQ(game.node("Strip/Third").getComponent<Probe>()->label, "shared-Third");
+}
+
+// A full-screen picture decoded last would keep a build waiting on one thread while the
+// others stand idle: the largest begin first, equal ones in scene order.
+TEST(SceneLoaderTest, PreloadsRunLargestFirst) {
+  TestEngine game;
+  preloadsRun().clear();
+  game.engine().loader().buildFromText(R"({"nodes": [
+    {"name": "Small", "components": [{"type": "WeightProbe", "weight": 16}]},
+    {"name": "Screen", "components": [{"type": "WeightProbe", "weight": 2073600}]},
+    {"name": "Icon", "components": [{"type": "WeightProbe", "weight": 25600}]},
+    {"name": "Other", "components": [{"type": "WeightProbe", "weight": 16}]}]})",
+                                       "weights.json");
+  EXPECT_EQ(preloadsRun(), (std::vector<int>{2073600, 25600, 16, 16}));
 }
 
 TEST(SceneLoaderTest, BackgroundLoadKeepsFramesRunningThenSwitchesKeepingKeptNodes) {

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "designs/Girl.h"
+#include "designs/GirlClass.h"
+#include "editor/Categories.h"
+#include "platform/scene/SceneExpansion.h"
+#include "support/GameScenePaths.h"
+#include "support/TestEngine.h"
+
+using testing_support::kCapture;
+using testing_support::kDressUp;
+using Girl = GirlClass::Girl;
+using nlohmann::json;
+
+namespace {
+
+// A category of the tests' own, worn like the bracelets: its row is all the code it gets.
+const categories::Category kScarves{
+    .name = "Scarves",
+    .button = static_cast<Buttons>(40),
+    .phase = categories::Phase::dressUp,
+    .front = {"scarvesContainer", "scarves"},
+    .back = {},
+    .backCarousel = categories::BackCarousel::none,
+    .secondPicture = true,
+    .tint = true,
+    .price = nullptr,
+    .excludes = {},
+    .showsBeforeConfirming = false,
+    .carousel = {false, false, false, false},
+    .offerKey = "category.bracelets",
+    .restore = categories::Restore::garment,
+    .record = {"scarves"},
+};
+
+// The node at `path` among the expanded scene's roots.
+json& nodeAt(json& roots, const std::string& path) {
+  json* level = &roots;
+  json* found = nullptr;
+  std::size_t from = 0;
+  while (from <= path.size()) {
+    const std::size_t to = std::min(path.find('/', from), path.size());
+    const std::string name = path.substr(from, to - from);
+    found = nullptr;
+    for (json& n : *level)
+      if (n.value("name", "") == name) found = &n;
+    if (!found) throw std::runtime_error("no node " + path);
+    level = &(*found)["children"];
+    from = to + 1;
+  }
+  return *found;
+}
+
+json& component(json& node, const std::string& type) {
+  for (json& c : node["components"])
+    if (c.value("type", "") == type) return c;
+  throw std::runtime_error("no component " + type);
+}
+
+// A copy of `source` named `name` beside it, with every text `from` in it replaced by `to`.
+void copyBeside(json& roots, const std::string& parentPath, const std::string& source, const std::string& name,
+                const std::string& from = "", const std::string& to = "") {
+  json& parent = nodeAt(roots, parentPath);
+  json copy = nodeAt(roots, parentPath + "/" + source);
+  copy["name"] = name;
+  if (!from.empty()) {
+    std::string text = copy.dump();
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    copy = json::parse(text);
+  }
+  parent["children"].push_back(copy);
+}
+
+// "GameScene" with the scarves added as its scene file would add them: the layers on the
+// dress-up and capture stages, a carousel, its button, and their fields on "Managers".
+json gameSceneWithScarves() {
+  const std::filesystem::path top = std::filesystem::path(MIRELLE_ASSETS_DIR) / "scenes/GameScene.json";
+  json roots = platform::SceneExpansion(top).expand(platform::parseSceneFile(top));
+  copyBeside(roots, "MainDressUp/DressUpStage", "braceletsContainerDressUp", "scarvesContainerDressUp");
+  copyBeside(roots, "DressCapture/CaptureArea/CaptureStage", "braceletsContainerCapture", "scarvesContainerCapture");
+  copyBeside(roots, "MainDressUp", "Bracelets", "Scarves");
+  copyBeside(roots, "MainDressUp", "BraceletsButton", "ScarvesButton", "Bracelets", "Scarves");
+  nodeAt(roots, "MainDressUp/ScarvesButton")["rect"]["pos"] = {-240, 260};
+  json& managers = nodeAt(roots, "Managers");
+  component(managers, "ObjectContainer")["scarvesContainerDressUp"] =
+      "MainDressUp/DressUpStage/scarvesContainerDressUp";
+  component(managers, "ObjectContainer")["scarvesContainerCapture"] =
+      "DressCapture/CaptureArea/CaptureStage/scarvesContainerCapture";
+  component(managers, "GirlClass")["scarvesScrollContent"] = "MainDressUp/Scarves/Viewport/Content";
+  return json{{"nodes", roots}};
+}
+
+// Adding a category is one row in the category table plus the scene: with nothing else
+// changed, its button opens its carousel, confirming wears the item on its layer, the next
+// screen copies it, the design record keeps it after its 59 values and a restore puts it back.
+TEST(ExtraCategory, ARowAndItsSceneAreAllANewCategoryNeeds) {
+  categories::ExtraRow scarves(kScarves);
+  testing_support::TestEngine game;
+  game.loadText(gameSceneWithScarves().dump());
+  game.frames(1);
+  game.run(
+      "press MainCustomGirl/NextButton\nwait 1.5\n"
+      "press MainDressUp/ScarvesButton\nwait 1.5\nexpect visible MainDressUp/Scarves true\n"
+      "press MainDressUp/ScarvesButton\nwait 1.5");
+  const std::string worn = kDressUp + "scarvesContainerDressUp";
+  EXPECT_EQ(game.sprite(worn), "bracelet01") << "the carousel's first item, owned from the start";
+  EXPECT_EQ(game.color(worn), "F2D28AFF");
+  EXPECT_EQ(game.sprite(worn + "/Image"), "bracelet01_gems");
+  EXPECT_EQ(game.sprite(kDressUp + "braceletsContainerDressUp"), "clear_texture") << "a category of its own";
+
+  game.run("call Managers GameManager.dressUpOver\ncall Managers GirlClass.fillWithData");
+  EXPECT_EQ(game.sprite(kCapture + "scarvesContainerCapture"), "bracelet01");
+  Girl& record = *GirlClass::instance->g;
+  const std::string print = game.color(worn + "/Image");
+  EXPECT_EQ(record.entries("scarves"), (Girl::Entries{"bracelet01", "F2D28AFF", "bracelet01_gems", print}));
+  EXPECT_EQ(record.xml.select_nodes("xml").size(), static_cast<std::size_t>(Girl::kPositions + 4));
+  record.Save("Save1.xml");
+
+  game.run("call Managers GameManager.ClearDressUp");
+  ASSERT_EQ(game.sprite(worn), "clear_texture");
+  game.run("call Managers GirlClass.LoadGirl Save1.xml");
+  EXPECT_EQ(game.sprite(worn), "bracelet01");
+  EXPECT_EQ(game.color(worn), "F2D28AFF");
+  EXPECT_EQ(game.sprite(worn + "/Image"), "bracelet01_gems");
+}
+
+}  // namespace
