@@ -1,5 +1,8 @@
 #include "economy/CenaManager.h"
 
+#include <array>
+#include <string_view>
+
 #include "editor/Categories.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
@@ -7,20 +10,31 @@
 
 namespace {
 
+using CM = CenaManager;
+
+// The price fields by their scene names; a category's row names its own (editor/Categories.cpp).
+struct PriceField {
+  std::string_view name;
+  Coins CM::*field;
+};
+constexpr std::array<PriceField, 13> kPriceFields = {{
+    {"shoes", &CM::shoes},
+    {"bottom", &CM::bottom},
+    {"tshirt", &CM::tshirt},
+    {"dresses", &CM::dresses},
+    {"necklace", &CM::necklace},
+    {"hairstyle", &CM::hairstyle},
+    {"makeUp", &CM::makeUp},
+    {"bracelets", &CM::bracelets},
+    {"belts", &CM::belts},
+    {"earings", &CM::earings},
+    {"glasses", &CM::glasses},
+    {"hairAcces", &CM::hairAcces},
+    {"purses", &CM::purses},
+}};
+
 const platform::Registration<CenaManager> kCenaManager("CenaManager", [](auto& c) {
-  c.required("shoes", &CenaManager::shoes, 0, kMaxCoins);
-  c.required("bottom", &CenaManager::bottom, 0, kMaxCoins);
-  c.required("tshirt", &CenaManager::tshirt, 0, kMaxCoins);
-  c.required("dresses", &CenaManager::dresses, 0, kMaxCoins);
-  c.required("necklace", &CenaManager::necklace, 0, kMaxCoins);
-  c.required("hairstyle", &CenaManager::hairstyle, 0, kMaxCoins);
-  c.required("makeUp", &CenaManager::makeUp, 0, kMaxCoins);
-  c.required("bracelets", &CenaManager::bracelets, 0, kMaxCoins);
-  c.required("belts", &CenaManager::belts, 0, kMaxCoins);
-  c.required("earings", &CenaManager::earings, 0, kMaxCoins);
-  c.required("glasses", &CenaManager::glasses, 0, kMaxCoins);
-  c.required("hairAcces", &CenaManager::hairAcces, 0, kMaxCoins);
-  c.required("purses", &CenaManager::purses, 0, kMaxCoins);
+  for (const PriceField& price : kPriceFields) c.required(std::string(price.name), price.field, 0, kMaxCoins);
   c.field("scrolls", &CenaManager::scrolls);
   c.field("startingCoins", &CenaManager::startingCoins, 0, kMaxCoins);
   c.field("rewardVisit", &CenaManager::rewardVisit, 0, kMaxCoins);
@@ -43,9 +57,15 @@ CenaManager* CenaManager::instance = nullptr;
 
 // The veil has no price field of its own: like every name outside the table it is sold at
 // the make-up price.
+const Coins* CenaManager::priceField(std::string_view name) const {
+  for (const PriceField& price : kPriceFields)
+    if (price.name == name) return &(this->*price.field);
+  return nullptr;
+}
+
 const Coins* CenaManager::categoryPrice(const std::string& objName) const {
   const categories::Category* category = categories::named(objName);
-  return category && category->price ? &(this->*category->price) : nullptr;
+  return category && !category->price.empty() ? priceField(category->price) : nullptr;
 }
 
 Coins CenaManager::GetPrice(const std::string& objName) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/Coins.h"
@@ -37,9 +38,10 @@ class CenaManager : public platform::Component {
   platform::Text* downloadText = nullptr;  // shows rewardDownload
   platform::Text* facebookText = nullptr;  // shows rewardFacebook
 
-  void SetPriceInScrolls();                          // every text of a priced carousel shows its category's price
-  void SetRewards();                                 // the three reward labels show their amounts
-  Coins GetPrice(const std::string& objName) const;  // price of a category name; makeUp for any other
+  void SetPriceInScrolls();                              // every text of a priced carousel shows its category's price
+  void SetRewards();                                     // the three reward labels show their amounts
+  Coins GetPrice(const std::string& objName) const;      // price of a category name; makeUp for any other
+  const Coins* priceField(std::string_view name) const;  // the price field of that scene name ("shoes"), or null
 
   void awake() override;      // instance := this, then the prices and rewards are shown
   void onDestroy() override;  // forgets the instance if it is this one

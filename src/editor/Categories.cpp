@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "economy/CenaManager.h"
-
 namespace categories {
 
 namespace {
 
-using CM = CenaManager;
 constexpr Phase kMain = Phase::main;
 constexpr Phase kDressUp = Phase::dressUp;
 constexpr BackCarousel kNoBack = BackCarousel::none;
@@ -30,45 +27,45 @@ constexpr Restore kShown = Restore::garmentShown;
 // clang-format off
 constexpr std::array<Category, 13> kCategories = {{
     {"HairstylePanel", Buttons::hair, kMain, {"hairContainer", "hair"}, kNoBackPart, kNoBack,
-     !kSecond, kTint, &CM::hairstyle, {}, !kShowFirst, kHairPreview, "category.hair",
+     !kSecond, kTint, "hairstyle", {}, !kShowFirst, kHairPreview, "category.hair",
      Restore::tintedPair, {"hair", "hairColor"}},
     {"BottomParts", Buttons::bottom, kDressUp, {"bottomPartsContainer", "bottom"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::bottom, {"Dresses"}, kShowFirst, kGarment, "category.bottoms",
+     kSecond, kTint, "bottom", {"Dresses"}, kShowFirst, kGarment, "category.bottoms",
      kShown, {"bottom"}},
     {"Shoes", Buttons::shoes, kDressUp, {"shoesContainer", "shoes"}, {"shoesContainerBack", "shoesBack"}, BackCarousel::shoes,
-     kSecond, kTint, &CM::shoes, {}, !kShowFirst, kPlain, "category.shoes",
+     kSecond, kTint, "shoes", {}, !kShowFirst, kPlain, "category.shoes",
      kWorn, {"shoes"}},
     {"Dresses", Buttons::dresses, kDressUp, {"dressesContainer", "dresses"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::dresses, {"BottomParts", "TShirt"}, kShowFirst, kGarment, "category.dresses",
+     kSecond, kTint, "dresses", {"BottomParts", "TShirt"}, kShowFirst, kGarment, "category.dresses",
      kShown, {"dresses"}},
     {"Belts", Buttons::belts, kDressUp, {"beltsContainer", "belts"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::belts, {}, kShowFirst, kBelt, "category.belts",
+     kSecond, kTint, "belts", {}, kShowFirst, kBelt, "category.belts",
      kShown, {"belts"}},
     {"TShirt", Buttons::tshirt, kDressUp, {"tshirtContainer", "tshirt"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::tshirt, {"Dresses"}, kShowFirst, kGarment, "category.tops",
+     kSecond, kTint, "tshirt", {"Dresses"}, kShowFirst, kGarment, "category.tops",
      kShown, {"tshirt"}},
     {"Necklace", Buttons::necklaces, kDressUp, {"necklaceContainer", "necklace"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::necklace, {}, !kShowFirst, kPlain, "category.necklaces",
+     kSecond, kTint, "necklace", {}, !kShowFirst, kPlain, "category.necklaces",
      kWorn, {"necklace"}},
     {"Glasses", Buttons::glasses, kDressUp, {"glassesContainer", "glasses"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::glasses, {}, !kShowFirst, kPlain, "category.glasses",
+     kSecond, kTint, "glasses", {}, !kShowFirst, kPlain, "category.glasses",
      kWorn, {"glasses"}},
     {"Purses", Buttons::purses, kDressUp, {"pursesContainer", "purses"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::purses, {}, !kShowFirst, kPurse, "category.purses",
+     kSecond, kTint, "purses", {}, !kShowFirst, kPurse, "category.purses",
      kWorn, {"purses"}},
     {"Earings", Buttons::earings, kDressUp, {"earingsContainer", "earings"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::earings, {}, !kShowFirst, kPlain, "category.earrings",
+     kSecond, kTint, "earings", {}, !kShowFirst, kPlain, "category.earrings",
      kWorn, {"earings"}},
     {"HairAccessories", Buttons::hairaccess, kDressUp, {"hairAccessoriesContainer", "hairaccess"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::hairAcces, {}, !kShowFirst, kPlain, "category.hair_accessories",
+     kSecond, kTint, "hairAcces", {}, !kShowFirst, kPlain, "category.hair_accessories",
      kWorn, {"hairaccess"}},
     {"Bracelets", Buttons::bracelets, kDressUp, {"braceletsContainer", "bracelets"}, kNoBackPart, kNoBack,
-     kSecond, kTint, &CM::bracelets, {}, !kShowFirst, kPlain, "category.bracelets",
+     kSecond, kTint, "bracelets", {}, !kShowFirst, kPlain, "category.bracelets",
      kWorn, {"bracelets"}},
     // The veil has no price of its own: it is sold at the make-up price.
     {"HairAccessories3Front", Buttons::veil, kDressUp, {"hairAccessories3FrontContainer", "hairaccess3Front"},
      {"hairAccessories3BackContainer", "hairaccess3Back"}, BackCarousel::veil,
-     kSecond, kTint, nullptr, {}, !kShowFirst, kPlain, "category.veils",
+     kSecond, kTint, "", {}, !kShowFirst, kPlain, "category.veils",
      kWorn, {"veil"}},
 }};
 // clang-format on

@@ -7,10 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/Coins.h"
 #include "editor/Buttons.h"
-
-class CenaManager;
 
 // The thirteen item categories, one row each, and the only place a fact of one category
 // lives: the editor, the stages, the carousels, the price table, the purchase dialog, the
@@ -62,7 +59,7 @@ struct Category {
   BackCarousel backCarousel;                 // where the back part is found
   bool secondPicture;                        // items carry a second picture onto the layer's child "Image"
   bool tint;                                 // stage copies carry the layer's tint
-  Coins CenaManager::*price;                 // the price field; null: sold at the make-up price
+  std::string_view price;                    // the price table's field (CenaManager); "": the make-up price
   std::array<std::string_view, 2> excludes;  // categories emptied when an item is put on (a dress and a top)
   bool showsBeforeConfirming;                // leaving for another chooser shows the layers before confirming
   CarouselRole carousel;

@@ -38,7 +38,8 @@ TEST(Categories, TheTableAndTheSceneAgree) {
     EXPECT_EQ(oc.back(c).dressUp != nullptr, hasBack);
     EXPECT_EQ(oc.back(c).capture != nullptr, hasBack);
     EXPECT_EQ(backCarouselOf(c.backCarousel) != nullptr, hasBack);
-    EXPECT_EQ(prices.GetPrice(std::string(c.name)), c.price ? prices.*c.price : prices.makeUp);
+    ASSERT_TRUE(c.price.empty() || prices.priceField(c.price)) << "no price field '" << c.price << "'";
+    EXPECT_EQ(prices.GetPrice(std::string(c.name)), c.price.empty() ? prices.makeUp : *prices.priceField(c.price));
     const auto& scrolls = prices.scrolls;
     EXPECT_TRUE(std::any_of(scrolls.begin(), scrolls.end(), [&](auto* n) { return n && n->name() == c.name; }))
         << "the price table does not list its carousel";

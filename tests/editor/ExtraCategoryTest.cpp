@@ -7,8 +7,10 @@
 #include "designs/Girl.h"
 #include "designs/GirlClass.h"
 #include "editor/Categories.h"
+#include "platform/io/DataFolder.h"
 #include "platform/scene/SceneExpansion.h"
 #include "support/GameScenePaths.h"
+#include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
 using testing_support::kCapture;
@@ -28,7 +30,7 @@ const categories::Category kScarves{
     .backCarousel = categories::BackCarousel::none,
     .secondPicture = true,
     .tint = true,
-    .price = nullptr,
+    .price = "",
     .excludes = {},
     .showsBeforeConfirming = false,
     .carousel = {false, false, false, false},
@@ -127,6 +129,16 @@ TEST(ExtraCategory, ARowAndItsSceneAreAllANewCategoryNeeds) {
   EXPECT_EQ(game.sprite(worn), "bracelet01");
   EXPECT_EQ(game.color(worn), "F2D28AFF");
   EXPECT_EQ(game.sprite(worn + "/Image"), "bracelet01_gems");
+
+  // A record written before the category existed is whole: its slots read empty, and
+  // restoring it leaves the category's layer cleared.
+  game.engine().files().writeAll("Save2.xml",
+                                 testing_support::readFile(testing_support::fixturePath("designs/every_position.xml")));
+  Girl older;
+  older.Load("Save2.xml");
+  EXPECT_EQ(older.entries("scarves"), (Girl::Entries{"", "", "", ""}));
+  game.run("call Managers GirlClass.LoadGirl Save2.xml");
+  EXPECT_EQ(game.sprite(worn), "clear_texture");
 }
 
 }  // namespace

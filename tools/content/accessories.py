@@ -66,6 +66,13 @@ BELTS = [
     belt(744, 754, [pat.gem(CX + 26 * k, 749, 4, "#FFFFFF") for k in range(-4, 5)], margin=8),
     belt(724, 774, [el("rect", x=CX - 34, y=730, width=68, height=40, rx=10, fill="#F6C453", stroke="#B98A2A",
                        stroke_width=3), pat.gem(CX, 750, 9, "#FF6F9C")]),
+    # a ring buckle on a wide sash
+    belt(726, 772, [el("circle", cx=CX + 40, cy=749, r=20, fill="none", stroke="#E8B84A", stroke_width=8)]),
+    # a chain of little links
+    belt(742, 756, [el("ellipse", cx=CX + 22 * k, cy=749, rx=9, ry=6, fill="none", stroke="#E8B84A", stroke_width=3)
+                    for k in range(-5, 6)], margin=8),
+    belt(730, 768, [pat.flower(CX - 50, 749, 13, "#FFFFFF", "#F6C453"), pat.flower(CX + 50, 749, 13, "#FFFFFF", "#F6C453")]),
+    belt(734, 766, [pat.bow(CX - 74, 750, 22), pat.gem(CX, 750, 8, "#7FD8FF")]),
 ]
 
 NECK_CURVE = lambda depth: arc(CX, 500, 56, depth, 0, 180, 16)
@@ -82,6 +89,15 @@ NECKLACES = [
     Accessory([cord(arc(CX, 470, 36, 44, 20, 160), 10)], [pat.star(CX, 524, 12, "#F6C453")]),
     Accessory([spline([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)]) for x, y in arc(CX, 500, 62, 150, 8, 172, 22)],
               [pat.heart(CX, 664, 12, "#FF4F7E")]),
+    # a wide velvet choker with a cameo
+    Accessory([cord(arc(CX, 468, 35, 44, 18, 162), 20)], [pat.gem(CX, 512, 11, "#FFE6F0")]),
+    # two fine chains, a flower on the lower one
+    Accessory([cord(NECK_CURVE(84), 5), cord(NECK_CURVE(124), 5)], [pat.flower(CX, 628, 11, "#FFFFFF", "#FF8FB0")]),
+    # a lariat: a chain with a drop down the front
+    Accessory([cord(NECK_CURVE(100), 6), cord([(CX, 598), (CX, 640), (CX, 690)], 6)], [pat.gem(CX, 700, 10, "#B58CFF")]),
+    # round beads all the way round, a star at the front
+    Accessory([spline([(x, y - 8), (x + 8, y), (x, y + 8), (x - 8, y)], tension=1.6)
+               for x, y in arc(CX, 500, 58, 104, 10, 170, 18)], [pat.star(CX, 622, 13, "#F6C453")]),
 ]
 
 def lens(shape, ex):
@@ -108,6 +124,19 @@ def lens(shape, ex):
         return spline(pts)
     if shape == "oval":
         return spline([(ex, EYE_Y - 34), (ex + 54, EYE_Y), (ex, EYE_Y + 34), (ex - 54, EYE_Y)])
+    if shape == "wide":
+        return spline([(ex - 52, EYE_Y - 24, T), (ex + 52, EYE_Y - 24, T), (ex + 50, EYE_Y + 22, T),
+                       (ex - 50, EYE_Y + 22, T)])
+    if shape == "big":
+        return spline([(ex + 60 * math.cos(math.radians(45 * k)), EYE_Y + 56 * math.sin(math.radians(45 * k)))
+                       for k in range(8)])
+    if shape == "flower":
+        return spline([(ex + (54 if k % 2 == 0 else 40) * math.cos(math.radians(30 * k)),
+                        EYE_Y + (54 if k % 2 == 0 else 40) * math.sin(math.radians(30 * k))) for k in range(12)])
+    if shape == "butterfly":
+        s = 1 if ex > CX else -1
+        return spline([(ex - 40 * s, EYE_Y - 34), (ex + 30 * s, EYE_Y - 52), (ex + 64 * s, EYE_Y - 40),
+                       (ex + 52 * s, EYE_Y + 20), (ex + 10 * s, EYE_Y + 40), (ex - 36 * s, EYE_Y + 26)])
     if shape == "hex":
         return spline([(ex - 26, EYE_Y - 42, T), (ex + 26, EYE_Y - 42, T), (ex + 52, EYE_Y, T), (ex + 26, EYE_Y + 42, T),
                        (ex - 26, EYE_Y + 42, T), (ex - 52, EYE_Y, T)])
@@ -137,7 +166,8 @@ class Glasses(Accessory):
 
 GLASSES = [Glasses("round", "#9FD8FF"), Glasses("cat", "#FF9AC8"), Glasses("heart", "#FF6F9C"),
            Glasses("square", "#B0A0FF"), Glasses("star", "#FFD24A"), Glasses("aviator", "#7A5A4A"),
-           Glasses("oval", "#B8F0D8"), Glasses("hex", "#FFC08A")]
+           Glasses("oval", "#B8F0D8"), Glasses("hex", "#FFC08A"), Glasses("wide", "#5A4A6A"),
+           Glasses("big", "#FFE08A"), Glasses("flower", "#FFB3D0"), Glasses("butterfly", "#C9B6F2")]
 
 HAND_X, HAND_Y = 526, 930  # the right hand holds the purse's handle
 
@@ -164,6 +194,19 @@ PURSES = [
     # a clutch on a long strap: the strap's ends reach the flap
     purse([(462, 958, T), (590, 958, T), (590, 1010, T), (462, 1010, T)], 70,
           [el("rect", x=462, y=958, width=128, height=18, fill="#FFFFFF", opacity=0.7), pat.gem(526, 974, 7, "#7FD8FF")]),
+    # a round canteen bag
+    purse([(526 + 58 * math.cos(math.radians(45 * k)), 1020 + 58 * math.sin(math.radians(45 * k))) for k in range(8)], 40,
+          [pat.heart(526, 1022, 14, "#FF4F7E")]),
+    # a bucket bag, wider at the top
+    purse([(452, 956, T), (600, 956, T), (578, 1096, T), (474, 1096, T)], 34,
+          [el("rect", x=452, y=978, width=148, height=12, fill="#F6C453", opacity=0.9)]),
+    # a basket, half round
+    purse([(452, 990, T), (600, 990, T), (590, 1046), (526, 1086), (462, 1046)], 64,
+          [pat.flower(492 + 34 * k, 1030, 9, "#FFFFFF", "#F6C453") for k in range(3)]),
+    # an envelope clutch: its flap is the jewel-coloured picture's line
+    purse([(456, 972, T), (596, 972, T), (596, 1056, T), (456, 1056, T)], 52,
+          [path("M456,972 L526,1018 L596,972", fill="none", stroke="#FFFFFF", stroke_width=5, opacity=0.8),
+           pat.gem(526, 1018, 8, "#FF6F9C")]),
 ]
 
 LOBE = (516, 356)
@@ -187,6 +230,15 @@ EARRINGS = [
               box=(160, 330, 560, 480)),
     earrings([(513, 352, T), (519, 352, T), (519, 440, T), (513, 440, T)],
              [pat.flower(516, 446, 9, "#FFB3D0", "#F6C453"), pat.gem(516, 396, 5, "#7FD8FF")]),
+    # tassels
+    earrings([(512, 352, T), (520, 352, T), (534, 452, T), (498, 452, T)], [pat.gem(516, 360, 5, "#F6C453")]),
+    # triangles
+    earrings([(516, 352, T), (544, 424, T), (488, 424, T)], [pat.gem(516, 400, 6, "#7FD8FF")]),
+    # big hoops
+    Accessory([ring(x, 404, 30, 48, 6) for x in (516, 204)], [pat.gem(x, 450, 6, "#B58CFF") for x in (516, 204)],
+              box=(160, 330, 560, 480)),
+    # crescent moons
+    earrings([(522, 352), (548, 392), (528, 436), (532, 392)], [pat.star(512, 392, 8, "#F6C453")]),
 ]
 
 def flower_clip(x, y, r=20):
@@ -227,6 +279,23 @@ HAIRACC = [
     Accessory([spline([(226 + 18 * k, 206 - 40 * k, T), (244 + 18 * k, 196 - 40 * k, T), (258 + 18 * k, 214 - 40 * k, T),
                        (240 + 18 * k, 224 - 40 * k, T)]) for k in range(3)],
               [pat.heart(240 + 18 * k, 210 - 40 * k, 7, "#FF4F7E") for k in range(3)], box=(210, 100, 280, 240)),
+    # cat ears on a band
+    Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 14),
+               spline([(256, 130, T), (262, 50, T), (318, 96, T)]), spline([(464, 130, T), (458, 50, T), (402, 96, T)])],
+              [path("M268,110 L272,72 L304,98 Z", fill="#FFB3D0"), path("M452,110 L448,72 L416,98 Z", fill="#FFB3D0")],
+              box=(160, 40, 560, 250)),
+    # a beret over the right side
+    Accessory([spline([(300, 96), (380, 46), (480, 50), (546, 100), (520, 134), (420, 120), (316, 124)])],
+              [el("circle", cx=420, cy=44, r=9, fill="#F6C453")], box=(290, 30, 560, 140)),
+    # two slim barrettes over the left temple
+    Accessory([spline([(222 + 12 * k, 170 - 34 * k, T), (280 + 12 * k, 150 - 34 * k, T), (282 + 12 * k, 162 - 34 * k, T),
+                       (224 + 12 * k, 182 - 34 * k, T)]) for k in range(2)],
+              [pat.gem(252 + 12 * k, 166 - 34 * k, 5, "#7FD8FF") for k in range(2)], box=(210, 100, 300, 190)),
+    # a band of pompoms
+    Accessory([spline([(x, y - 20), (x + 20, y), (x, y + 20), (x - 20, y)], tension=1.8)
+               for x, y in arc(CX, 300, 180, 214, 210, 330, 7)],
+              [el("circle", cx=x, cy=y, r=7, fill="#F6C453") for x, y in arc(CX, 300, 180, 214, 210, 330, 7)],
+              box=(160, 70, 560, 250)),
 ]
 
 
@@ -246,6 +315,17 @@ BRACELETS = [
     bracelet(0.88, 0.96, 6, [pat.flower(x + 12, y, 8, "#FFB3D0", "#F6C453") for x, y in WRISTS]),
     bracelet(0.8, 0.97, 7, [pat.gem(x + dx, y + dy, 4, "#FF6F9C") for x, y in WRISTS for dx, dy in ((6, -14), (12, 0), (16, 14))]),
     bracelet(0.93, 0.96, 4, [pat.bow(x + 14, y, 10) for x, y in WRISTS]),
+    # a wide cuff with a row of gems
+    bracelet(0.82, 0.97, 9, [pat.gem(x + 12, y + dy, 4, "#7FD8FF") for x, y in WRISTS for dy in (-12, 0, 12)]),
+    # a thin chain with hanging charms
+    bracelet(0.92, 0.95, 3, [shape for x, y in WRISTS for shape in (pat.heart(x + 16, y + 14, 6, "#FF4F7E"),
+                                                                     pat.star(x + 8, y + 18, 6, "#F6C453"))]),
+    # two bangles
+    Accessory([spline(p) for t0, t1 in ((0.86, 0.89), (0.92, 0.95)) for p in both(arm_outline(t0, t1, 5))],
+              [pat.gem(x + 14, y + dy, 4, "#FFFFFF") for x, y in WRISTS for dy in (-10, 8)], box=(160, 840, 560, 900)),
+    # round beads
+    bracelet(0.9, 0.97, 7, [el("circle", cx=x + dx, cy=y + 4, r=5, fill=c) for x, y in WRISTS
+                            for dx, c in ((2, "#FFB3D0"), (12, "#B8F0D8"), (22, "#FFE08A"))]),
 ]
 
 
@@ -277,4 +357,16 @@ VEILS = [
          [pat.heart(CX + 60 * k, 90 + abs(k) * 10, 9, "#FF4F7E") for k in (-2, -1, 0, 1, 2)]),
     veil(1300, 280, [spline([(CX - 90, 108), (CX - 40, 64), (CX + 40, 64), (CX + 90, 108), (CX, 96)])],
          [pat.gem(CX + 30 * k, 84, 6, "#B58CFF") for k in (-1, 0, 1)]),
+    # a cathedral veil under a band of pearls
+    veil(1480, 340, [cord(arc(CX, 300, 182, 216, 200, 340, 20), 16)],
+         [pat.pearl(CX + 40 * k, 86 + abs(k) * 8, 7) for k in range(-3, 4)]),
+    # a short veil behind a comb of stars
+    veil(580, 250, [spline([(CX - 70, 110, T), (CX + 70, 110, T), (CX + 60, 84), (CX, 72), (CX - 60, 84)])],
+         [pat.star(CX + 34 * k, 92, 9, "#F6C453") for k in (-1, 0, 1)]),
+    # a waist-long veil under a crown of flowers
+    veil(980, 220, [spline([(x, y - 12), (x + 12, y), (x, y + 12), (x - 12, y)]) for x, y in arc(CX, 300, 180, 214, 215, 325, 6)],
+         [el("circle", cx=x, cy=y, r=5, fill="#F6C453") for x, y in arc(CX, 300, 180, 214, 215, 325, 6)]),
+    # a wide veil under a big bow at the back of the head
+    veil(860, 300, [spline([(CX, 96), (CX - 70, 56), (CX - 84, 120), (CX, 108), (CX + 84, 120), (CX + 70, 56)])],
+         [pat.gem(CX, 100, 9, "#FFFFFF")]),
 ]

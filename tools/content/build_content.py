@@ -121,6 +121,21 @@ def check_shading(found):
         fail("pieces without a shading layer (class=\"shading\", wardrobe.Piece.shading): %s" % ", ".join(flat))
 
 
+# The fewest distinct shapes each category offers (its colourways come on top): a wardrobe
+# of a few shapes in many colours reads as padded.
+MIN_SHAPES = {"dresses": 16, "tops": 16, "bottoms": 16, "shoes": 12, "belts": 12, "necklaces": 12, "glasses": 12,
+              "purses": 12, "earrings": 12, "hair accessories": 12, "bracelets": 12, "veils": 12, "hairstyles": 20}
+
+
+def check_shape_counts(shapes=None):
+    """Fails on a category with fewer distinct shapes than its minimum."""
+    shapes = generate_art.shape_counts() if shapes is None else shapes
+    short = ["%s has %d shapes, at least %d wanted" % (c, shapes.get(c, 0), n) for c, n in MIN_SHAPES.items()
+             if shapes.get(c, 0) < n]
+    if short:
+        fail("too few shapes: " + "; ".join(short))
+
+
 def build_sprites(out, jobs):
     sprites, cache = os.path.join(out, "sprites"), os.path.join(out, ".cache")
     os.makedirs(sprites, exist_ok=True)
@@ -131,6 +146,7 @@ def build_sprites(out, jobs):
         fail("two SVGs under %s share a file name: %s" % (ART, sorted({n for n in names if names.count(n) > 1})))
     check_pairs(found)
     check_shading(found)
+    check_shape_counts()
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = dict(zip(names, pool.map(lambda s: rasterise(*s, sprites, cache), found)))
         entries.update(close_ups.build(found, sprites, cache, pool))

@@ -30,12 +30,17 @@ HAIR_COLOURS = {
 }
 # Every style's own natural colour: its plain sprite name (hair01 ...) is drawn in it.
 HAIR_BASE = ["chestnut", "honey", "black", "copper", "platinum", "auburn", "espresso", "honey", "ash",
-             "espresso", "chestnut", "black", "honey"]
+             "espresso", "chestnut", "black", "honey", "auburn", "chestnut", "honey", "copper", "black", "ash",
+             "espresso", "platinum", "auburn", "chestnut"]
 HAIR = [(1, "chestnut"), (1, "espresso"), (2, "honey"), (3, "black"), (4, "copper"), (4, "strawberry"),
         (5, "platinum"), (5, "lilac"), (6, "auburn"), (6, "honey"), (7, "espresso"), (7, "mint"), (8, "honey"),
         (8, "auburn"), (9, "ash"), (9, "sky"), (10, "espresso"), (10, "copper"), (11, "chestnut"), (11, "black"),
         (11, "lilac"), (12, "black"), (12, "strawberry"), (13, "honey"), (13, "chestnut"), (13, "sky"),
-        (2, "platinum"), (3, "copper")]
+        (2, "platinum"), (3, "copper"),
+        (14, "auburn"), (14, "lilac"), (15, "chestnut"), (15, "platinum"), (16, "honey"), (16, "espresso"),
+        (17, "copper"), (17, "mint"), (18, "black"), (18, "strawberry"), (19, "ash"), (19, "honey"),
+        (20, "espresso"), (20, "sky"), (21, "platinum"), (21, "lilac"), (22, "auburn"), (22, "black"),
+        (23, "chestnut"), (23, "mint")]
 
 
 def hair_sprite(style, colour):
@@ -57,10 +62,12 @@ def hair_sprites():
 SHOES = [(1, PINK), (2, WHITE), (3, LILAC), (4, BLACK), (5, SKY), (6, MINT), (7, PEACH), (8, GOLD), (8, PINK), (8, BLACK),
          (9, CORAL), (9, DENIM), (9, BLACK), (10, GOLD), (10, ROSE), (10, WHITE),
          (1, SKY), (1, WHITE), (2, ROSE), (2, LEMON), (3, BLACK), (3, MINT), (4, CORAL), (4, CREAM), (5, PLUM),
-         (5, GOLD), (6, PINK), (6, NAVY), (7, LILAC), (7, SAGE)]
+         (5, GOLD), (6, PINK), (6, NAVY), (7, LILAC), (7, SAGE), (11, WHITE), (11, PINK), (12, BLACK), (12, ROSE),
+         (11, MINT), (12, LILAC)]
 VEILS = [(1, WHITE), (2, PINK), (3, WHITE), (4, LILAC), (5, SKY), (6, WHITE), (1, PEACH), (1, LILAC), (7, ROSE), (7, WHITE),
          (7, LEMON), (8, CREAM), (8, LILAC), (8, MINT), (2, WHITE), (2, SKY), (3, PEACH), (3, GOLD), (4, WHITE),
-         (4, PINK), (5, CREAM), (5, LILAC), (6, GOLD), (6, MINT)]
+         (4, PINK), (5, CREAM), (5, LILAC), (6, GOLD), (6, MINT), (9, WHITE), (10, PINK), (11, WHITE), (12, LILAC),
+         (9, CREAM), (9, PINK), (10, WHITE), (10, SKY), (11, PEACH), (11, LILAC), (12, WHITE), (12, MINT)]
 PAIRED = {"Shoes": ("shoesf", "shoesb", SHOES, shoes.SHOES),
           "HairAccessories3Front": ("veilfr", "veilbk", VEILS, accessories.VEILS)}
 

@@ -15,6 +15,7 @@ import hair
 import makeup
 import photo_settings
 import screens
+import shoes
 import wardrobe
 
 CLEAR = ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1440" viewBox="0 0 720 1440"/>\n')
@@ -56,6 +57,15 @@ def catalogue():
     items += screens.catalogue()
     items += photo_settings.catalogue()
     return items
+
+
+def shape_counts():
+    """The number of distinct shapes per category, colourways not counted."""
+    return {"dresses": len(wardrobe.DRESSES), "tops": len(wardrobe.TOPS), "bottoms": len(wardrobe.BOTTOMS),
+            "shoes": len(shoes.SHOES), "belts": len(accessories.BELTS), "necklaces": len(accessories.NECKLACES),
+            "glasses": len(accessories.GLASSES), "purses": len(accessories.PURSES),
+            "earrings": len(accessories.EARRINGS), "hair accessories": len(accessories.HAIRACC),
+            "bracelets": len(accessories.BRACELETS), "veils": len(accessories.VEILS), "hairstyles": len(hair.STYLES)}
 
 
 def garment(category, name, piece):

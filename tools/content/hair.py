@@ -133,6 +133,16 @@ STYLES = [
     Style(640, 30, "side", ends="blunt"),      # shoulder-length lob
     Style(380, 0, "short", extra="sidetail"),  # side ponytail over the shoulder
     Style(900, 40, "blunt", ends="blunt"),     # long and straight with a blunt fringe
+    Style(640, 40, "blunt", extra="twintails"),  # twin tails over long hair
+    Style(820, 50, "split", extra="bun"),      # long hair with a bun on top
+    Style(760, 60, "blunt", extra="braid"),    # long hair with a side braid
+    Style(560, 30, "short", extra="ponytail"),  # ponytail with a short fringe
+    Style(470, 10, "split", ends="blunt"),     # bob parted in the middle
+    Style(900, 70, "side", extra="spacebuns"),  # long waves with space buns
+    Style(700, 30, "short", extra="sidetail"),  # side ponytail over long hair
+    Style(560, 40, "side", extra="spacebuns"),  # space buns with a side-swept fringe
+    Style(640, 50, "blunt", extra="curls"),    # curls with a blunt fringe
+    Style(900, 40, "split", extra="ponytail"),  # long hair parted in the middle, a high ponytail
 ]
 
 

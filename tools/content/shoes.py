@@ -141,4 +141,9 @@ SHOES = [
     shoe([shaft(1234)], [sole(5)], opening(1234), ["dots"]),
     # flat sandals: a toe strap and an ankle strap
     shoe([strap(1340, 18, 378, 456), strap(1292, 10, 388, 428)], [flat_sole(6)], heel_counter(1330), ["flowers"]),
+    # high-top sneakers
+    shoe([shaft(1262, 4)], [sole(12)], opening(1262), ["stars"]),
+    # mary janes on a heel
+    shoe([toe_box(1320, 8), strap(1298, 10, 386, 432)], [sole(2)], heel_counter(1310), ["hearts"],
+         heel(1296, 1338, inner=375)),
 ]

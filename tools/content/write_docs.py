@@ -100,13 +100,18 @@ fingers and nails, feet have toes. `eyelidsNN` are the same skin tone's closed e
 over the open eyes of every make-up look for the blink; the hair carries a lighter edge
 inside its outline so dark hair stays apart from dark skin.
 
+Each category offers at least a set number of distinct shapes, colourways not counted:
+16 dresses, tops and bottom parts each, 12 of every accessory (shoes and veils too) and 20
+hairstyles; the content build fails on a category under its minimum (`MIN_SHAPES` in
+`tools/content/build_content.py`).
+
 Every wearable piece carries its shading (`Piece.shading` in `tools/content/wardrobe.py`, a
 group of class `shading`: a soft shadow inside its edges, deepest where it meets the body at
 its top, and soft shadows beside its folds); the content build fails on a piece without it.
 Its light is a sheen down the lit side, drawn where white stays white: on the second
-pictures and on pre-coloured pieces (shoes and veils shine). Twelve garments wear a gathered
+pictures and on pre-coloured pieces (shoes and veils shine). Twenty-two garments wear a gathered
 ruffle at the hem (`flounce`), more a lace trim as a print; party pieces (dress03, dress08,
-dress10, tshirt10) come in a sparkle print as well; pearls are shaded with a shine.
+dress10, dress14, dress18, tshirt10, tshirt20) come in a sparkle print as well; pearls are shaded with a shine.
 
 Tintable pieces (every garment and accessory but shoes and veils) are drawn in white and
 light grey; the tint multiplies them. Second pictures (prints, trims, jewels, make-up

@@ -1,5 +1,8 @@
 #include "platform/ui/Modal.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/anim/Animator.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FrameTime.h"
@@ -67,12 +70,51 @@ void Modal::update() {
   if (!fullyShownAt_ && open() && openingPlayed()) fullyShownAt_ = frameTime().time;
 }
 
-void Modal::onDisable() { fullyShownAt_.reset(); }
+namespace {
+
+// The modals shown now, in no order: asked for every frame by several components, the open
+// one on top is found among these few instead of by a walk over the whole tree.
+std::vector<Modal*>& shownModals() {
+  static std::vector<Modal*> shown;
+  return shown;
+}
+
+// Where a node stands in drawing order: its child index at every level from its root.
+std::vector<std::size_t> drawingPlace(const Node& node, const SceneTree& tree) {
+  std::vector<std::size_t> place;
+  const Node* at = &node;
+  for (; at->parent(); at = at->parent()) {
+    const auto& siblings = at->parent()->children();
+    place.push_back(static_cast<std::size_t>(
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& n) { return n.get() == at; }) -
+        siblings.begin()));
+  }
+  const auto& roots = tree.roots();
+  place.push_back(static_cast<std::size_t>(
+      std::find_if(roots.begin(), roots.end(), [&](const auto& n) { return n.get() == at; }) - roots.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+}  // namespace
+
+void Modal::onEnable() { shownModals().push_back(this); }
+
+void Modal::onDisable() {
+  fullyShownAt_.reset();
+  std::erase(shownModals(), this);
+}
+
+void Modal::onDestroy() { std::erase(shownModals(), this); }  // a tree torn down disables nothing
 
 Modal* topModal(const SceneTree& tree) {
   Modal* top = nullptr;
-  for (Modal* modal : tree.findAll<Modal>(false))  // drawing order: the last open one is on top
-    if (modal->open()) top = modal;
+  std::vector<std::size_t> topPlace;
+  for (Modal* modal : shownModals()) {
+    if (modal->node().tree() != &tree || !modal->open()) continue;
+    std::vector<std::size_t> place = drawingPlace(modal->node(), tree);
+    if (!top || place > topPlace) top = modal, topPlace = std::move(place);  // drawn last: on top
+  }
   return top;
 }
 

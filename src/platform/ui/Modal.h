@@ -39,7 +39,9 @@ class Modal : public Component {
   double fullyShownFor() const;  // seconds since its opening clip ended; 0 while not open or opening
 
   void update() override;  // notes the frame in which its opening clip is seen ended (after the animators)
+  void onEnable() override;
   void onDisable() override;
+  void onDestroy() override;
 
   static void describe(ClassBuilder<Modal>& c);
 

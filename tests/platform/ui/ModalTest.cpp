@@ -183,6 +183,18 @@ TEST_F(ModalTest, ComponentsReadingTouchesThemselvesAskWhetherTapsReachThem) {
   EXPECT_TRUE(reachesTaps(engine.tree(), strip));
 }
 
+// The open modal on top is looked up every frame by several components; it is found among
+// the modals shown, and one of a scene that was replaced is not among them.
+TEST_F(ModalTest, TheTopOpenModalIsTheOneDrawnLastAndAReplacedSceneLeavesNone) {
+  setOpen("UI/Popup", true);
+  EXPECT_EQ(topModal(engine.tree()), engine.node("UI/Popup").getComponent<Modal>());
+  engine.node("UI/Popup").setActive(false);
+  engine.node("UI/Popup").setActive(true);
+  EXPECT_EQ(topModal(engine.tree()), engine.node("UI/Popup").getComponent<Modal>()) << "shown again";
+  engine.loadText(R"({"nodes": [{"name": "Other"}]})");
+  EXPECT_EQ(topModal(engine.tree()), nullptr);
+}
+
 // A popup that pops in (0.3 s) in a scene that states a settle time of 0.5 s: the first tap
 // that clicks its button is the first to begin once the popup has been fully shown for 0.5 s,
 // and a popup closed and opened again in one frame starts over.
