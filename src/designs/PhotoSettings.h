@@ -4,11 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Image;
-}
 
 // The photo's setting: the background behind the girl on the capture screen, chosen from
 // the tiles under the component's node. Each tile's Image shows its setting's sprite (its

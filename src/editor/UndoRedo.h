@@ -5,11 +5,9 @@
 
 #include "editor/LookHistory.h"
 #include "editor/WornLayers.h"
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
-class Button;
-}
 class Menu;
 
 // Undo and redo of the look on the main and dress-up screens. Every change of what is worn

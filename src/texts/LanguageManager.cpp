@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "texts/ArabicDisplay.h"
 #include "texts/LanguageFile.h"
+#include "texts/LanguageFont.h"
 #include "texts/LocalTexts.h"
 #include "texts/TextKey.h"
 
@@ -58,8 +59,6 @@ const std::string& position(const std::vector<std::string>& positions, std::size
 
 platform::Font LanguageManager::currentFont;
 std::string LanguageManager::chosenLanguage = kEnglish;
-std::string LanguageManager::badLanguages = "_srb_ru_zh_jp_el_ar_pl_tr";
-std::string LanguageManager::badLanguages2 = "_ko";
 
 void LanguageManager::awake() {
   flagImages.clear();
@@ -168,14 +167,7 @@ void LanguageManager::SetFlagName(platform::Image* n) {
 }
 
 platform::Font LanguageManager::GetFont() const {
-  return fontFor(chosenLanguage, regularFont, fallBackFont, koreanFont);
-}
-
-platform::Font LanguageManager::fontFor(const std::string& language, const platform::Font& regular,
-                                        const platform::Font& fallBack, const platform::Font& korean) {
-  if (badLanguages.find(language) != std::string::npos) return fallBack;
-  if (badLanguages2.find(language) != std::string::npos) return korean;
-  return regular;
+  return languagefont::fontFor(chosenLanguage, regularFont, fallBackFont, koreanFont);
 }
 
 void LanguageManager::setFont() {

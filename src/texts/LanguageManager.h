@@ -15,8 +15,8 @@
 class LanguageManager : public platform::Component {
  public:
   platform::Font regularFont;                // languages in neither list below
-  platform::Font fallBackFont;               // the languages of badLanguages
-  platform::Font koreanFont;                 // the languages of badLanguages2
+  platform::Font fallBackFont;               // the languages of languagefont::badLanguages
+  platform::Font koreanFont;                 // the languages of languagefont::badLanguages2
   std::vector<platform::Text*> loadButtons;  // position 1, every one
   platform::Text* dailyReward = nullptr;     // position 2
   platform::Text* exit = nullptr;            // position 3
@@ -32,16 +32,11 @@ class LanguageManager : public platform::Component {
 
   static platform::Font currentFont;  // the font of the current language
   static std::string chosenLanguage;  // the current suffix; "_eng" at first
-  static std::string badLanguages;    // suffixes (as substrings) that take fallBackFont
-  static std::string badLanguages2;   // suffixes (as substrings) that take koreanFont
 
   void LoadLanguage(const std::string& l);  // stores l; with its file: font, texts, Arabic shaping
   void SetFlagName(platform::Image* n);     // stores n's picture name under "Flag" and shows it in flag
-  platform::Font GetFont() const;           // the font for chosenLanguage
-  // The font rule: a plain substring test of the suffix on badLanguages, then badLanguages2.
-  static platform::Font fontFor(const std::string& language, const platform::Font& regular,
-                                const platform::Font& fallBack, const platform::Font& korean);
-  void setFont();  // currentFont on every managed text
+  platform::Font GetFont() const;           // the font for chosenLanguage (texts/LanguageFont.h)
+  void setFont();                           // currentFont on every managed text
 
   void awake() override;  // collects flagImages
   void start() override;  // applies the stored language and flag (English at a first start)

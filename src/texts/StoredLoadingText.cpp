@@ -4,6 +4,7 @@
 #include "platform/scene/Registration.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "texts/LanguageFont.h"
 #include "texts/LanguageManager.h"
 
 namespace {
@@ -22,5 +23,5 @@ void StoredLoadingText::start() {
   if (!text || !store.hasKey("loadingText")) return;
   text->setText(store.getString("loadingText", text->text()));
   const std::string language = store.getString("language", LanguageManager::chosenLanguage);
-  text->setFont(LanguageManager::fontFor(language, regularFont, fallBackFont, koreanFont));
+  text->setFont(languagefont::fontFor(language, regularFont, fallBackFont, koreanFont));
 }

@@ -6,7 +6,7 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Text.h"
 #include "texts/ArabicDisplay.h"
-#include "texts/LanguageManager.h"
+#include "texts/LanguageFont.h"
 #include "texts/LocalTexts.h"
 
 namespace {
@@ -32,8 +32,8 @@ void TextKey::refresh() {
   if (!text_ || key.empty()) return;
   const std::string& language = LocalTexts::language();
   text_->setText(localText(key));
-  text_->setFont(LanguageManager::fontFor(language, sceneFont_, libraryFont("fallback", sceneFont_),
-                                          libraryFont("korean", sceneFont_)));
+  text_->setFont(languagefont::fontFor(language, sceneFont_, libraryFont("fallback", sceneFont_),
+                                       libraryFont("korean", sceneFont_)));
   text_->setAlignment(language == "_ar" ? mirrored(sceneAlignment_) : sceneAlignment_);
 }
 

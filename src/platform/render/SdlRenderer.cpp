@@ -105,12 +105,41 @@ void SdlRenderer::resizeTarget(int width, int height) {
 void SdlRenderer::draw(SceneTree& tree) {
   if (target_ && (target_->w != tree.screenWidth() || target_->h != tree.screenHeight()))
     resizeTarget(tree.screenWidth(), tree.screenHeight());
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  clearBars();
   SDL_RenderSetViewport(renderer_, &viewport_);
+  screenCleared_ = false;
   for (const auto& root : tree.roots()) drawNode(*root, 1);
+  clearScreen();  // nothing was drawn
   textures_.endFrame();
+}
+
+// The output around the screen (letterboxing) is black.
+void SdlRenderer::clearBars() {
+  const SDL_Point output = outputSize();
+  const SDL_Rect& v = viewport_;
+  const SDL_Rect bars[] = {{0, 0, output.x, v.y},
+                           {0, v.y + v.h, output.x, output.y - v.y - v.h},
+                           {0, v.y, v.x, v.h},
+                           {v.x + v.w, v.y, output.x - v.x - v.w, v.h}};
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+}
+
+// The screen starts black, unless the first thing drawn covers all of it opaquely (a
+// background): on the software renderer, clearing a 1080x1920 screen costs a millisecond
+// and more a frame.
+void SdlRenderer::clearScreen() {
+  if (screenCleared_) return;
+  screenCleared_ = true;
+  const SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &whole);
+  if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
 }
 
 void SdlRenderer::drawNode(const Node& node, float opacity) {
@@ -172,6 +201,14 @@ void SdlRenderer::drawSprite(const Sprite& sprite, Rect screenRect, Color tint) 
   if (!sprite.ready()) return;
   SpriteLook look =
       textures_.look(sprite, {channel(tint.r), channel(tint.g), channel(tint.b), channel(alpha)}, {dst.w, dst.h});
+  if (!screenCleared_) {
+    const bool coversScreen = look.opaque && !clip_ && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= viewport_.w &&
+                              dst.y + dst.h >= viewport_.h;
+    if (coversScreen)
+      screenCleared_ = true;
+    else
+      clearScreen();
+  }
   if (look.filled) {
     SDL_SetRenderDrawBlendMode(renderer_, look.fillBlend);
     SDL_SetRenderDrawColor(renderer_, look.fill.r, look.fill.g, look.fill.b, look.fill.a);

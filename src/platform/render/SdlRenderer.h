@@ -47,12 +47,15 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   void drawSprite(const Sprite& sprite, Rect screenRect, Color tint) override;
   float opacity() const override { return opacity_; }
   SDL_Rect toOutput(Rect screenRect) const;
+  void clearBars();
+  void clearScreen();  // unless done this frame
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;  // offscreen only
   TextureCache textures_;
   SDL_Rect viewport_{0, 0, 0, 0};
   float opacity_ = 1;
+  bool screenCleared_ = true;     // this frame's screen has been cleared or covered
   std::optional<SDL_Rect> clip_;  // the masks' overlap in effect, output pixels
   // While set, drawing only notes which sprites the shown nodes would draw.
   std::unordered_set<std::uint64_t>* shownSprites_ = nullptr;

@@ -182,7 +182,7 @@ SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Po
     SDL_Color fill{std::uint8_t(times(c.r, modulation.r)), std::uint8_t(times(c.g, modulation.g)),
                    std::uint8_t(times(c.b, modulation.b)), std::uint8_t(times(c.a, modulation.a))};
     if (fill.a == 0) return {};
-    return {nullptr, true, fill, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND};
+    return {nullptr, true, fill, fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, fill.a == 255};
   }
   Variant& v = pick(entry, sprite, modulation, size);
   v.lastDrawn = frame_;
@@ -201,7 +201,7 @@ SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Po
   SDL_ScaleMode scaling = nearlySameSize(v.size, size) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   if (scaling != v.scaling) SDL_SetTextureScaleMode(v.texture, scaling);
   v.scaling = scaling;
-  return {v.texture};
+  return {.texture = v.texture, .opaque = opaque};
 }
 
 void TextureCache::destroy(Variant& variant) {

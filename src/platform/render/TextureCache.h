@@ -19,6 +19,7 @@ struct SpriteLook {
   bool filled = false;
   SDL_Color fill{0, 0, 0, 0};  // the rectangle's colour, modulation applied
   SDL_BlendMode fillBlend = SDL_BLENDMODE_NONE;
+  bool opaque = false;  // covers what is under it entirely (copied or filled without blending)
 };
 
 // The GPU (or software) textures of the sprites one renderer has drawn, made in the

@@ -123,6 +123,21 @@ TEST_F(SdlRendererTest, LibrarySpriteDecodesOnFirstDraw) {
   EXPECT_EQ(pixel(p, 32, 200 - 32), (std::array<int, 4>{255, 255, 255, 255}));
 }
 
+// A screen is cleared to black unless the first thing drawn covers it opaquely: what an
+// earlier frame drew never shows through a background that lets it.
+TEST_F(SdlRendererTest, AFrameStartsBlackUnlessAnOpaqueBackgroundCoversIt) {
+  Image& background = place({0, 0, 100, 200}, Sprite::fromPicture(solid(2, 2, {0, 0, 255, 255}), {0, 0}, "blue"));
+  Image& patch = place({0, 0, 10, 10}, Sprite::fromPicture(solid(2, 2, {255, 0, 0, 255}), {0, 0}, "red"));
+  EXPECT_EQ(pixel(frame(), 50, 100), (std::array<int, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(pixel(frame(), 5, 195), (std::array<int, 4>{255, 0, 0, 255}));
+  background.setColor({1, 1, 1, 0.5f});  // now it lets what is under it through: black
+  EXPECT_EQ(pixel(frame(), 50, 100), (std::array<int, 4>{0, 0, 128, 255}));
+  background.node().setActive(false);
+  patch.node().setActive(false);
+  EXPECT_EQ(pixel(frame(), 50, 100), (std::array<int, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(pixel(frame(), 5, 195), (std::array<int, 4>{0, 0, 0, 255}));
+}
+
 // The browser streams sprites: one whose file has not come yet draws nothing (and decoding
 // it, as a scene's preload does, is no error), is asked for once, and shows once it is here.
 TEST_F(SdlRendererTest, ASpriteStillOnItsWayDrawsNothingAndAppearsOnceItArrives) {
