@@ -302,6 +302,11 @@ TEST_F(ModalScene, EveryPopupSaysWhatTheBackKeyDoes) {
   }
 }
 
+// Two rectangles share some area (touching edges do not count).
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 // Every tap-catching element that lies over an open strip's rectangle, seen from the top: a
 // strip's own items and locks pass, anything else drawn over it (a pin, a button's edge) is
 // named. Points on a 10-pixel grid.
@@ -333,9 +338,8 @@ TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
     ASSERT_FALSE(live.empty());
     for (std::size_t i = 0; i < live.size(); ++i) {
       for (std::size_t j = i + 1; j < live.size(); ++j) {
-        platform::Rect a = live[i]->node().worldRect(), b = live[j]->node().worldRect();
-        bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-        EXPECT_FALSE(overlap) << live[i]->node().path() << " lies over " << live[j]->node().path();
+        EXPECT_FALSE(overlap(live[i]->node().worldRect(), live[j]->node().worldRect()))
+            << live[i]->node().path() << " lies over " << live[j]->node().path();
       }
     }
     for (platform::ScrollStrip* strip : game.tree().findAll<platform::ScrollStrip>(false)) {
@@ -353,10 +357,6 @@ std::string rectText(const platform::Rect& r) {
   s << static_cast<int>(r.x) << ".." << static_cast<int>(r.x + r.width) << " x "
     << static_cast<int>(kHeight - r.y - r.height) << ".." << static_cast<int>(kHeight - r.y);
   return s.str();
-}
-
-bool overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // A button that reacts as soon as the popups it lies in have settled: shown, interactable, and
