@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 "$game" --headless --size 540x960 --scene GameScene --data "$work/data" --clock "2026-12-24 10:00:00" \
   --script "$repo/tools/screenshots.txt" --out "$work/out"
 mkdir -p "$repo/docs/screenshots"
-for shot in main dressup purchase capture load; do
+for shot in main dressup purchase capture load lookbook; do
   cp "$work/out/$shot.png" "$repo/docs/screenshots/$shot.png"
 done
-echo "screenshots: docs/screenshots/{main,dressup,purchase,capture,load}.png"
+echo "screenshots: docs/screenshots/{main,dressup,purchase,capture,load,lookbook}.png"

@@ -1,8 +1,8 @@
 #include "designs/LookCodeKey.h"
 
-#include "bridge/Input.h"
 #include "designs/LookCodes.h"
 #include "editor/ScreenAtRest.h"
+#include "editor/Shortcut.h"
 #include "menus/Menu.h"
 #include "platform/scene/Registration.h"
 
@@ -18,6 +18,5 @@ constexpr int kKeyV = 'v';
 }  // namespace
 
 void LookCodeKey::update() {
-  const bool ctrl = Input::GetKey(platform::kKeyLeftCtrl) || Input::GetKey(platform::kKeyRightCtrl);
-  if (codes && ctrl && Input::GetKeyDown(kKeyV) && screenAtRest(screens)) codes->pasteLookCode();
+  if (codes && ctrlShortcut(kKeyV, false) && screenAtRest(screens)) codes->pasteLookCode();
 }

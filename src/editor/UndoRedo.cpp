@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bridge/Input.h"
 #include "editor/GameManager.h"
 #include "editor/ObjectContainer.h"
 #include "editor/ScreenAtRest.h"
+#include "editor/Shortcut.h"
 #include "menus/AudioManager.h"
 #include "menus/Menu.h"
 #include "platform/Engine.h"
@@ -27,8 +27,6 @@ const platform::Registration<UndoRedo> kUndoRedo("UndoRedo", [](auto& c) {
 });
 
 constexpr int kKeyY = 'y', kKeyZ = 'z';
-
-bool held(int left, int right) { return Input::GetKey(left) || Input::GetKey(right); }
 
 constexpr float kNoStepAlpha = 0.45f;  // a button with no step to take is drawn faded
 
@@ -83,13 +81,8 @@ void UndoRedo::clearHistory() {
 
 void UndoRedo::update() {
   settle();
-  if (atRest() && held(platform::kKeyLeftCtrl, platform::kKeyRightCtrl)) {
-    const bool shift = held(platform::kKeyLeftShift, platform::kKeyRightShift);
-    if (Input::GetKeyDown(kKeyZ) && !shift)
-      undo();
-    else if ((Input::GetKeyDown(kKeyZ) && shift) || Input::GetKeyDown(kKeyY))
-      redo();
-  }
+  if (atRest() && ctrlShortcut(kKeyZ, false)) undo();
+  if (atRest() && (ctrlShortcut(kKeyZ, true) || ctrlShortcut(kKeyY, false))) redo();
   showButtons();
 }
 

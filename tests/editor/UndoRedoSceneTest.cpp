@@ -10,6 +10,7 @@
 #include "editor/UndoRedo.h"
 #include "editor/WornLayers.h"
 #include "platform/harness/Script.h"
+#include "platform/input/InputState.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "support/Scenarios.h"
@@ -146,6 +147,23 @@ TEST(UndoRedoScene, TheStepsBackStopAtTheLimit) {
     ++undone;
   }
   EXPECT_EQ(undone, UndoRedo::kSteps);
+}
+
+// A quick press in a window brings Ctrl down, Z down and up and Ctrl up between two frames.
+TEST(UndoRedoScene, AQuickCtrlZWhoseKeysAllCameInOneFrameUndoes) {
+  TestEngine game;
+  game.store().setInt("Motion", 0);
+  game.load("GameScene");
+  game.frames(1);
+  game.run("wait 1\npress MainCustomGirl/NextButton\nwait 1.5");
+  const wornlayers::Look start = worn();
+  game.run("press MainDressUp/DiceButton\nwait 1.2");
+  ASSERT_FALSE(worn() == start);
+  platform::InputState& input = game.engine().input();
+  for (int code : {platform::kKeyLeftCtrl, int('z')}) input.pressKey(code);
+  for (int code : {int('z'), platform::kKeyLeftCtrl}) input.releaseKey(code);
+  game.frames(1);
+  EXPECT_TRUE(worn() == start);
 }
 
 TEST(UndoRedoScene, ANewDesignStartsANewHistory) {
