@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/host/RecordingHost.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/io/DataFolder.h"
@@ -14,14 +16,32 @@ namespace fuzzing {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The engine's sprite and font libraries look for the content beside the program: a target
+// copied elsewhere (to run while the build goes on) would find none and fuzz scenes that
+// stop at their first picture. Set before any target's first input.
+const bool kContentFound = [] {
+  ::setenv("MIRELLE_CONTENT", MIRELLE_CONTENT_DIR, 0);
+  ::setenv("MIRELLE_ASSETS", MIRELLE_ASSETS_DIR, 0);
+  return true;
+}();
+
+}  // namespace
+
 fs::path fuzzFolder() {
-  static const fs::path folder = [] {
+  // Never destroyed: the folder is removed at exit, after the static destructors have run.
+  static const fs::path& folder = *[] {
     // On a memory file system where there is one: the store's and the data folder's syncs
     // then reach no disk, and a target that writes a file per input runs millions of inputs.
     const fs::path memory = "/dev/shm";
     const fs::path base = fs::is_directory(memory) ? memory : fs::temp_directory_path();
-    fs::path f = base / ("mirelle-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(f);
+    auto* f = new fs::path(base / ("mirelle-fuzz-" + std::to_string(::getpid())));
+    fs::create_directories(*f);
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(fuzzFolder(), ignored);  // a run that ends leaves no scratch behind in memory
+    });
     return f;
   }();
   return folder;

@@ -2,7 +2,7 @@
 # The long run: every fuzz target to RUNS executions or SECONDS, whichever comes first,
 # JOBS targets side by side, then a table of what each did: executions, edges covered,
 # inputs in its corpus, and findings (crashes, leaks, timeouts, out-of-memory) left in
-# build/fuzz/long/<target>/. Prints its seed; SEED= repeats it.
+# build/fuzz/long/<target>/. Prints its seed; SEED= repeats it; TARGETS= runs only those.
 set -euo pipefail
 build="$(realpath "$1")"
 runs="$2"
@@ -21,7 +21,7 @@ run() {
 }
 export -f run
 export seed runs seconds
-ls fuzz_* | grep -v '\.' | xargs -P "$jobs" -I{} bash -c 'run {}'
+echo "${TARGETS:-$(ls fuzz_* | grep -v '\.')}" | tr ' ' '\n' | grep . | xargs -P "$jobs" -I{} bash -c 'run {}'
 printf '%-20s %14s %8s %8s %9s %8s\n' target executions edges corpus seconds findings
 for log in long/fuzz_*.log; do
   target="$(basename "$log" .log)"

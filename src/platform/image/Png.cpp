@@ -102,33 +102,82 @@ std::vector<std::uint8_t> encodePng(const Picture& picture, int zlibLevel, const
   return out;
 }
 
-PngTexts readPngTexts(std::span<const std::uint8_t> bytes, int* damagedTexts) {
-  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) throw PlatformError("not a PNG");
-  PngTexts texts;
-  for (std::size_t at = 8; at < bytes.size();) {
-    if (bytes.size() - at < 12) throw PlatformError("a PNG chunk is cut off at byte " + std::to_string(at));
+namespace {
+
+// Calls visit(type, data, length) for each chunk after the signature up to the end chunk;
+// false when a chunk is cut off at the end of the bytes (at: where it starts).
+template <typename Visit>
+bool forEachChunk(std::span<const std::uint8_t> bytes, std::size_t& at, Visit visit) {
+  for (at = 8; at < bytes.size();) {
+    if (bytes.size() - at < 12) return false;
     const std::uint32_t length = bigEndian(&bytes[at]);
-    if (length > bytes.size() - at - 12)
-      throw PlatformError("a PNG chunk runs past the end at byte " + std::to_string(at));
+    if (length > bytes.size() - at - 12) return false;
     const std::uint8_t* type = &bytes[at + 4];
-    const std::uint8_t* data = type + 4;
-    const auto crc = static_cast<std::uint32_t>(crc32(0, type, length + 4));
-    const bool whole = crc == bigEndian(data + length);
-    const bool text = std::equal(type, type + 4, "tEXt");
-    if (text && !whole && damagedTexts) ++*damagedTexts;
-    if (whole && text) {
-      const std::string chunk(reinterpret_cast<const char*>(data), length);
-      if (const auto nul = chunk.find('\0'); nul != std::string::npos && nul > 0)
-        texts.emplace_back(chunk.substr(0, nul), chunk.substr(nul + 1));
-    }
+    visit(type, type + 4, length);
     if (std::equal(type, type + 4, "IEND")) break;
     at += 12 + std::size_t(length);
   }
+  return true;
+}
+
+constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool hasSignature(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 8 && std::equal(kSignature, kSignature + 8, bytes.begin());
+}
+
+// Checked before libpng reads them: every chunk lies within the bytes (libpng set aside and
+// filled up to gigabytes for the length a chunk of a few bytes claimed). Returns the length of
+// the compressed pixels.
+std::uint64_t compressedPixelBytes(std::span<const std::uint8_t> bytes) {
+  if (!hasSignature(bytes)) throw PlatformError("not a readable PNG: no PNG signature");
+  std::uint64_t compressed = 0;
+  std::size_t at = 0;
+  if (!forEachChunk(bytes, at, [&](const std::uint8_t* type, const std::uint8_t*, std::uint32_t length) {
+        if (std::equal(type, type + 4, "IDAT")) compressed += length;
+      }))
+    throw PlatformError("broken PNG data: a chunk is cut off or runs past the end at byte " + std::to_string(at));
+  return compressed;
+}
+
+// Deflate packs at most 1032 bytes into one: a picture whose compressed pixels are too few
+// for its size cannot be whole, and is refused before its memory is taken (a hostile header
+// of a few bytes would otherwise cost a whole picture's memory, zeroed, every time).
+void requireEnoughPixelData(std::span<const std::uint8_t> bytes, const png_image& image, std::uint64_t compressed) {
+  constexpr std::uint64_t kDeflateMostPerByte = 1032;
+  constexpr std::uint64_t kChannels[] = {1, 0, 3, 1, 2, 0, 4};    // by colour type, as in the header
+  const std::uint64_t depth = bytes[24], colourType = bytes[25];  // the header chunk, checked by libpng
+  const std::uint64_t channels = colourType < std::size(kChannels) ? kChannels[colourType] : 4;
+  const std::uint64_t pixelBytes = std::uint64_t(image.width) * image.height * depth * channels / 8;
+  if (pixelBytes > (compressed + 1) * kDeflateMostPerByte) {
+    throw PlatformError("broken PNG data: " + std::to_string(compressed) + " bytes of compressed pixels cannot hold " +
+                        std::to_string(image.width) + "x" + std::to_string(image.height) + " pixels");
+  }
+}
+
+}  // namespace
+
+PngTexts readPngTexts(std::span<const std::uint8_t> bytes, int* damagedTexts) {
+  if (!hasSignature(bytes)) throw PlatformError("not a PNG");
+  PngTexts texts;
+  std::size_t at = 0;
+  const bool whole =
+      forEachChunk(bytes, at, [&](const std::uint8_t* type, const std::uint8_t* data, std::uint32_t length) {
+        if (!std::equal(type, type + 4, "tEXt")) return;
+        if (static_cast<std::uint32_t>(crc32(0, type, length + 4)) != bigEndian(data + length)) {
+          if (damagedTexts) ++*damagedTexts;
+          return;
+        }
+        const std::string chunk(reinterpret_cast<const char*>(data), length);
+        if (const auto nul = chunk.find('\0'); nul != std::string::npos && nul > 0)
+          texts.emplace_back(chunk.substr(0, nul), chunk.substr(nul + 1));
+      });
+  if (!whole) throw PlatformError("a PNG chunk is cut off or runs past the end at byte " + std::to_string(at));
   return texts;
 }
 
 Picture decodePng(std::span<const std::uint8_t> bytes) {
+  const std::uint64_t compressed = compressedPixelBytes(bytes);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
@@ -138,6 +187,12 @@ Picture decodePng(std::span<const std::uint8_t> bytes) {
     png_image_free(&image);
     throw PlatformError("PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
                         " pixels is larger than any picture of the game");
+  }
+  try {
+    requireEnoughPixelData(bytes, image, compressed);
+  } catch (const PlatformError&) {
+    png_image_free(&image);
+    throw;
   }
   image.format = PNG_FORMAT_RGBA;
   Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};

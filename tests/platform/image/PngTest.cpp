@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -61,6 +62,35 @@ TEST(PngTest, BadDataThrows) {
       std::vector<std::uint8_t>(good.begin(), good.begin() + (good.size() - 20)),  // end chunk missing
   };
   for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(decodePng(bad[i]), PlatformError) << "case " << i;
+}
+
+// A header claiming more pixels than its compressed data can hold, or a chunk claiming more
+// bytes than the file has, is refused as broken before libpng sets memory aside for it; the
+// most compressible picture there is still decodes.
+TEST(PngTest, TooLittlePixelDataOrAChunkPastTheEndIsBrokenWhileAUniformPictureDecodes) {
+  auto claimed = encodePng(gradient(16, 16, false));
+  const std::uint8_t size[8] = {0, 0, 0x07, 0xD0, 0, 0, 0x07, 0xD0};  // 2000 x 2000
+  std::copy(size, size + 8, claimed.begin() + 16);
+  const auto crc = static_cast<std::uint32_t>(crc32(0, &claimed[12], 17));  // the header chunk's type and data
+  for (int i = 0; i < 4; ++i) claimed[29 + i] = std::uint8_t(crc >> (24 - 8 * i));
+  try {
+    decodePng(claimed);
+    ADD_FAILURE() << "decoded";
+  } catch (const PlatformError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot hold 2000x2000 pixels"), std::string::npos) << e.what();
+  }
+  auto longChunk = encodePng(gradient(16, 16, false));
+  const std::uint8_t text[12] = {0x50, 0x3E, 0, 0, 't', 'E', 'X', 't', 'a', 0, 'b', 0};  // 1.3 GB of text, it says
+  longChunk.insert(longChunk.begin() + 33, text, text + 12);
+  try {
+    decodePng(longChunk);
+    ADD_FAILURE() << "decoded";
+  } catch (const PlatformError& e) {
+    EXPECT_NE(std::string(e.what()).find("runs past the end at byte 33"), std::string::npos) << e.what();
+  }
+
+  Picture white{1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4, 255)};
+  EXPECT_EQ(decodePng(encodePng(white, 9)), white);
 }
 
 TEST(PngTest, RefusesPicturesWithoutPixelsOrWithTheWrongSize) {
