@@ -6,15 +6,8 @@
 #include <vector>
 
 #include "designs/LookBookFiles.h"
+#include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-namespace platform {
-class Animator;
-class Button;
-class Image;
-class Node;
-class Text;
-}  // namespace platform
 
 // The look book: every photo taken is kept with its design record (LookBookFiles), up to
 // lookbook::kCapacity; a photo taken into a full book asks first whether the oldest may go.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designs/GirlClass.h"
+#include "platform/Forward.h"
 #include "platform/time/DateTime.h"
 
 // The look book on disk: every photo taken, up to kCapacity, each an entry of three data-folder
@@ -14,10 +15,6 @@
 // code). They are written in that order, each atomically, and an entry counts once its photo
 // is there, so a kill while an entry is written leaves the book as it was (the files already
 // written are removed at the next start). Removing an entry removes its photo first.
-namespace platform {
-class DataFolder;
-}
-
 namespace lookbook {
 
 inline constexpr std::size_t kCapacity = 200;

@@ -19,5 +19,6 @@ class Text;             // ui/Text.h: a text element
 class ParticleSystem;   // particles/ParticleSystem.h: play, stop, playing test
 class AudioSource;      // audio/AudioSource.h: one sound
 class KeyValueStore;    // store/KeyValueStore.h: the persistent store of strings and integers
+class DataFolder;       // io/DataFolder.h: the files of the app's persistent data folder
 class FrameDrawer;      // Engine.h: draws a frame for the screen read-back
 }  // namespace platform
