@@ -193,7 +193,7 @@ void LookBook::showPage() {
   if (pageText) pageText->setText(std::to_string(page_ + 1) + " / " + std::to_string(pages));
   if (emptyText) emptyText->setActive(book_.empty());
   if (previousButton) previousButton->setInteractable(page_ > 0);
-  if (nextButton) nextButton->setInteractable(std::size_t(page_ + 1) < pages);
+  if (nextButton) nextButton->setInteractable(std::size_t(page_) + 1 < pages);
   const bool any = chosen() != nullptr;
   if (putOnButton) putOnButton->setInteractable(any);
   if (exportButton) exportButton->setInteractable(any);
