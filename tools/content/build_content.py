@@ -5,9 +5,9 @@
 
 Steps: regenerate the SVG sources under assets/art (only files whose text changed are
 rewritten), rasterise every SVG into sprites/<name>.png (body-canvas pieces are trimmed
-to their content and their offset recorded), draw the carousel tiles' close-ups
-(sprites/<name>_closeup.png, see close_ups.py), write sprites/manifest.json, synthesise the
-sounds with sox into sounds/<name>.wav, copy the fonts into fonts/ with fonts.json (and
+to their content and their offset recorded), frame the tiles of earrings and bracelets,
+draw the other carousel tiles' close-ups (sprites/<name>_closeup.png, see close_ups.py),
+write sprites/manifest.json, synthesise the sounds with sox into sounds/<name>.wav, copy the fonts into fonts/ with fonts.json (and
 fonts/system.json, the same list by the font packages' own paths, which the installed game
 uses instead of copies) and draw the desktop icon into icons/<size>.png.
 Every output that is newer than its source is kept as it is.
@@ -61,21 +61,24 @@ def rasterise(name, category, svg, sprites, cache):
     """Renders one sprite unless it is up to date; returns its manifest entry."""
     png = os.path.join(sprites, name + ".png")
     meta = os.path.join(cache, name + ".json")
+    zoom = close_ups.zoom_of(name, category)
     if newer(png, svg) and newer(meta, svg):
         with open(meta) as f:
-            return json.load(f)
+            kept = json.load(f)
+        if category not in BODY_CATEGORIES or kept["canvas"] == [BODY_W * zoom, BODY_H * zoom] or category == "clear":
+            return kept
     if category == "clear":
         run([CONVERT, "-size", "4x4", "xc:none", "png32:" + png])
         entry = {"canvas": [BODY_W, BODY_H], "offset": [0, 0]}
     elif category in BODY_CATEGORIES:
-        raw = run(["rsvg-convert", svg]).stdout
+        raw = run(["rsvg-convert", "-z", str(zoom), svg]).stdout
         box = run([CONVERT, "png:-", "-trim", "-print", "%X %Y %W %H", "+repage", "png32:" + png],
                   input=raw).stdout.decode().split()
         x, y, w, h = (int(v) for v in box)
         if x < 0:
             fail("%s draws nothing; give it content or delete it" % svg)
-        if [w, h] != [BODY_W, BODY_H]:
-            fail("%s is %dx%d; body-canvas pieces must be %dx%d" % (svg, w, h, BODY_W, BODY_H))
+        if [w, h] != [BODY_W * zoom, BODY_H * zoom]:
+            fail("%s is %dx%d; body-canvas pieces must be %dx%d" % (svg, w // zoom, h // zoom, BODY_W, BODY_H))
         entry = {"canvas": [w, h], "offset": [x, y]}
     else:
         run(["rsvg-convert", svg, "-o", png])
@@ -149,6 +152,7 @@ def build_sprites(out, jobs):
     check_shape_counts()
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = dict(zip(names, pool.map(lambda s: rasterise(*s, sprites, cache), found)))
+        close_ups.frame_tiles(found, entries, sprites, cache, pool)
         entries.update(close_ups.build(found, sprites, cache, pool))
         tile_checks.check(entries, sprites, cache, pool)
     for file in os.listdir(sprites):
