@@ -161,7 +161,7 @@ class ModalScene : public ::testing::Test {
     for (const auto& root : game.tree().roots()) walk(*root);
     const GameManager& editor = *GameManager::instance;
     out["editor"] =
-        buttonName(editor.openChooser()) + " " + buttonName(editor.current) + " " + editor.pendingRecord().itemKey();
+        buttonName(editor.openChooser()) + " " + buttonName(editor.current()) + " " + editor.pendingRecord().itemKey();
     for (const auto& [key, value] : game.store().entries())
       out["store " + key] = std::visit(
           [](const auto& v) {
