@@ -41,13 +41,15 @@ def shown_box(entry):
 def alpha_mean(png, box, cache):
     """Mean opacity of the box of a picture, 0..1, kept beside the build's other records."""
     record = os.path.join(cache, os.path.basename(png)[:-4] + ".cover")
+    crop = ["-crop", "%dx%d+%d+%d" % (box[2], box[3], box[0], box[1]), "+repage"]
     if newer(record, png):
         with open(record) as f:
-            return float(f.read())
-    crop = ["-crop", "%dx%d+%d+%d" % (box[2], box[3], box[0], box[1]), "+repage"]
+            kept = f.read().split(" ", 1)
+        if len(kept) == 2 and kept[1] == crop[1]:  # the same part of the picture
+            return float(kept[0])
     value = float(run([CONVERT, png] + crop + ["-alpha", "extract", "-format", "%[fx:mean]", "info:"]).stdout.decode())
     with open(record, "w") as f:
-        f.write(repr(value))
+        f.write("%r %s" % (value, crop[1]))
     return value
 
 
