@@ -125,12 +125,12 @@ void FieldCodec<Sprite>::read(const nlohmann::json& j, Sprite& out, const LoadCo
   out = *sprite;
   // Only what the scene shows when it starts is decoded with it; a sprite of a hidden panel
   // is decoded when the panel is first drawn, and what the player never opens costs nothing.
+  // A node's own and its parents' "active" are read before its components, so whether it is
+  // shown is known here, and the decode can begin while the rest of the scene is built.
+  if (!ctx.owner().activeInHierarchy()) return;
   const Vec2 size = sprite->layout().size;
-  ctx.preload(
-      [sprite = *sprite, node = &ctx.owner()] {
-        if (node->activeInHierarchy()) sprite.decode();
-      },
-      static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+  ctx.preload([sprite = *sprite] { sprite.decode(); },
+              static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
 }
 
 }  // namespace platform
