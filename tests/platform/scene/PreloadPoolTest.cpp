@@ -1,5 +1,3 @@
-#include "platform/scene/PreloadPool.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 #include <future>
 #include <stdexcept>
 
+#include "platform/scene/PreloadPool.h"
 #include "platform/task/WorkerThread.h"
 
 namespace {
@@ -25,8 +24,7 @@ TEST(PreloadPool, RunsEveryJobOnceAndReportsOnlyGrowingProgressEndingAtOne) {
 
 TEST(PreloadPool, AFailingJobIsRethrownAfterTheOthersStopped) {
   platform::PreloadPool failing;
-  for (int i = 0; i < 100; ++i)
-    failing.add([i] { i == 37 ? throw std::runtime_error("broken picture") : void(); }, 1);
+  for (int i = 0; i < 100; ++i) failing.add([i] { i == 37 ? throw std::runtime_error("broken picture") : void(); }, 1);
   EXPECT_THROW(failing.finish({}), std::runtime_error);
   platform::PreloadPool none;
   EXPECT_NO_THROW(none.finish({}));
