@@ -6,9 +6,13 @@
 
 #include "designs/Girl.h"
 #include "designs/GirlClass.h"
+#include "economy/CoinsManager.h"
 #include "editor/Categories.h"
 #include "platform/io/DataFolder.h"
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneExpansion.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/store/MemoryStore.h"
 #include "support/GameScenePaths.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
@@ -30,7 +34,7 @@ const categories::Category kScarves{
     .backCarousel = categories::BackCarousel::none,
     .secondPicture = true,
     .tint = true,
-    .price = "",
+    .price = "scarves",
     .excludes = {},
     .showsBeforeConfirming = false,
     .carousel = {false, false, false, false},
@@ -79,7 +83,8 @@ void copyBeside(json& roots, const std::string& parentPath, const std::string& s
 }
 
 // "GameScene" with the scarves added as its scene file would add them: the layers on the
-// dress-up and capture stages, a carousel, its button, and their fields on "Managers".
+// dress-up and capture stages, a carousel, its button, and their fields on "Managers" (with
+// the scarves' price, 77 coins).
 json gameSceneWithScarves() {
   const std::filesystem::path top = std::filesystem::path(MIRELLE_ASSETS_DIR) / "scenes/GameScene.json";
   json roots = platform::SceneExpansion(top).expand(platform::parseSceneFile(top));
@@ -94,6 +99,8 @@ json gameSceneWithScarves() {
   component(managers, "ObjectContainer")["scarvesContainerCapture"] =
       "DressCapture/CaptureArea/CaptureStage/scarvesContainerCapture";
   component(managers, "GirlClass")["scarvesScrollContent"] = "MainDressUp/Scarves/Viewport/Content";
+  component(managers, "CenaManager")["scarves"] = 77;
+  component(managers, "CenaManager")["scrolls"].push_back("MainDressUp/Scarves");
   return json{{"nodes", roots}};
 }
 
@@ -139,6 +146,52 @@ TEST(ExtraCategory, ARowAndItsSceneAreAllANewCategoryNeeds) {
   EXPECT_EQ(older.entries("scarves"), (Girl::Entries{"", "", "", ""}));
   game.run("call Managers GirlClass.LoadGirl Save2.xml");
   EXPECT_EQ(game.sprite(worn), "clear_texture");
+}
+
+// A category with a price of its own names its price field in its row: the price table
+// takes that field from the scene like its own twelve (required, whole coins from 0 up),
+// writes it on the carousel's labels and asks it for a locked item. A scene without it or
+// with a price out of range fails to load, naming the field.
+TEST(ExtraCategory, ItsPriceIsTheFieldItsRowNamesInThePriceTable) {
+  categories::ExtraRow scarves(kScarves);
+  struct Case {
+    json price;           // null: left out
+    const char* refusal;  // "" for none
+  };
+  for (const Case& c : {Case{json(), "field 'CenaManager.scarves': required field is missing"},
+                        Case{-5, "field 'CenaManager.scarves'"}, Case{"77", "field 'CenaManager.scarves'"}}) {
+    SCOPED_TRACE(c.price.dump());
+    json scene = gameSceneWithScarves();
+    json& prices = component(nodeAt(scene["nodes"], "Managers"), "CenaManager");
+    if (c.price.is_null())
+      prices.erase("scarves");
+    else
+      prices["scarves"] = c.price;
+    testing_support::TestEngine game;
+    try {
+      game.engine().loader().buildFromText(scene.dump(), "GameScene.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const platform::SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+    }
+  }
+
+  testing_support::TestEngine game;
+  game.loadText(gameSceneWithScarves().dump());
+  game.frames(1);
+  const Coins before = CoinsManager::instance->curCoins;
+  ASSERT_GE(before, 77);
+  const std::string item = "MainDressUp/Scarves/Viewport/Content/Item02";
+  EXPECT_EQ(game.text(item + "/LockItem/Price"), "77");
+  game.run(
+      "press MainCustomGirl/NextButton\nwait 1.5\n"
+      "press MainDressUp/ScarvesButton\nwait 1.5\ntap 400 500\ntap 400 500\nwait 1.2\n"
+      "press " +
+      item +
+      "/LockItem\nwait 1.2\nexpect text PurchaseDialog/PriceBox/Price \"77\"\n"
+      "press PurchaseDialog/BuyButton\nwait 1.2");
+  EXPECT_TRUE(game.store().hasKey("bracelet03 FFFFFFFF"));
+  EXPECT_EQ(CoinsManager::instance->curCoins, before - 77);
 }
 
 }  // namespace
