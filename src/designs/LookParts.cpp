@@ -80,6 +80,7 @@ bool inFormat1(const Category& c) {
 
 std::vector<LookPart> make() {
   std::vector<LookPart> parts;
+  parts.reserve(kFormat1.size() + 2 * categories::all().size());
   for (const Known& k : kFormat1) parts.push_back(known(k, parts));
   for (const Category& c : categories::all()) {
     if (inFormat1(c)) continue;
