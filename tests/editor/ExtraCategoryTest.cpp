@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "designs/Girl.h"
 #include "designs/GirlClass.h"
+#include "designs/LookCode.h"
+#include "designs/LookParts.h"
 #include "economy/CoinsManager.h"
 #include "editor/Categories.h"
+#include "platform/host/Clipboard.h"
 #include "platform/io/DataFolder.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneExpansion.h"
@@ -104,6 +109,12 @@ json gameSceneWithScarves() {
   return json{{"nodes", roots}};
 }
 
+// The dress-up screen reached and the scarves' chooser opened and confirmed on its first item.
+constexpr const char* kWearAScarf =
+    "press MainCustomGirl/NextButton\nwait 1.5\n"
+    "press MainDressUp/ScarvesButton\nwait 1.5\nexpect visible MainDressUp/Scarves true\n"
+    "press MainDressUp/ScarvesButton\nwait 1.5";
+
 // Adding a category is one row in the category table plus the scene: with nothing else
 // changed, its button opens its carousel, confirming wears the item on its layer, the next
 // screen copies it, the design record keeps it after its 59 values and a restore puts it back.
@@ -112,10 +123,7 @@ TEST(ExtraCategory, ARowAndItsSceneAreAllANewCategoryNeeds) {
   testing_support::TestEngine game;
   game.loadText(gameSceneWithScarves().dump());
   game.frames(1);
-  game.run(
-      "press MainCustomGirl/NextButton\nwait 1.5\n"
-      "press MainDressUp/ScarvesButton\nwait 1.5\nexpect visible MainDressUp/Scarves true\n"
-      "press MainDressUp/ScarvesButton\nwait 1.5");
+  game.run(kWearAScarf);
   const std::string worn = kDressUp + "scarvesContainerDressUp";
   EXPECT_EQ(game.sprite(worn), "bracelet01") << "the carousel's first item, owned from the start";
   EXPECT_EQ(game.color(worn), "F2D28AFF");
@@ -192,6 +200,58 @@ TEST(ExtraCategory, ItsPriceIsTheFieldItsRowNamesInThePriceTable) {
       "press PurchaseDialog/BuyButton\nwait 1.2");
   EXPECT_TRUE(game.store().hasKey("bracelet03 FFFFFFFF"));
   EXPECT_EQ(CoinsManager::instance->curCoins, before - 77);
+}
+
+// A resource root whose look catalogue is the game's plus the scarves' numbers, as the
+// category's data would add them: the scarves' items are the bracelets'.
+std::filesystem::path catalogueWithScarves() {
+  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "extra-category-resources";
+  std::filesystem::create_directories(root / "resources/looks");
+  std::istringstream shipped(
+      testing_support::readFile(std::filesystem::path(MIRELLE_ASSETS_DIR) / "resources/looks/items.txt"));
+  std::ofstream out(root / "resources/looks/items.txt");
+  for (std::string line; std::getline(shipped, line);) {
+    out << line << "\n";
+    if (line.rfind("bracelets ", 0) == 0) out << "scarves " << line.substr(10) << "\n";
+  }
+  return root;
+}
+
+// Undo and the look code carry the new category as well: undo takes the scarf off and redo
+// puts it back; the copied code names the scarf after the parts of the categories before it
+// and pasting it puts the scarf back on; a code made before the category takes it off.
+TEST(ExtraCategory, UndoAndLookCodesCarryTheNewCategory) {
+  categories::ExtraRow scarves(kScarves);
+  testing_support::TestEngine game(540, 960, {catalogueWithScarves()});
+  game.loadText(gameSceneWithScarves().dump());
+  game.frames(1);
+  game.run(kWearAScarf);
+  const std::string worn = kDressUp + "scarvesContainerDressUp";
+  ASSERT_EQ(game.sprite(worn), "bracelet01");
+  game.run("press MainDressUp/UndoButton\nframes 1");
+  EXPECT_EQ(game.sprite(worn), "clear_texture") << "undo takes the scarf off";
+  game.run("press MainDressUp/RedoButton\nframes 1");
+  EXPECT_EQ(game.sprite(worn), "bracelet01");
+
+  auto& clipboard = platform::clipboard(game.engine());
+  game.run("call Managers GameManager.dressUpOver\ncall PhotoPanel/CopyCodeButton LookCodes.copyLookCode");
+  const std::string code = clipboard.text();
+  ASSERT_EQ(code.size(), lookcode::lengthOf(lookcode::kPartCount + 1)) << code;
+  const auto parts = lookcode::decode(code, lookparts::count());
+  ASSERT_TRUE(parts) << code;
+  EXPECT_EQ(parts->back(), 1) << "the scarf's number in the catalogue";
+  EXPECT_FALSE(lookcode::decode(code)) << "a game without the category refuses the code";
+
+  game.run("call Managers GameManager.ClearDressUp");
+  ASSERT_EQ(game.sprite(worn), "clear_texture");
+  game.run("call DressLoading/PasteCodeButton LookCodes.pasteLookCode");
+  EXPECT_EQ(game.sprite(worn), "bracelet01");
+  EXPECT_EQ(game.sprite(worn + "/Image"), "bracelet01_gems");
+
+  const lookcode::Parts older(parts->begin(), parts->end() - 1);
+  clipboard.setText(lookcode::encode(older));
+  game.run("call DressLoading/PasteCodeButton LookCodes.pasteLookCode");
+  EXPECT_EQ(game.sprite(worn), "clear_texture") << "an older code says nothing of scarves: none worn";
 }
 
 }  // namespace
