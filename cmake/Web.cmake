@@ -14,8 +14,10 @@ set(ENV{PKG_CONFIG_LIBDIR} "${MIRELLE_WEB_DEPS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 # The compiler warns that it takes coroutines from std::experimental (compat/coroutine).
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# Exceptions are WebAssembly's own (as in the libraries, tools/web/build-deps.sh): emscripten's
+# JavaScript emulation calls out of the module around every call that may throw.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
 add_compile_definitions(MIRELLE_NO_THREADS)
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/web/compat")
 set(MIRELLE_WEB_SITE "${CMAKE_BINARY_DIR}/site")
