@@ -26,10 +26,11 @@ TEST(PixelSummary, TellsOpaqueAndOneColourPicturesApart) {
     const platform::PixelSummary summary = platform::summarize(c.picture);
     EXPECT_EQ(summary.opaque, c.opaque) << c.what;
     EXPECT_EQ(summary.oneColour, c.oneColour) << c.what;
-    if (c.oneColour)
+    if (c.oneColour) {
       EXPECT_EQ(summary.colour, (std::array<std::uint8_t, 4>{c.picture.rgba[0], c.picture.rgba[1], c.picture.rgba[2],
                                                              c.picture.rgba[3]}))
           << c.what;
+    }
   }
 }
 
