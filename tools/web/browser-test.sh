@@ -13,7 +13,7 @@ if [ -z "$chromium" ] || [ ! -x "$chromium" ]; then
   echo "skipped: no chromium on the path (tools/setup-deps.sh installs Debian's; MIRELLE_CHROMIUM names another)"
   exit 77
 fi
-if [ ! -f "$site/index.html" ] || [ ! -f "$site/mirelle.wasm" ]; then
+if [ ! -f "$site/index.html" ] || ! compgen -G "$site/mirelle.*.wasm" >/dev/null; then
   echo "skipped: no browser build in $site (make web builds it; make test does)"
   exit 77
 fi

@@ -92,6 +92,10 @@ Module.mirelleLate = { soon: [], later: [], started: {}, inFlight: 0, arrived: 0
 Module.mirelleFetchLate = function (path, url, soon) {
   var late = Module.mirelleLate;
   if (late.started[path]) return;
+  // The site names each sprite after its content (the page's list); a name missing there is
+  // fetched as it is.
+  var sprite = /^sprites\/(.*)$/.exec(url);
+  if (sprite && Module.mirelleSprites && Module.mirelleSprites[sprite[1]]) url = Module.mirelleSprites[sprite[1]];
   (soon ? late.soon : late.later).push({ path: path, url: encodeURI(url) });
   Module.mirelleFetchNext();
 };
