@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "editor/BodyChoices.h"
 #include "editor/Buttons.h"
 #include "editor/MyType.h"
+#include "editor/PendingNavigation.h"
 #include "platform/Forward.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -14,9 +16,14 @@ namespace categories {
 struct Category;
 }
 
-// The dress-up editor: opens, switches and confirms the choosers of both screens, applies
-// a chosen item to the stages (or offers it for sale), tries skin tones and make-up on the
-// preview, and moves the look from the main stage to dress-up and on to capture.
+// The dress-up editor as the scene sees it: the operations its buttons and the other
+// components call. It opens, switches and confirms the choosers of both screens
+// (GameManagerChoosers.cpp), applies a chosen item or offers it for sale
+// (GameManagerSelection.cpp), and moves the look from the main stage to dress-up and on to
+// capture, a navigation waiting while an open chooser is settled (GameManagerNavigation.cpp),
+// with the resets and clears of the stages (GameManagerStages.cpp).
+// The skin tone, make-up and hair rules are BodyChoices'; whole-stage copies and clears are
+// editor/StageCopies'; what a category's layers do is editor/CategoryLayers'.
 class GameManager : public platform::Component {
  public:
   static GameManager* instance;  // the live editor; set when it is created
@@ -34,7 +41,6 @@ class GameManager : public platform::Component {
   Menu* load = nullptr;                                 // the load menu
   platform::Animator* exit = nullptr;                   // the exit dialog
   Menu* blackScreen = nullptr;                          // the black transition screen between phases
-  Buttons current = Buttons::closed;                    // pending navigation while a chooser is being settled
   bool askToBuy = false;                                // a make-up tried on the preview waits for the purchase dialog
   std::vector<platform::Button*> listButtons;           // made non-interactable during the button lock
 
@@ -52,7 +58,7 @@ class GameManager : public platform::Component {
   // category's layers shown again. Opening that chooser first (setContainerFalse) makes a whole choice.
   void confirmCategory(const categories::Category& category, MyType& record);
   void checkDataForBuy(MyType& record);        // owned: apply and run the pending navigation; else buy or cancel
-  void runPendingNavigation();                 // the navigation waiting in `current`, once; clears it
+  void runPendingNavigation();                 // the navigation waiting for the chooser, once; then none waits
   void buyData();                              // click, then checkDataForBuy of the pending record
   void setMakeUp(platform::Image* im);         // try a make-up on the preview; apply it when owned, else offer it
   void setMakeUpReal();                        // previewed make-up onto the main stage
@@ -76,7 +82,8 @@ class GameManager : public platform::Component {
   void FrameOn(bool t);                    // frame := t
   void toggleCapture(platform::Node* gm);  // shows or hides gm by the frame flag
 
-  Buttons openChooser() const { return oldFlag; }  // the open chooser; closed when none
+  Buttons openChooser() const { return oldFlag; }         // the open chooser; closed when none
+  Buttons current() const { return pending_.waiting(); }  // the navigation that waits; closed when none
   const MyType& pendingRecord() const { return *dataToSet; }
 
   void awake() override;                               // instance := this
@@ -90,40 +97,24 @@ class GameManager : public platform::Component {
   platform::Task WaitForHair();                   // hides the main hair 1.11 s after the hair chooser opens
   void confirmChooser(Buttons value);             // its button pressed again: confirm the open chooser
   void leaveChooser(Buttons old, Buttons value);  // another category's button: leave old for value
-  // Skin tone and make-up are tried on the preview stage: no cancel button, no purchase wait.
-  static bool triedOnPreview(Buttons chooser) { return chooser == Buttons::skintone || chooser == Buttons::makeup; }
 
-  // The pending navigation (docs/editor.md): a navigation pressed while a chooser is open
-  // waits in `current` while that chooser is settled, then runs once and `current` is closed.
-  enum class PendingNavigation {
-    none,              // `current` is closed
-    chooserSettling,   // the open chooser's record is being confirmed (waitsForChooser)
-    purchaseDeciding,  // that record was not owned: the purchase dialog decides (buy or cancel)
-    settled,           // confirmed, cancelled or decided: it runs now
-  };
-  PendingNavigation pendingNavigation() const;
   // A navigation pressed in the scene (t) closes the panels; with a chooser open it waits
-  // in `current` while the chooser is settled. Returns whether it waits (or was ignored,
-  // another one waiting for the purchase dialog); a navigation that runs clears `current`.
+  // (pending_) while the chooser is settled. Returns whether it waits (or was ignored,
+  // another one waiting for the purchase dialog).
   bool waitsForChooser(bool t, Buttons navigation);
   bool navigationWaits() const;       // a navigation waits for the purchase dialog's decision
   void navigate(Buttons navigation);  // what load, next and back do once nothing holds them
   bool backKeyReachesExit() const;    // no popup other than the exit dialog is open on top
   void showBlackScreen();
-  void showMainButtons();  // load and reset buttons of the main screen
   void showResetButtons(bool shown);
   void showCancelButtons(bool shown);
-  void showWorn(const categories::Category& category);  // the category's layers shown again
-  void empty(platform::Node* layer);                    // layer and its second picture := the clear picture
-  void applyItem(const MyType& record);                 // layers of the record's category, owned item
-  void settleCancel();                                  // cancelling on an item that is not owned
 
-  std::vector<platform::Image*> makeUpimages;  // one make-up picture per make-up button, in child order
-  Buttons oldFlag = Buttons::closed;           // the open chooser; closed when none
+  BodyChoices body_;                  // skin tone, make-up and hair
+  PendingNavigation pending_;         // the navigation waiting for the open chooser
+  Buttons oldFlag = Buttons::closed;  // the open chooser; closed when none
   ObjectContainer* objectContainer = nullptr;
-  MyType* dataToSet = nullptr;    // the pending record: the one last handed over
-  bool frame = false;             // capture toggle flag
-  bool cancelingScroll = false;   // the open chooser is being closed by its cancel button
-  bool settlingChooser_ = false;  // waitsForChooser is confirming the chooser for `current`
-  MyType startRecord_;            // the pending record until a carousel hands one over
+  MyType* dataToSet = nullptr;   // the pending record: the one last handed over
+  bool frame = false;            // capture toggle flag
+  bool cancelingScroll = false;  // the open chooser is being closed by its cancel button
+  MyType startRecord_;           // the pending record until a carousel hands one over
 };

@@ -13,7 +13,7 @@
 
 bool editorAtRest() {
   const GameManager* editor = GameManager::instance;
-  if (!editor || editor->openChooser() != Buttons::closed || editor->current != Buttons::closed) return false;
+  if (!editor || editor->openChooser() != Buttons::closed || editor->current() != Buttons::closed) return false;
   return !PurchaseDialog::isDeciding();
 }
 

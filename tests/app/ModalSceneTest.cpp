@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <variant>
 
 #include "bridge/Input.h"
@@ -97,7 +98,8 @@ std::vector<ScreenState> screenStates() {
       {"capture screen", {"MainCustomGirl/NextButton", "MainDressUp/NextButton"}},
       {"photo panel", {"MainCustomGirl/NextButton", "MainDressUp/NextButton", "DressCapture/CameraButton"}},
       {"dress-up screen", {"MainCustomGirl/NextButton"}},
-      // a carousel steps right with a tap at (1000 960): the third dress is locked
+      // a carousel steps right with a tap right of the screen's centre, (1000 960) at either
+      // size: the third dress is locked
       {"dresses on a locked dress",
        {"MainCustomGirl/NextButton", "DressesButton"},
        "tap 1000 960\nwait 0.6\ntap 1000 960"}};
@@ -161,7 +163,7 @@ class ModalScene : public ::testing::Test {
     for (const auto& root : game.tree().roots()) walk(*root);
     const GameManager& editor = *GameManager::instance;
     out["editor"] =
-        buttonName(editor.openChooser()) + " " + buttonName(editor.current) + " " + editor.pendingRecord().itemKey();
+        buttonName(editor.openChooser()) + " " + buttonName(editor.current()) + " " + editor.pendingRecord().itemKey();
     for (const auto& [key, value] : game.store().entries())
       out["store " + key] = std::visit(
           [](const auto& v) {
@@ -352,10 +354,10 @@ TEST_F(ModalScene, NoTwoLiveButtonsOverlap) {
 
 // ---- openers: a popup or menu never stands a live button where the tap that opened it was
 
-std::string rectText(const platform::Rect& r) {
+std::string rectText(const platform::Rect& r, int screenHeight) {
   std::ostringstream s;
   s << static_cast<int>(r.x) << ".." << static_cast<int>(r.x + r.width) << " x "
-    << static_cast<int>(kHeight - r.y - r.height) << ".." << static_cast<int>(kHeight - r.y);
+    << static_cast<int>(screenHeight - r.y - r.height) << ".." << static_cast<int>(screenHeight - r.y);
   return s.str();
 }
 
@@ -378,7 +380,18 @@ std::vector<const platform::Button*> buttonsOver(const platform::Modal& popup, c
   return over;
 }
 
-class OpenerOverlap : public ::testing::TestWithParam<ScreenState> {};
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+// The phone the layout is drawn for, and a tablet, whose canvas is wider and where the edge
+// buttons stand apart from the popups centred between them.
+constexpr ScreenSize kScreenSizes[] = {{kWidth, kHeight}, {1536, 2048}};
+
+void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
+class OpenerOverlap : public ::testing::TestWithParam<std::tuple<ScreenState, ScreenSize>> {};
 
 constexpr float kFullSize = 0.999f;   // a scale that has reached 1, to within float steps
 constexpr int kDoubleTapFrames = 30;  // 0.5 s: the second tap of a slow double tap
@@ -393,27 +406,28 @@ constexpr int kDoubleTapFrames = 30;  // 0.5 s: the second tap of a slow double 
 //    even once the popup reacts, however slow. (A screen reached through the black screen is
 //    no such popup: the black screen opens first.)
 TEST_P(OpenerOverlap, ASecondTapWhereAButtonWasTappedDecidesNothing) {
+  const auto& [state, size] = GetParam();
   std::vector<std::string> buttons;
   {
-    TestEngine game(kWidth, kHeight);
+    TestEngine game(size.width, size.height);
     startGame(game);
-    reachState(game, GetParam());
+    reachState(game, state);
     for (platform::Button* b : game.tree().findAll<platform::Button>(false))
       if (b->canReact() && platform::reachesTaps(game.tree(), b->node())) buttons.push_back(b->node().path());
   }
   ASSERT_FALSE(buttons.empty());
   for (const std::string& opener : buttons) {
     SCOPED_TRACE(opener);
-    TestEngine game(kWidth, kHeight);
+    TestEngine game(size.width, size.height);
     startGame(game);
-    reachState(game, GetParam());
+    reachState(game, state);
     std::vector<const platform::Modal*> openBefore;
     for (const platform::Modal* modal : game.tree().findAll<platform::Modal>(false))
       if (modal->open()) openBefore.push_back(modal);
     const platform::Rect spot = game.node(opener).worldRect();
     const platform::Vec2 centre = spot.centre();
     const std::string at = std::to_string(static_cast<int>(centre.x)) + " " +
-                           std::to_string(static_cast<int>(static_cast<float>(kHeight) - centre.y));
+                           std::to_string(static_cast<int>(static_cast<float>(size.height) - centre.y));
     game.run("touch began " + at);
     game.run("touch ended " + at);
     const platform::Modal* popup = nullptr;
@@ -439,20 +453,25 @@ TEST_P(OpenerOverlap, ASecondTapWhereAButtonWasTappedDecidesNothing) {
       if (scale.x < kFullSize || scale.y < kFullSize) continue;
       for (const platform::Button* b : buttonsOver(*popup, spot))
         if (reported.insert(b->node().path()).second)
-          ADD_FAILURE() << opener << " (" << rectText(spot) << ") opens " << popup->node().path() << ", whose "
-                        << b->node().path() << " lies over it (" << rectText(b->node().worldRect()) << ", " << frame
-                        << " frames after the tap)";
+          ADD_FAILURE() << opener << " (" << rectText(spot, size.height) << ") opens " << popup->node().path()
+                        << ", whose " << b->node().path() << " lies over it ("
+                        << rectText(b->node().worldRect(), size.height) << ", " << frame << " frames after the tap)";
       if (popup->settled()) ++settledFrames;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OpenerOverlap, ::testing::ValuesIn(screenStates()),
-                         [](const ::testing::TestParamInfo<ScreenState>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
-                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           return name;
-                         });
+// (No structured binding in the name maker: its comma would split the macro's arguments.)
+std::string openerTestName(const ::testing::TestParamInfo<OpenerOverlap::ParamType>& info) {
+  const ScreenState& state = std::get<0>(info.param);
+  const ScreenSize& size = std::get<1>(info.param);
+  std::string name;
+  for (const char* c = state.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpenerOverlap,
+                         ::testing::Combine(::testing::ValuesIn(screenStates()), ::testing::ValuesIn(kScreenSizes)),
+                         openerTestName);
 
 }  // namespace

@@ -165,11 +165,11 @@ TEST_P(WaitingNavigation, GoesOnOnceAfterTheDecision) {
   start(decision == Decision::refuse ? 0 : kStartingCoins);
   run(openWith("MainCustomGirl/HairButton", 3) + "press MainCustomGirl/NextButton");
   ASSERT_TRUE(dialogOpen());
-  ASSERT_EQ(editor().current, Buttons::nextmain);
+  ASSERT_EQ(editor().current(), Buttons::nextmain);
   ASSERT_FALSE(game.active("BlackScreen"));
   run(decision == Decision::cancel ? "wait 1.2\npress PurchaseDialog/CloseButton"
                                    : "wait 1.2\npress PurchaseDialog/BuyButton");
-  EXPECT_EQ(editor().current, Buttons::closed);
+  EXPECT_EQ(editor().current(), Buttons::closed);
   EXPECT_TRUE(game.active("BlackScreen"));
   run("wait 1.5");
   EXPECT_TRUE(game.active("MainDressUp"));
@@ -188,7 +188,7 @@ TEST_F(CoinsScene, WithNothingWaitingADecisionNavigatesNowhere) {
   run("wait 1.2\npress PurchaseDialog/CloseButton");
   EXPECT_EQ(coins().dataToBuy.objName, "") << "a cancel releases the record";
   run("wait 1.2");
-  EXPECT_EQ(editor().current, Buttons::closed);
+  EXPECT_EQ(editor().current(), Buttons::closed);
   EXPECT_TRUE(game.active("MainDressUp"));
   EXPECT_FALSE(game.active("BlackScreen"));
   EXPECT_FALSE(owned("dress02 FFFFFFFF"));

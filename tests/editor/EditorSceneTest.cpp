@@ -198,14 +198,14 @@ TEST_F(EditorScene, ConfirmingBeforeAnyCarouselHandedAnItemOverOffersNothingAndS
   EXPECT_FALSE(game.active("PurchaseDialog"));
   EXPECT_EQ(game.sprite(kMain + "hairContainer"), "hair01");
   EXPECT_TRUE(game.active(kMain + "hairContainer"));
-  EXPECT_EQ(editor().current, Buttons::closed);
+  EXPECT_EQ(editor().current(), Buttons::closed);
   EXPECT_TRUE(game.active("DressLoading"));
 }
 
 TEST_F(EditorScene, NextOnAnOwnedHairAppliesItCopiesItAndOpensTheBlackScreenOnce) {
   start();
   run(openWith("MainCustomGirl/HairButton", 2) + "press MainCustomGirl/NextButton");
-  EXPECT_EQ(editor().current, Buttons::closed);
+  EXPECT_EQ(editor().current(), Buttons::closed);
   EXPECT_EQ(game.sprite(kDressUp + "hairContainerDressUp"), "hair02");
   EXPECT_EQ(game.color(kDressUp + "hairContainerDressUp"), "FFFFFFFF") << "hair carries its own colour";
   EXPECT_TRUE(game.active("BlackScreen"));
@@ -217,7 +217,7 @@ TEST_F(EditorScene, NextOnAnOwnedHairAppliesItCopiesItAndOpensTheBlackScreenOnce
 TEST_F(EditorScene, NextOnALockedHairCopiesTheOldHairAndWaitsForThePurchaseDialog) {
   start();
   run(openWith("MainCustomGirl/HairButton", 3) + "press MainCustomGirl/NextButton");
-  EXPECT_EQ(editor().current, Buttons::nextmain);
+  EXPECT_EQ(editor().current(), Buttons::nextmain);
   EXPECT_EQ(game.sprite(kDressUp + "hairContainerDressUp"), "hair01");
   EXPECT_TRUE(game.isOpen("PurchaseDialog"));
   EXPECT_FALSE(game.active("BlackScreen"));

@@ -15,6 +15,7 @@
 #include "platform/desktop/ScreenMapping.h"
 #include "platform/desktop/SdlClipboard.h"
 #include "platform/desktop/WindowPlace.h"
+#include "platform/io/FileNames.h"
 #include "platform/io/OpenedFiles.h"
 #include "platform/log/Log.h"
 #include "platform/render/SdlRenderer.h"
@@ -139,7 +140,7 @@ bool handle(const SDL_Event& event, SDL_Window* window, Engine& engine, DesktopI
       engine.setPaused(false);
       return true;
     case SDL_DROPFILE:  // a file dropped on the window, for the game to open
-      if (event.drop.file) openedFiles(engine).add(std::filesystem::u8path(event.drop.file));
+      if (event.drop.file) openedFiles(engine).add(utf8Path(event.drop.file));
       SDL_free(event.drop.file);
       return true;
     default:

@@ -10,6 +10,7 @@
 #include "platform/host/HostCallbacks.h"
 #include "platform/input/InputState.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/FileNames.h"
 #include "platform/io/OpenedFiles.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
@@ -128,7 +129,7 @@ void wheel(Harness& h, const CommandArgs& a) {
 // A file dropped on the window: a path relative to the data folder (a picture the game
 // wrote there), or absolute.
 void drop(Harness& h, const CommandArgs& a) {
-  openedFiles(h.engine()).add(h.engine().files().path() / std::filesystem::u8path(a[0]));
+  openedFiles(h.engine()).add(h.engine().files().path() / utf8Path(a[0]));
   h.frames(1);
 }
 

@@ -37,4 +37,6 @@ std::string fileNameSafe(std::string text) {
   return text.empty() || text.starts_with('.') ? "picture" + text : text;
 }
 
+std::filesystem::path utf8Path(std::string_view text) { return {std::u8string(text.begin(), text.end())}; }
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,7 @@ void requireRelativePath(std::string_view path);
 // A text (a title) made one harmless file name: separators and control characters become
 // "_", and a name that would be empty or start with "." gets "picture" in front.
 std::string fileNameSafe(std::string text);
+// A path from UTF-8 text (SDL, scripts and the command line speak UTF-8).
+std::filesystem::path utf8Path(std::string_view text);
 
 }  // namespace platform

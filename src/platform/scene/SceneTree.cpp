@@ -48,10 +48,13 @@ void SceneTree::setScreenSize(int width, int height) {
   screenHeight_ = height;
   layoutStamp_ = nextLayoutStamp();
   // Scale with the screen, matching width and height half-way (in log space), so a
-  // screen of another aspect neither crops nor shrinks the layout too much.
+  // screen of another aspect neither crops nor shrinks the layout too much. But never
+  // shorter than the layout is drawn for: on a wide screen (a tablet) a shorter canvas
+  // pushes the buttons along its edges under the popups centred on it, where the second
+  // tap of a double tap on an opener would land on the popup.
   float logW = std::log2(width / kReferenceResolution.x);
   float logH = std::log2(height / kReferenceResolution.y);
-  canvasScale_ = std::exp2((logW + logH) / 2);
+  canvasScale_ = std::min(std::exp2((logW + logH) / 2), height / kReferenceResolution.y);
 }
 
 Vec2 SceneTree::canvasSize() const { return {screenWidth_ / canvasScale_, screenHeight_ / canvasScale_}; }
