@@ -299,6 +299,61 @@ async function shareCases(page, downloads) {
   await page.evaluate(() => { delete navigator.share; delete navigator.canShare; });
 }
 
+// A script of the harness's language (tests/web/two_fingers.txt) played in the browser with
+// fingers on the touch screen: the headless game plays the same script, and each of its
+// expectations is checked here too, named by the comment above it. A `touch` hands the
+// browser every finger still down (it reports the one that changed: a finger left out is
+// lifted), then waits for a frame, as the harness runs one.
+async function playScript(page, file) {
+  const fingers = new Map();  // finger -> its point on the page
+  let step = '';
+  const cdp = await page.createCDPSession();
+  const nextFrame = async () => {
+    const frame = (await state(page)).frame;
+    await waitFor(page, 'a frame', (x) => x.frame > frame, 10);
+  };
+  const touchEvent = async (phase, x, y, finger) => {
+    if (phase !== 'stationary') {
+      if (phase === 'began' || phase === 'moved') fingers.set(finger, await toPage(page, x, y));
+      else fingers.delete(finger);
+      const touchPoints = [...fingers].map(([id, at]) => ({ id, x: at.x, y: at.y }));
+      const last = phase === 'cancelled' ? 'touchCancel' : 'touchEnd';
+      const type = phase === 'began' ? 'touchStart' : touchPoints.length ? 'touchMove' : last;
+      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    }
+    await nextFrame();
+  };
+  const rectOf = (s, name) => (findNode(s.nodes, name) || {}).rect;
+  let inComment = false;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n').map((l) => l.trim())) {
+    if (line.startsWith('#')) step = (inComment ? step + ' ' : '') + line.slice(1).trim();
+    inComment = line.startsWith('#');
+    if (line === '' || line.startsWith('#')) continue;
+    const [command, ...words] = line.split(/\s+/);
+    const numbers = words.map(Number);
+    if (command === 'wait') await play(page, numbers[0]);
+    else if (command === 'touch') await touchEvent(words[0], numbers[1], numbers[2], numbers[3] || 0);
+    else if (command === 'tap') {
+      await touchEvent('began', numbers[0], numbers[1], 0);
+      await touchEvent('ended', numbers[0], numbers[1], 0);
+    } else if (line === 'key escape') await page.keyboard.press('Escape');
+    else if (command === 'expect') {
+      const s = await state(page);
+      const [what, name, ...rest] = words;
+      let ok;
+      let seen;
+      if (what === 'popup') [ok, seen] = [String(s.popup === null ? 'none' : s.popup) === name, s.popup];
+      else if (what === 'visible') [ok, seen] = [(findNode(s.nodes, name) !== null) === (rest[0] === 'true'), findNode(s.nodes, name) !== null];
+      else if (what === 'rect') {
+        seen = rectOf(s, name);
+        ok = !!seen && rest.every((v, i) => Math.abs(seen[i] - Number(v)) <= 0.5);
+      } else throw new Error(`${file}: "${line}" is not played in the browser`);
+      check(`${path.basename(file)}: ${step}: ${line}`, ok, `seen ${JSON.stringify(seen)}`);
+    } else throw new Error(`${file}: "${line}" is not played in the browser`);
+  }
+  await cdp.detach();
+}
+
 // Main-thread and whole-browser CPU per frame over `seconds` on the current screen.
 async function frameCpu(browser, page, seconds) {
   const cdp = await page.createCDPSession();
@@ -517,6 +572,15 @@ async function run() {
     check('privacy.png looks like the desktop\'s', title.differing <= kMostDiffering && whole.differing <= kMostDifferingText,
           `the Arabic title: ${(100 * title.differing).toFixed(2)} % of its pixels differ, the whole panel ${(100 * whole.differing).toFixed(2)} %`);
     await page.close();
+
+    // Two fingers at once, from a fresh start in a profile of its own.
+    const fresh = await browser.createBrowserContext();
+    const twoFingers = await fresh.newPage();
+    await twoFingers.setViewport({ ...SCREEN, deviceScaleFactor: 1, hasTouch: true });
+    await twoFingers.goto(url);
+    await waitForGameScene(twoFingers);
+    await playScript(twoFingers, path.join(__dirname, 'two_fingers.txt'));
+    await fresh.close();
     if (benchFile) figures.dressUp = await dressUpAtFullSize(browser, url);
     figures.allContentBytes = await servedBytes(url);
   } finally {
