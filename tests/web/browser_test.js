@@ -517,6 +517,10 @@ async function run() {
     await play(page, 1.5);
     // Everything but the page is named by its content and kept by the browser: the page is
     // asked again and not sent again.
+    const early = await page.evaluate(() => ({ asked: Module.mirelleLate.firstScreen, early: Object.keys(Module.mirellePrefetched) }));
+    check('a reload fetches the first screen\'s sprites before the engine asks for them',
+          early.asked.length > 0 && early.asked.every((u) => early.early.includes(u)),
+          `${early.asked.filter((u) => early.early.includes(u)).length} of ${early.asked.length} asked for were on their way`);
     const fetched = traffic.since(reloaded).filter((r) => !r.fromCache);
     check('a reload fetches nothing but the page, unchanged', fetched.length === 1 && fetched[0].url === url && fetched[0].status === 304,
           JSON.stringify(fetched.map((r) => [r.url.replace(url, '/'), r.status, r.bytes])));
