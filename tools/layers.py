@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """The layering of src/, checked (run by tools/lint.sh; docs/architecture.md explains it).
 
-    tools/layers.py [--layers FILE] [--src DIR] [--known LIST]
-                    (defaults: tools/layers.txt, src, tools/layers-known.txt)
+    tools/layers.py [--layers FILE] [--src DIR]      (defaults: tools/layers.txt, src)
 
 FILE lists the folders of DIR from the top layer down, one layer a line; folders on one line
 are peers; a folder in brackets ([platform]) keeps its place in the layering but is not
@@ -13,9 +12,6 @@ Name.cpp) form no circle: the includes and the forward declarations of another f
 classes (`class CoinsManager;`) are followed; a header that defines a class nested in another
 component's class (`class GirlClass::Girl`) is part of that component.
 
-LIST holds the problems known and not mended yet, one a line as printed without the line
-number ("editor/X.cpp: includes economy/Y.h", "circle a/B <-> a/C"): they are let through,
-and one that no longer happens is a problem of its own, so the list only ever shrinks.
 Every problem is printed as FILE:LINE: what; the exit status is 1 when there is one.
 """
 import argparse
@@ -45,12 +41,6 @@ def read_layers(path):
                 sys.exit(f"{path}: folder '{folder}' is listed twice")
             rank[folder] = len(layers) - depth  # higher is nearer the top
     return rank, unchecked
-
-
-def read_known(path):
-    if not path.is_file():
-        return set()
-    return {line.strip() for line in path.read_text().splitlines() if line.strip() and not line.startswith("#")}
 
 
 def folder_of(rel):
@@ -148,7 +138,6 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--layers", type=pathlib.Path, default=repo / "tools" / "layers.txt")
     parser.add_argument("--src", type=pathlib.Path, default=repo / "src")
-    parser.add_argument("--known", type=pathlib.Path, default=repo / "tools" / "layers-known.txt")
     args = parser.parse_args()
     rank, unchecked = read_layers(args.layers)
     top = max(rank.values(), default=0) + 1
@@ -160,7 +149,7 @@ def main():
         rel = path.relative_to(args.src)
         folder = folder_of(rel)
         if folder and folder not in rank:
-            problems.append((None, f"{rel}:1: folder '{folder}' has no layer in {args.layers.name}"))
+            problems.append(f"{rel}:1: folder '{folder}' has no layer in {args.layers.name}")
             continue
         here = rank.get(folder, top)
         me = component_of(rel, owner)
@@ -169,11 +158,10 @@ def main():
         for number, target, how in uses(args.src, path, lines[path], defined):
             other = folder_of(target)
             there = rank.get(other, top)
-            key = f"{rel}: {how} {target}"
             if other != folder and there > here:
-                problems.append((key, f"{rel}:{number}: {how} {target}: '{other}' is above '{folder}' (upward)"))
+                problems.append(f"{rel}:{number}: {how} {target}: '{other}' is above '{folder}' (upward)")
             elif other != folder and there == here:
-                problems.append((key, f"{rel}:{number}: {how} {target}: '{other}' and '{folder}' are peers (sideways)"))
+                problems.append(f"{rel}:{number}: {how} {target}: '{other}' and '{folder}' are peers (sideways)")
             them = component_of(target, owner)
             if them != me and folder not in unchecked and other not in unchecked:
                 graph[me].add(them)
@@ -181,15 +169,10 @@ def main():
     for group in circles(graph):
         members = set(group)
         edges = ", ".join(where[(a, b)] for a in group for b in sorted(graph[a] & members))
-        problems.append((f"circle {' <-> '.join(group)}",
-                         f"{group[0]}: circle of components {' <-> '.join(group)} (through {edges})"))
-    known = read_known(args.known)
-    shown = [text for key, text in problems if key not in known]
-    seen = {key for key, _ in problems}
-    shown += [f"{args.known.name}: '{key}' no longer happens: remove it from the list" for key in sorted(known - seen)]
-    for text in shown:
+        problems.append(f"{group[0]}: circle of components {' <-> '.join(group)} (through {edges})")
+    for text in problems:
         print(text)
-    return 1 if shown else 0
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":

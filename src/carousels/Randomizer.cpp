@@ -85,7 +85,7 @@ void Randomizer::roll() {
   std::vector<const Category*> kept;
   for (const Category& category : categories::all()) {
     if (category.phase != categories::Phase::dressUp) continue;
-    if (KeepPin::keeps(category.name)) {
+    if (KeepPin::keeps(category)) {
       kept.push_back(&category);
       continue;
     }

@@ -4,9 +4,7 @@
 
 #include "designs/Capture.h"
 #include "designs/Girl.h"
-#include "designs/LastDesign.h"
 #include "designs/LookPicture.h"
-#include "designs/Restore.h"
 #include "designs/SaveSlots.h"
 #include "editor/Body.h"
 #include "editor/Categories.h"
@@ -189,7 +187,7 @@ void GirlClass::putOnStages(const std::function<void(Girl&)>& fillRecord) {
   Girl& design = record();
   if (GameManager* editor = gm ? gm : GameManager::instance) editor->ClearDressUp();
   fillRecord(design);
-  restore::applyRecord(*this);
+  applyRecord();
 }
 
 // ---- save slots and the last design
@@ -246,7 +244,7 @@ const Menu* GirlClass::phaseOnScreen() {
   return shown;
 }
 
-lastdesign::FreshLook GirlClass::freshLook(const GameManager& editor) {
+GirlClass::FreshLook GirlClass::freshLook(const GameManager& editor) {
   return {editor.girlDefault.name(), editor.handDefault.name(), editor.makeUpDefault.name(), editor.hairDefault.name()};
 }
 
@@ -260,12 +258,12 @@ void GirlClass::saveLastDesign() {
   }
   if (phase == "MainDressUp") gm->dressUpOver();
   fresh.fillWithData();
-  if (!lastdesign::hasBody(fresh)) {
+  if (!hasBody(fresh)) {
     // Continuing it would show a dress-up screen without the girl; an earlier last design stays.
     platform::debugLog("saveLastDesign: the capture stage shows no girl; no last design written");
     return;
   }
-  const bool worth = !lastdesign::isFreshStart(fresh, freshLook(*gm));
+  const bool worth = !isFreshStart(fresh, freshLook(*gm));
   if (worth) fresh.Save(saveslots::kLastDesignFile);
   store().setInt(saveslots::kLastDesignKey, worth ? 1 : 0);
   store().save();
@@ -298,7 +296,7 @@ bool GirlClass::waitingDesignWorthContinuing() {
     return false;
   }
   const GameManager* editor = gm ? gm : GameManager::instance;
-  const bool worth = editor ? lastdesign::worthContinuing(waiting, freshLook(*editor)) : lastdesign::hasBody(waiting);
+  const bool worth = editor ? worthContinuing(waiting, freshLook(*editor)) : hasBody(waiting);
   if (!worth) platform::debugLog("lastDesign: the last design is a fresh start or has no girl; not offered");
   return worth;
 }

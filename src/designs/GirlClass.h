@@ -13,9 +13,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 
-namespace lastdesign {
-struct FreshLook;
-}
 class GameManager;
 class Menu;
 class MenuManager;
@@ -108,7 +105,29 @@ class GirlClass : public platform::Component, public LookKeeper {
   void putOnStages(const std::function<void(Girl&)>& fillRecord);  // clears dress-up, fills g, restores it
   bool writeSlot(int slot);  // g and its thumbnail into a free slot; false when it cannot be written
   const Menu* phaseOnScreen();
-  static lastdesign::FreshLook freshLook(const GameManager& editor);
+  // The look of a fresh start: the editor's default body, hands, make-up and white-tinted
+  // hair, nothing worn.
+  struct FreshLook {
+    std::string body;
+    std::string hands;
+    std::string makeUp;
+    std::string hair;
+  };
+  static FreshLook freshLook(const GameManager& editor);
+  // What makes a last design worth continuing (GirlClassLastDesign.cpp): a girl with a body,
+  // and a look that differs from the one every fresh start shows (which "continue" would only
+  // repeat).
+  static bool hasBody(const Girl& record);  // the body is a sprite, not empty or the clear picture
+  static bool isFreshStart(const Girl& record, const FreshLook& fresh);
+  static bool worthContinuing(const Girl& record, const FreshLook& fresh);  // a body, and not a fresh start
+  // Puts the design held in g onto the main stage (body, hands, make-up, hair) and the
+  // dress-up stage (GirlClassRestore.cpp): each stored sprite name is looked up among the
+  // items of its category's carousel, whose sprite (and second picture) the layer takes,
+  // with the stored tints. A stored name that no item shows leaves that category's layers
+  // as they are. A layer the restore writes that lacks its picture (a fault of the scene)
+  // throws PlatformError before anything is put back; a stored colour that is no colour
+  // string (a fault of the record) is logged and the layer keeps its tint.
+  void applyRecord();
   bool waitingDesignWorthContinuing();  // "lastDesign.xml" reads, has a girl, is no fresh start
   Girl& record();                       // g, created if a call comes before start
   void openNotice(platform::Animator* notice);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "designs/Capture.h"
+#include "designs/GalleryWindow.h"
 #include "designs/Girl.h"
 #include "designs/GirlClass.h"
 #include "designs/PictureNotice.h"
@@ -23,6 +24,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollStrip.h"
 #include "platform/ui/Text.h"
 #include "texts/LocalTexts.h"
 
@@ -31,13 +33,12 @@ namespace {
 const platform::Registration<LookBook> kLookBook("LookBook", [](auto& c) {
   c.field("gallery", &LookBook::gallery);
   c.field("question", &LookBook::question);
+  c.field("photos", &LookBook::photos);
   c.field("cells", &LookBook::cells);
   c.field("pictures", &LookBook::pictures);
   c.field("dates", &LookBook::dates);
-  c.field("pageText", &LookBook::pageText);
+  c.field("columns", &LookBook::columns);
   c.field("emptyText", &LookBook::emptyText);
-  c.field("previousButton", &LookBook::previousButton);
-  c.field("nextButton", &LookBook::nextButton);
   c.field("putOnButton", &LookBook::putOnButton);
   c.field("exportButton", &LookBook::exportButton);
   c.field("notice", &LookBook::notice);
@@ -46,8 +47,6 @@ const platform::Registration<LookBook> kLookBook("LookBook", [](auto& c) {
   c.op("keepAsked", &LookBook::keepAsked);
   c.op("keepNot", &LookBook::keepNot);
   c.op("open", &LookBook::open);
-  c.op("previousPage", &LookBook::previousPage);
-  c.op("nextPage", &LookBook::nextPage);
   c.op("select", &LookBook::select);
   c.op("putOn", &LookBook::putOn);
   c.op("exportPhoto", &LookBook::exportPhoto);
@@ -76,12 +75,34 @@ struct LookBook::Waiting {
   platform::DateTime taken;
 };
 
+void LookBook::awake() {
+  const auto fail = [this](const std::string& why) {
+    throw platform::PlatformError("LookBook on '" + node().path() + "': " + why);
+  };
+  if (!photos || !photos->content()) fail("photos must name a scroll strip with a content");
+  if (columns < 1 || cells.size() < 2 * std::size_t(columns) || cells.size() % std::size_t(columns) != 0)
+    fail("cells must be whole rows of columns (" + std::to_string(columns) + "), two rows at least, got " +
+         std::to_string(cells.size()));
+  if (pictures.size() != cells.size() || dates.size() != cells.size())
+    fail("every cell needs its picture and its date");
+  for (const platform::Button* cell : cells)
+    if (!cell || cell->node().parent() != photos->content()) fail("every cell must be a child of the strip's content");
+  for (const platform::Button* cell : cells) places_.push_back(cell->node().rect().anchoredPosition);
+  rowHeight_ = places_[0].y - places_[std::size_t(columns)].y;
+  if (rowHeight_ <= 0) fail("the second row of cells must lie below the first");
+  gridTop_ = grid()->rect().anchoredPosition.y;
+  poolHeight_ = grid()->rect().sizeDelta.y;
+  shown_.assign(cells.size(), -1);
+}
+
 void LookBook::start() {
   const int removed = lookbook::removeUnfinished(files());
   if (removed > 0)
     platform::debugLog("Look book: " + std::to_string(removed) + " files of an unfinished photo removed");
   book_ = lookbook::entries(files());
 }
+
+platform::Node* LookBook::grid() const { return photos ? photos->content() : nullptr; }
 
 void LookBook::keepPhoto() {
   auto photo = std::make_shared<Waiting>();
@@ -131,69 +152,82 @@ void LookBook::keep(const Waiting& photo) {
 
 void LookBook::open() {
   AudioManager::PlayClick();
-  page_ = 0;
   selected_ = -1;
-  showPage();
+  releaseCells();
+  // The grid as tall as its rows (the scene's pool height less the rows it does not need),
+  // scrolled to the top.
+  const int poolRows = static_cast<int>(cells.size()) / columns;
+  const int rows = gallery::rowsFor(static_cast<int>(book_.size()), columns);
+  grid()->rect().sizeDelta.y = std::max(poolHeight_ + static_cast<float>(rows - poolRows) * rowHeight_, 0.0f);
+  grid()->rect().anchoredPosition.y = gridTop_;
+  showCells();
+  showChoice();
   openPopup(gallery);
 }
 
-void LookBook::previousPage() {
-  AudioManager::PlayClick();
-  if (page_ == 0) return;
-  --page_;
-  selected_ = -1;
-  showPage();
-}
-
-void LookBook::nextPage() {
-  AudioManager::PlayClick();
-  if (cells.empty() || (page_ + 1) * cells.size() >= book_.size()) return;
-  ++page_;
-  selected_ = -1;
-  showPage();
+void LookBook::update() {
+  if (gallery && gallery->node().activeInHierarchy())
+    showCells();
+  else
+    releaseCells();
 }
 
 void LookBook::select(int cell) {
   AudioManager::PlayClick();
-  if (cell < 0 || cell >= static_cast<int>(cells.size())) return;
-  selected_ = cell;
-  showPage();
-  if (!chosen()) selected_ = -1;
+  if (cell < 0 || cell >= static_cast<int>(shown_.size()) || shown_[std::size_t(cell)] < 0) return;
+  selected_ = shown_[std::size_t(cell)];
+  showChoice();
 }
 
-// Newest first: cell i of page p shows the entry (p * cells + i) from the newest.
+// Newest first: photo i from the newest is book_[size - 1 - i].
 const lookbook::Entry* LookBook::chosen() const {
-  if (selected_ < 0) return nullptr;
-  const std::size_t fromNewest = std::size_t(page_) * cells.size() + std::size_t(selected_);
-  return fromNewest < book_.size() ? &book_[book_.size() - 1 - fromNewest] : nullptr;
+  if (selected_ < 0 || std::size_t(selected_) >= book_.size()) return nullptr;
+  return &book_[book_.size() - 1 - std::size_t(selected_)];
 }
 
-void LookBook::showPage() {
-  const std::size_t perPage = std::max<std::size_t>(cells.size(), 1);
-  const std::size_t pages = std::max<std::size_t>((book_.size() + perPage - 1) / perPage, 1);
+void LookBook::showCells() {
+  const auto placed = gallery::place(static_cast<int>(book_.size()), static_cast<int>(cells.size()), columns,
+                                     rowHeight_, grid()->rect().anchoredPosition.y - gridTop_);
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    const std::size_t fromNewest = std::size_t(page_) * perPage + i;
-    const bool used = fromNewest < book_.size();
-    if (cells[i]) cells[i]->node().setActive(used);
+    platform::Node& cell = cells[i]->node();
+    const bool used = placed[i].entry >= 0;
+    if (cell.activeSelf() != used) cell.setActive(used);
     if (!used) continue;
-    const lookbook::Entry& entry = book_[book_.size() - 1 - fromNewest];
-    if (i < pictures.size() && pictures[i]) {
-      try {
-        pictures[i]->setSprite(platform::Sprite::fromPicture(platform::decodePng(files().readAll(entry.thumbnail())),
-                                                             {0.5f, 0.5f}, entry.thumbnail()));
-      } catch (const platform::PlatformError& e) {
-        platform::debugLog(std::string("Look book: no thumbnail: ") + e.what());
-        pictures[i]->setSprite({});
-      }
-    }
-    if (i < dates.size() && dates[i]) dates[i]->setText(platform::formatPattern(entry.taken, "dd.MM.yyyy HH:mm"));
-    if (auto* image = cells[i] ? cells[i]->node().getComponent<platform::Image>() : nullptr)
-      image->setColor(static_cast<int>(i) == selected_ ? kChosen : platform::kWhite);
+    cell.rect().anchoredPosition = {places_[i].x, places_[i].y - placed[i].shift};
+    if (shown_[i] != placed[i].entry) showCell(i, placed[i].entry);
   }
-  if (pageText) pageText->setText(std::to_string(page_ + 1) + " / " + std::to_string(pages));
   if (emptyText) emptyText->setActive(book_.empty());
-  if (previousButton) previousButton->setInteractable(page_ > 0);
-  if (nextButton) nextButton->setInteractable(std::size_t(page_) + 1 < pages);
+}
+
+// Reads the cell's thumbnail: only the cells in use hold one, so what the gallery keeps in
+// memory does not grow with the book.
+void LookBook::showCell(std::size_t cell, int fromNewest) {
+  shown_[cell] = fromNewest;
+  const lookbook::Entry& entry = book_[book_.size() - 1 - std::size_t(fromNewest)];
+  try {
+    pictures[cell]->setSprite(platform::Sprite::fromPicture(platform::decodePng(files().readAll(entry.thumbnail())),
+                                                            {0.5f, 0.5f}, entry.thumbnail()));
+  } catch (const platform::PlatformError& e) {
+    platform::debugLog(std::string("Look book: no thumbnail: ") + e.what());
+    pictures[cell]->setSprite({});
+  }
+  dates[cell]->setText(platform::formatPattern(entry.taken, "dd.MM.yyyy HH:mm"));
+  if (auto* image = cells[cell]->node().getComponent<platform::Image>())
+    image->setColor(fromNewest == selected_ ? kChosen : platform::kWhite);
+}
+
+void LookBook::releaseCells() {
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (shown_[i] < 0) continue;
+    shown_[i] = -1;
+    pictures[i]->setSprite({});
+  }
+}
+
+void LookBook::showChoice() {
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (auto* image = cells[i]->node().getComponent<platform::Image>())
+      image->setColor(shown_[i] >= 0 && shown_[i] == selected_ ? kChosen : platform::kWhite);
   const bool any = chosen() != nullptr;
   if (putOnButton) putOnButton->setInteractable(any);
   if (exportButton) exportButton->setInteractable(any);
@@ -226,7 +260,7 @@ void LookBook::exportPhoto() {
 
 void LookBook::dumpState(nlohmann::json& out) const {
   out["photos"] = book_.size();
-  out["page"] = page_;
   out["selected"] = selected_;
   out["waiting"] = waiting_ != nullptr;
+  out["loaded"] = std::count_if(shown_.begin(), shown_.end(), [](int shown) { return shown >= 0; });
 }

@@ -1,6 +1,7 @@
 #include "economy/CenaManager.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "editor/Categories.h"
@@ -63,19 +64,19 @@ const Coins* CenaManager::priceField(std::string_view name) const {
   return nullptr;
 }
 
-const Coins* CenaManager::categoryPrice(const std::string& objName) const {
-  const categories::Category* category = categories::named(objName);
+const Coins* CenaManager::categoryPrice(const categories::Category* category) const {
   return category && !category->price.empty() ? priceField(category->price) : nullptr;
 }
 
-Coins CenaManager::GetPrice(const std::string& objName) const {
-  const Coins* price = categoryPrice(objName);
+Coins CenaManager::GetPrice(const categories::Category* category) const {
+  const Coins* price = categoryPrice(category);
   return price ? *price : makeUp;
 }
 
 void CenaManager::SetPriceInScrolls() {
   for (platform::Node* scroll : scrolls) {
-    const Coins* price = scroll ? categoryPrice(scroll->name()) : nullptr;
+    // A carousel panel is named after its category (the scene's word for it).
+    const Coins* price = scroll ? categoryPrice(categories::named(scroll->name())) : nullptr;
     if (!price) continue;
     for (platform::Text* label : scroll->getComponentsInChildren<platform::Text>(true)) show(label, *price);
   }

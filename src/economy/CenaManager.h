@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,9 +7,13 @@
 #include "platform/Forward.h"
 #include "platform/scene/Component.h"
 
+namespace categories {
+struct Category;
+}
+
 // The price table: one price per item category, written into the carousels' price labels
-// when the scene is created; every name outside the twelve priced categories (the veil,
-// the make-up looks, no name at all) costs `makeUp`. Also holds the starting balance and
+// when the scene is created; every offer outside the twelve priced categories (the veil,
+// the make-up looks and photo settings, which have no category) costs `makeUp`. Also holds the starting balance and
 // the amounts of the outside rewards with their labels.
 class CenaManager : public platform::Component {
  public:
@@ -38,14 +41,15 @@ class CenaManager : public platform::Component {
   platform::Text* downloadText = nullptr;  // shows rewardDownload
   platform::Text* facebookText = nullptr;  // shows rewardFacebook
 
-  void SetPriceInScrolls();                              // every text of a priced carousel shows its category's price
-  void SetRewards();                                     // the three reward labels show their amounts
-  Coins GetPrice(const std::string& objName) const;      // price of a category name; makeUp for any other
+  void SetPriceInScrolls();  // every text of a priced carousel shows its category's price
+  void SetRewards();         // the three reward labels show their amounts
+  // The price of a category's items (null: an offer of no category); makeUp for any category without a price field.
+  Coins GetPrice(const categories::Category* category) const;
   const Coins* priceField(std::string_view name) const;  // the price field of that scene name ("shoes"), or null
 
   void awake() override;      // instance := this, then the prices and rewards are shown
   void onDestroy() override;  // forgets the instance if it is this one
 
  private:
-  const Coins* categoryPrice(const std::string& objName) const;  // the priced category's field, or null
+  const Coins* categoryPrice(const categories::Category* category) const;  // its price field, or null
 };

@@ -107,7 +107,7 @@ void CoinsManager::buyFromScrollEnd(const MyType& data) {
     showBackPart(data);
     showItem(data);
   }
-  showPrice(CenaManager::instance ? CenaManager::instance->GetPrice(data.objName) : 0);
+  showPrice(CenaManager::instance ? CenaManager::instance->GetPrice(data.category) : 0);
   askForBuyAll(data.itemName, data.color);
 }
 
@@ -163,7 +163,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
       buyDressUp->setColor(platform::kWhite);
     }
     showPrintAndFrame(nullptr);
-    showPrice(CenaManager::instance ? CenaManager::instance->GetPrice("") : 0);
+    showPrice(CenaManager::instance ? CenaManager::instance->GetPrice(nullptr) : 0);
   }
   if (PhotoSettings::isSetting(s)) showSetting(s);
   if (mm) mm->PlayOpenInAnimation(animatorBuyDressUp);
@@ -176,7 +176,7 @@ void CoinsManager::showSetting(const std::string& spriteName) {
   const platform::Image* tile = settings ? settings->tileOf(spriteName) : nullptr;
   showLikeTheTile(buyDressUp, tile);
   showPrintAndFrame(nullptr);
-  showPrice(CenaManager::instance ? CenaManager::instance->GetPrice("") : 0);
+  showPrice(CenaManager::instance ? CenaManager::instance->GetPrice(nullptr) : 0);
 }
 
 void CoinsManager::buyItem() {

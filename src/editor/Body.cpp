@@ -7,9 +7,9 @@ namespace body {
 namespace {
 
 constexpr std::array<Part, 3> kParts = {{
-    {"makeUpContainer", &ObjectContainer::makeUp, "makeup", "makeup", true},
-    {"girlContainer", &ObjectContainer::girl, "girl", "girl", false},
-    {"handsContainer", &ObjectContainer::hands, "hands", "hands", false},
+    {&ObjectContainer::makeUp, "makeup", "makeup", true},
+    {&ObjectContainer::girl, "girl", "girl", false},
+    {&ObjectContainer::hands, "hands", "hands", false},
 }};
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include "editor/ObjectContainer.h"
 
 // The girl's own parts, which no carousel category dresses: the make-up, the body and the
-// hands, one row each, on all four stages. As with the categories, a part's facts live in
-// its row only: its layers, the items a design is restored from, its entry in the record.
+// hands, one row each, on all four stages. As with the categories, what the game needs of a
+// part lives in its row: where its layers are, the items a design is restored from, its
+// entry in the record. ObjectContainer names its own layer fields in the scene.
 namespace body {
 
 struct Part {
-  std::string_view layers;               // ObjectContainer's fields: the stem, then "", "Preview", "DressUp", "Capture"
-  StageLayers ObjectContainer::*stages;  // where ObjectContainer holds them
+  StageLayers ObjectContainer::*stages;  // the part's layers on the four stages
   std::string_view items;    // GirlClass's field of the items a design is restored from: stem + "ScrollContent"
   std::string_view entries;  // its entries in the design record (GirlClass::Girl): the sprite
   // The make-up: its second picture goes along from stage to stage (not its tint), and its

@@ -25,8 +25,8 @@ const platform::Registration<KeepPin> kKeepPin("KeepPin", [](auto& c) {
 }  // namespace
 
 void KeepPin::awake() {
-  const categories::Category* row = categories::named(category);
-  if (!row || row->phase != categories::Phase::dressUp)
+  row_ = categories::named(category);
+  if (!row_ || row_->phase != categories::Phase::dressUp)
     throw std::runtime_error("KeepPin on '" + node().path() + "': '" + category +
                              "' is not a category of the dress-up screen (fix the scene file)");
   button_ = node().getComponent<platform::Button>();
@@ -48,9 +48,9 @@ void KeepPin::show() {
   if (icon) icon->setSprite(kept ? keptSprite : freeSprite);
 }
 
-bool KeepPin::keeps(std::string_view name) {
+bool KeepPin::keeps(const categories::Category& category) {
   for (const KeepPin* pin : platform::engine().tree().findAll<KeepPin>(true))
-    if (pin->kept && pin->category == name) return true;
+    if (pin->kept && pin->row_ == &category) return true;
   return false;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "editor/Body.h"
 #include "editor/Categories.h"
 #include "platform/scene/Registration.h"
 
@@ -22,6 +21,17 @@ constexpr std::array<StageName, 4> kStages = {{
     {&StageLayers::preview, "Preview"},
     {&StageLayers::dressUp, "DressUp"},
     {&StageLayers::capture, "Capture"},
+}};
+
+// The girl's own parts by the stem of their scene fields (the make-up, the body, the hands).
+struct GirlPart {
+  std::string_view stem;
+  StageLayers OC::*stages;
+};
+constexpr std::array<GirlPart, 3> kGirlParts = {{
+    {"makeUpContainer", &OC::makeUp},
+    {"girlContainer", &OC::girl},
+    {"handsContainer", &OC::hands},
 }};
 
 // A category's layers are on the stages of its phase: main, dress-up and capture for the
@@ -47,11 +57,12 @@ void addCategoryFields(Builder& c, const Category& row, bool backPart) {
 }
 
 const platform::Registration<ObjectContainer> kObjectContainer("ObjectContainer", [](auto& c) {
-  for (const auto& part : body::parts())
+  for (const GirlPart& part : kGirlParts)
     for (const auto& entry : kStages) {
       const Stage stage = entry.stage;
-      c.fieldAt(std::string(part.layers) + std::string(entry.suffix),
-                [&part, stage](OC& oc) -> platform::Node*& { return (oc.*part.stages).*stage; });
+      const auto stages = part.stages;
+      c.fieldAt(std::string(part.stem) + std::string(entry.suffix),
+                [stages, stage](OC& oc) -> platform::Node*& { return (oc.*stages).*stage; });
     }
   c.field("backgroundContainerCapture", &OC::backgroundContainerCapture);
   c.field("clearDressUp", &OC::clearDressUp);

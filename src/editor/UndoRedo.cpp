@@ -13,7 +13,6 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 
 namespace {
 
@@ -28,16 +27,13 @@ const platform::Registration<UndoRedo> kUndoRedo("UndoRedo", [](auto& c) {
 
 constexpr int kKeyY = 'y', kKeyZ = 'z';
 
-constexpr float kNoStepAlpha = 0.45f;  // a button with no step to take is drawn faded
-
-// Shown while no chooser is open (an open panel covers them); faded without a step to take,
-// reacting only at rest.
+// Shown while no chooser is open (an open panel covers them); reacting, and so not faded,
+// only with a step to take and at rest.
 void setButtons(const std::vector<platform::Button*>& buttons, bool shown, bool hasStep, bool atRest) {
   for (platform::Button* button : buttons) {
     if (!button) continue;
     if (button->node().activeSelf() != shown) button->node().setActive(shown);
     button->setInteractable(hasStep && atRest);
-    if (auto* group = button->node().getComponent<platform::CanvasGroup>()) group->alpha = hasStep ? 1 : kNoStepAlpha;
   }
 }
 

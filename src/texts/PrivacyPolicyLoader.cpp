@@ -1,7 +1,6 @@
 #include "texts/PrivacyPolicyLoader.h"
 
 #include "bridge/Input.h"
-#include "menus/PassingNotice.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
 #include "platform/host/UrlOpener.h"
@@ -106,7 +105,7 @@ void PrivacyPolicyLoader::GoToSitePrivacyPolicy() { open(linkPrivacyPolicy); }
 void PrivacyPolicyLoader::GoToEmail() { open("mailto:" + emailPrivacyPolicy); }
 
 void PrivacyPolicyLoader::open(const std::string& address) const {
-  if (!platform::engine().urls().open(address) && openFailed) openFailed->Show();
+  if (!platform::engine().urls().open(address)) openFailed.invoke();
 }
 
 platform::Task PrivacyPolicyLoader::LoadPrivacy() {

@@ -4,8 +4,7 @@
 
 #include "platform/Forward.h"
 #include "platform/scene/Component.h"
-
-class PassingNotice;
+#include "platform/scene/Event.h"
 
 // The privacy policy panel: hidden at start, its texts read once in the background from the
 // resource "privacy_policy", opened and closed by the scene's buttons (and closed by the
@@ -20,7 +19,7 @@ class PrivacyPolicyLoader : public platform::Component {
   platform::Text* privacyPolicyLink = nullptr;       // shows the link
   platform::Text* privacyPolicyEmail = nullptr;      // shows the e-mail address
   platform::Node* contentHolder = nullptr;           // holds the scrolled content
-  PassingNotice* openFailed = nullptr;               // told when the system cannot open an address
+  platform::Event openFailed;                        // called when the system cannot open an address (a notice)
   platform::ScrollStrip* scroll = nullptr;           // the body's strip: the wheel and keys move it too
   std::string textPrivacyPolicy;                     // gathered from the resource
   std::string linkPrivacyPolicy;

@@ -98,6 +98,11 @@ std::vector<ScreenState> screenStates() {
       {"capture screen", {"MainCustomGirl/NextButton", "MainDressUp/NextButton"}},
       {"photo panel", {"MainCustomGirl/NextButton", "MainDressUp/NextButton", "DressCapture/CameraButton"}},
       {"dress-up screen", {"MainCustomGirl/NextButton"}},
+      {"look book, empty", {"MainCustomGirl/LoadButton", "DressLoading/LookBookButton"}},
+      {"look book, a photo chosen",
+       {"MainCustomGirl/NextButton", "MainDressUp/NextButton", "DressCapture/CameraButton", "PhotoPanel/CloseButton",
+        "DressCapture/BackButton", "MainDressUp/BackButton", "MainCustomGirl/LoadButton", "DressLoading/LookBookButton",
+        "LookBookGallery/Photos/Grid/Cell1"}},
       // a carousel steps right with a tap right of the screen's centre, (1000 960) at either
       // size: the third dress is locked
       {"dresses on a locked dress",

@@ -42,12 +42,12 @@ std::set<std::string> ownedItems(const platform::KeyValueStore& store) {
 // The carousel item whose key that is, and its category; null for a make-up look.
 struct Offer {
   const platform::Image* item = nullptr;
-  std::string category;
+  const categories::Category* category = nullptr;
 };
 Offer carouselItem(TestEngine& game, const std::string& key) {
   for (ScrollSnapManager* carousel : game.tree().findAll<ScrollSnapManager>(true))
     for (const platform::Image* item : carousel->images)
-      if (layers::itemKey(*item) == key) return {item, carousel->node().name()};
+      if (layers::itemKey(*item) == key) return {item, categories::named(carousel->node().name())};
   return {};
 }
 
@@ -110,11 +110,10 @@ TEST(MonkeyTest, RandomPlayOnTheWholeGameKeepsCoinsAndPurchasesHonest) {
       EXPECT_EQ(dialogPicture.spriteName(), sprite) << key << " was bought, the dialog showed another item";
       Offer offer = carouselItem(game, key);
       paid += CenaManager::instance->GetPrice(offer.category);
-      if (!offer.item) continue;  // a make-up look: its category is the empty name
+      if (!offer.item) continue;  // a make-up look: it has no category
       EXPECT_EQ(platform::toColorString(dialogPicture.color()), key.substr(key.find(' ') + 1)) << key;
-      const categories::Category* category = categories::named(offer.category);
-      ASSERT_NE(category, nullptr) << offer.category;
-      const platform::Node* layer = ObjectContainer::instance->wornOn(*category);
+      ASSERT_NE(offer.category, nullptr) << key << ": its carousel is no category";
+      const platform::Node* layer = ObjectContainer::instance->wornOn(*offer.category);
       EXPECT_EQ(layer->getComponent<platform::Image>()->spriteName(), sprite) << key << " was bought, not put on";
     }
     if (paid > 0)

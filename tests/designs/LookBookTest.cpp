@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
@@ -13,8 +16,10 @@
 #include "platform/Engine.h"
 #include "platform/image/Png.h"
 #include "platform/io/DataFolder.h"
+#include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/time/DateTime.h"
+#include "platform/ui/ScrollStrip.h"
 #include "support/KilledGame.h"
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
@@ -67,33 +72,139 @@ TEST(LookBook, TwoHundredAndTenPhotosKeepTheNewestTwoHundredAfterTheQuestion) {
   }
 }
 
-// The gallery by finger: newest first, nine to a page, with dates; a chosen photo is put on
-// again (the dress-up screen follows) or exported with its look code.
-TEST(LookBook, TheGalleryShowsThePhotosNewestFirstAndPutsOnOrExportsTheChosenOne) {
+// A book of `count` photos, the newest taken at 10:(count-1) on the first of January, and
+// the gallery open over the load menu, scrolled to the top.
+void openGalleryOf(TestEngine& game, int count) {
+  game.run(kFirstPhoto);
+  for (int photo = 2; photo <= count; ++photo) {
+    char clock[40];
+    std::snprintf(clock, sizeof clock, "clock 2027-01-01 10:%02d:00\n", photo - 1);
+    game.run(std::string(clock) + "call LookBook LookBook.keepPhoto\nframes 1");
+  }
+  game.run(
+      "press DressCapture/BackButton\nwait 2\npress MainDressUp/BackButton\nwait 2\n"
+      "press MainCustomGirl/LoadButton\nwait 1.5\npress DressLoading/LookBookButton\nwait 1.5");
+}
+
+nlohmann::json stateOf(TestEngine& game) {
+  nlohmann::json out;
+  book(game).dumpState(out);
+  return out;
+}
+
+int selected(TestEngine& game) { return stateOf(game)["selected"].get<int>(); }
+
+bool gliding(TestEngine& game) {
+  return game.node("LookBookGallery/Photos").getComponent<platform::ScrollStrip>()->gliding();
+}
+
+float scrolled(TestEngine& game) { return game.node("LookBookGallery/Photos/Grid").rect().anchoredPosition.y; }
+
+std::string dateOf(TestEngine& game, int fromNewest) {
+  const auto& entries = book(game).entries();
+  return platform::formatPattern(entries[entries.size() - 1 - std::size_t(fromNewest)].taken, "dd.MM.yyyy HH:mm");
+}
+
+// The cell on screen under (x, y), in harness pixels (y down); "" for none.
+std::string cellAt(TestEngine& game, float x, float y) {
+  for (int cell = 1; cell <= 15; ++cell) {
+    const std::string path = "LookBookGallery/Photos/Grid/Cell" + std::to_string(cell);
+    if (game.active(path) && game.node(path).worldRect().contains({x, 960 - y})) return path;
+  }
+  return "";
+}
+
+// A slow drag of the finger from (x, y1) to (x, y2), held still before it is lifted: no fling.
+std::string heldDrag(float x, float y1, float y2) {
+  std::string script = "touch began " + std::to_string(x) + " " + std::to_string(y1) + "\n";
+  for (int step = 1; step <= 20; ++step)
+    script += "touch moved " + std::to_string(x) + " " + std::to_string(y1 + (y2 - y1) * step / 20) + "\n";
+  for (int still = 0; still < 10; ++still)
+    script += "touch stationary " + std::to_string(x) + " " + std::to_string(y2) + "\n";
+  return script + "touch ended " + std::to_string(x) + " " + std::to_string(y2) + "\n";
+}
+
+// The gallery by finger: newest first with dates, only the rows near the view read; dragged
+// up, the list follows the finger, and a tap afterwards chooses the photo under it, which is
+// then exported with its look code or put on again (the dress-up screen follows).
+TEST(LookBookGallery, ShowsThePhotosNewestFirstScrollsUnderAFingerAndPutsOnOrExportsTheTappedOne) {
   TestEngine game;
   startGame(game);
-  game.run(kFirstPhoto);
-  for (int photo = 2; photo <= 11; ++photo) game.run("call LookBook LookBook.keepPhoto\nframes 1");
-  game.run(
-      "press DressCapture/BackButton\nwait 2\npress MainDressUp/ResetButtonDressUp\nwait 1.2\n"
-      "press MainDressUp/BackButton\nwait 2\npress MainCustomGirl/LoadButton\nwait 1.5\n"
-      "press DressLoading/LookBookButton\nwait 1.5\n"
-      "expect text LookBookGallery/Page \"1 / 2\"\nexpect visible LookBookGallery/Cell9 true\n"
-      "");
-  EXPECT_EQ(game.text("LookBookGallery/Cell1/Date"),
-            platform::formatPattern(book(game).entries().back().taken, "dd.MM.yyyy HH:mm"))
-      << "the newest first, with its date";
-  game.run(
-      "press LookBookGallery/NextButton\nexpect text LookBookGallery/Page \"2 / 2\"\n"
-      "expect visible LookBookGallery/Cell2 true\nexpect visible LookBookGallery/Cell3 false\n"
-      "press LookBookGallery/Cell2\npress LookBookGallery/ExportButton\nwait 0.5\nexpect popup ExportNotice\nwait 3");
+  openGalleryOf(game, 30);
+  for (int cell : {1, 2, 4})
+    EXPECT_EQ(game.text("LookBookGallery/Photos/Grid/Cell" + std::to_string(cell) + "/Date"), dateOf(game, cell - 1));
+  EXPECT_EQ(dateOf(game, 0), "01.01.2027 10:29") << "the newest first";
+  EXPECT_EQ(stateOf(game)["loaded"], 15) << "the five rows in and next to the view, of ten";
+  EXPECT_EQ(selected(game), -1);
+
+  game.run(heldDrag(270, 620, 240));
+  EXPECT_NEAR(scrolled(game), (620 - 240 - 19) * 2, 40) << "the list follows the finger";
+  game.run("frames 30");
+  const float rest = scrolled(game);
+  EXPECT_FALSE(gliding(game)) << "a drag held still before letting go flings nothing";
+  const std::string cell = cellAt(game, 130, 250);
+  ASSERT_FALSE(cell.empty());
+  game.run("tap 130 250");
+  ASSERT_GE(selected(game), 3) << "a photo from the second row on";
+  EXPECT_EQ(game.text(cell + "/Date"), dateOf(game, selected(game))) << "the photo under the finger is chosen";
+  EXPECT_EQ(scrolled(game), rest);
+  EXPECT_LE(stateOf(game)["loaded"].get<int>(), 15);
+
+  game.run("press LookBookGallery/ExportButton\nwait 0.5\nexpect popup ExportNotice\nwait 3");
   EXPECT_TRUE(fs::exists(game.dataFolder() / "Pictures"));
-  const std::string dress = game.sprite("MainDressUp/DressUpStage/dressesContainerDressUp");
   game.run("press LookBookGallery/PutOnButton\nwait 2\nexpect active MainDressUp true\nexpect popup none");
-  EXPECT_NE(game.sprite("MainDressUp/DressUpStage/dressesContainerDressUp") + "|" +
-                game.sprite("MainDressUp/DressUpStage/tshirtContainerDressUp"),
-            dress + "|clear_texture")
-      << "the reset look gave way to the photo's";
+  EXPECT_EQ(stateOf(game)["loaded"], 0) << "a closed gallery holds no thumbnail";
+}
+
+// Flung, the list glides on past the finger and slows to rest; flung on, it stops at the
+// oldest photo. A finger put on the gliding list stops it and chooses nothing. However far
+// it goes, no more thumbnails are read at a time than the rows near the view.
+TEST(LookBookGallery, AFlungListGlidesToTheOldestPhotoAndAFingerOnItStopsItWithoutChoosing) {
+  TestEngine game;
+  startGame(game);
+  openGalleryOf(game, 60);
+  game.run("drag 270 620 270 420 0.1");
+  ASSERT_TRUE(gliding(game));
+  const float letGo = scrolled(game);
+  game.run("frames 5\ntap 270 400");
+  EXPECT_FALSE(gliding(game));
+  EXPECT_GT(scrolled(game), letGo) << "it glided on";
+  EXPECT_EQ(selected(game), -1) << "the finger that stopped it chose nothing";
+
+  int mostLoaded = 0;
+  for (int fling = 0; fling < 12; ++fling) {
+    game.run("drag 270 640 270 200 0.1");
+    for (int frame = 0; frame < 150 && gliding(game); ++frame) {
+      game.run("frames 1");
+      mostLoaded = std::max(mostLoaded, stateOf(game)["loaded"].get<int>());
+    }
+  }
+  EXPECT_LE(mostLoaded, 15);
+  const std::string last = cellAt(game, 130, 620);
+  ASSERT_FALSE(last.empty());
+  EXPECT_EQ(game.text(last + "/Date"), dateOf(game, 57))
+      << "the oldest row (photos 58 to 60) at the bottom of the view";
+  game.run("tap 130 620");
+  EXPECT_EQ(selected(game), 57) << "a tap once it rests chooses";
+}
+
+// A touch that starts on a photo and drags, whichever way, never chooses it, even when the
+// list cannot move that way; a tap on a photo while a popup opens over the gallery (or the
+// gallery itself opens) does nothing.
+TEST(LookBookGallery, ADragFromAPhotoOrATapUnderAnOpeningPopupChoosesNothing) {
+  TestEngine game;
+  startGame(game);
+  openGalleryOf(game, 12);
+  for (const char* drag : {"drag 270 250 270 450 0.5", "drag 270 250 400 250 0.5", "drag 130 440 130 300 0.5"}) {
+    game.run(std::string(drag) + "\nwait 2");
+    EXPECT_EQ(selected(game), -1) << drag;
+  }
+  game.run("key back\nwait 1.5\npress DressLoading/LookBookButton\nframes 2\ntap 130 250\nwait 1.5");
+  EXPECT_EQ(selected(game), -1) << "tapped while the gallery opened";
+  game.run("tap 130 250");
+  ASSERT_EQ(selected(game), 0);
+  game.run("press LookBookGallery/ExportButton\nframes 2\ntap 270 250\nwait 0.5");
+  EXPECT_EQ(selected(game), 0) << "tapped while the export notice opened over the gallery";
 }
 
 TEST(LookBook, AnEmptyBookSaysSo) {
@@ -101,7 +212,7 @@ TEST(LookBook, AnEmptyBookSaysSo) {
   startGame(game);
   game.run(
       "wait 1\npress MainCustomGirl/LoadButton\nwait 1.5\npress DressLoading/LookBookButton\nwait 1.5\n"
-      "expect visible LookBookGallery/Empty true\nexpect visible LookBookGallery/Cell1 false\n"
+      "expect visible LookBookGallery/Empty true\nexpect visible LookBookGallery/Photos/Grid/Cell1 false\n"
       "key back\nwait 1.2\nexpect popup none");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/CenaManager.h"
+#include "editor/Categories.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "support/TestEngine.h"
@@ -17,7 +18,8 @@ struct PriceRow {
   Coins CenaManager::*field;
 };
 
-// Every name a price can be asked for, with the field that must answer it.
+// The categories named after carousels (and names of none: the offers without a category),
+// with the field that must answer for their price.
 const PriceRow kRows[] = {
     {"HairstylePanel", &CenaManager::hairstyle},
     {"BottomParts", &CenaManager::bottom},
@@ -56,8 +58,9 @@ class PriceTable : public ::testing::Test {
   CenaManager* prices = nullptr;
 };
 
-TEST_F(PriceTable, EachCategoryHasItsOwnPriceAndEveryOtherNameCostsTheMakeUpPrice) {
-  for (const auto& row : kRows) EXPECT_EQ(prices->GetPrice(row.name), prices->*row.field) << '"' << row.name << '"';
+TEST_F(PriceTable, EachCategoryHasItsOwnPriceAndEveryOtherOfferCostsTheMakeUpPrice) {
+  for (const auto& row : kRows)
+    EXPECT_EQ(prices->GetPrice(categories::named(row.name)), prices->*row.field) << '"' << row.name << '"';
 }
 
 TEST_F(PriceTable, EveryTextOfAPricedCarouselShowsItsPriceAndTheVeilKeepsItsTexts) {
@@ -72,7 +75,8 @@ TEST_F(PriceTable, EveryTextOfAPricedCarouselShowsItsPriceAndTheVeilKeepsItsText
     ASSERT_FALSE(labels.empty()) << scroll->name();
     bool veil = scroll->name() == "HairAccessories3Front";
     for (const platform::Text* label : labels) {
-      const std::string expected = veil ? sceneTexts[label] : std::to_string(prices->GetPrice(scroll->name()));
+      const std::string expected =
+          veil ? sceneTexts[label] : std::to_string(prices->GetPrice(categories::named(scroll->name())));
       EXPECT_EQ(label->text(), expected) << label->node().path();
     }
   }

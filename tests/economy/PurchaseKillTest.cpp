@@ -49,7 +49,7 @@ Shop readShop() {
   TestEngine game;
   game.load("GameScene");
   Shop shop;
-  shop.price = CenaManager::instance->GetPrice("");
+  shop.price = CenaManager::instance->GetPrice(nullptr);
   for (const auto& button : game.node(kLooks).children()) {
     const platform::Node* picture = button->find("Image/Image");
     if (!picture || picture->getComponent<Unlocker>()) continue;

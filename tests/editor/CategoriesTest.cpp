@@ -39,7 +39,7 @@ TEST(Categories, TheTableAndTheSceneAgree) {
     EXPECT_EQ(oc.back(c).capture != nullptr, hasBack);
     EXPECT_EQ(backCarouselOf(c.backCarousel) != nullptr, hasBack);
     ASSERT_TRUE(c.price.empty() || prices.priceField(c.price)) << "no price field '" << c.price << "'";
-    EXPECT_EQ(prices.GetPrice(std::string(c.name)), c.price.empty() ? prices.makeUp : *prices.priceField(c.price));
+    EXPECT_EQ(prices.GetPrice(&c), c.price.empty() ? prices.makeUp : *prices.priceField(c.price));
     const auto& scrolls = prices.scrolls;
     EXPECT_TRUE(std::any_of(scrolls.begin(), scrolls.end(), [&](auto* n) { return n && n->name() == c.name; }))
         << "the price table does not list its carousel";

@@ -18,17 +18,14 @@ struct CheckRun {
 };
 
 // tools/layers.py, the layering check of `make lint`, over the fixture tree
-// tests/fixtures/layers/<name> (its layers.txt and src/), with the list of known problems
-// tests/fixtures/layers/<known> (none when it does not exist).
-CheckRun checkFixture(const std::string& name, const std::string& known = "none") {
-  const fs::path layers = fs::path(MIRELLE_TESTS_DIR) / "fixtures" / "layers";
-  const fs::path fixture = layers / name;
+// tests/fixtures/layers/<name> (its layers.txt and src/).
+CheckRun checkFixture(const std::string& name) {
+  const fs::path fixture = fs::path(MIRELLE_TESTS_DIR) / "fixtures" / "layers" / name;
   const testing_support::TempFolder scratch;
   const fs::path out = scratch.path() / "out.txt";
   const std::string command = "python3 \"" + (fs::path(MIRELLE_TESTS_DIR) / ".." / "tools" / "layers.py").string() +
                               "\" --layers \"" + (fixture / "layers.txt").string() + "\" --src \"" +
-                              (fixture / "src").string() + "\" --known \"" + (layers / known).string() + "\" >\"" +
-                              out.string() + "\" 2>&1";
+                              (fixture / "src").string() + "\" >\"" + out.string() + "\" 2>&1";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::readFile(out)};
 }
@@ -47,20 +44,6 @@ TEST(Layers, EveryUpwardSidewaysOrCircularArrowFailsTheCheckWithItsFileAndLine) 
             "middle/Dice: circle of components middle/Dice <-> middle/Pin (through middle/Dice.h:3, middle/Pin.h:3)\n"
             "middle/Editor: circle of components middle/Editor <-> top/Shop (through middle/Editor.h:4, "
             "top/Shop.h:3)\n");
-}
-
-// A problem on the list of known ones is let through; one on the list that no longer happens
-// fails the check, so the list only ever shrinks.
-TEST(Layers, KnownProblemsPassAndAMendedOneMustLeaveTheList) {
-  const CheckRun run = checkFixture("tangled", "tangled-known.txt");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.output,
-            "base/Node.h:4: includes middle/Editor.h: 'middle' is above 'base' (upward)\n"
-            "gifts/Gift.h:3: includes top/Shop.h: 'top' and 'gifts' are peers (sideways)\n"
-            "middle/Stage.h:3: declares Shop of top/Shop.h: 'top' is above 'middle' (upward)\n"
-            "middle/Editor: circle of components middle/Editor <-> top/Shop (through middle/Editor.h:4, "
-            "top/Shop.h:3)\n"
-            "tangled-known.txt: 'middle/Gone.h: includes top/Shop.h' no longer happens: remove it from the list\n");
 }
 
 // The same folders with every arrow pointing down pass: includes within a folder and from

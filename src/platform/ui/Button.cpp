@@ -4,6 +4,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ void Button::describe(ClassBuilder<Button>& c) {
   c.field("normalColor", &Button::normalColor_);
   c.field("pressedColor", &Button::pressedColor_);
   c.field("disabledColor", &Button::disabledColor_);
+  c.field("offColor", &Button::offColor_);
   c.field("pressedSprite", &Button::pressedSprite_);
 }
 
@@ -54,12 +56,24 @@ void Button::onDisable() {
 void Button::showLook() {
   setUpdating(interactable_);
   if (!image_) image_ = node().getComponent<Image>();
+  showCarriedTint();
   Image* image = image_;
   if (!image) return;
   bool reacting = canReact();
   bool pressed = reacting && held_;
-  image->setStateTint(!reacting ? disabledColor_ : pressed ? pressedColor_ : normalColor_);
+  const Color off = interactable_ ? kWhite : offColor_;
+  image->setStateTint((!reacting ? disabledColor_ : pressed ? pressedColor_ : normalColor_) * off);
   image->setOverrideSprite(pressed ? pressedSprite_ : Sprite());
+}
+
+// Walks the graphics below only when the tint changes: a button showing one look costs
+// the frame nothing more.
+void Button::showCarriedTint() {
+  const Color tint = interactable_ ? kWhite : offColor_;
+  if (tint == carriedTint_) return;
+  carriedTint_ = tint;
+  for (Graphic* graphic : node().getComponentsInChildren<Graphic>(true))
+    if (graphic != image_) graphic->setStateTint(tint);
 }
 
 }  // namespace platform

@@ -13,7 +13,9 @@ class Image;
 // A control that runs its onClick calls when tapped (a touch that begins and ends on it,
 // without dragging). Its look is the Image on its node, tinted by normalColor,
 // pressedColor (while a finger holds it) or disabledColor (while it cannot react), or
-// showing pressedSprite while held when one is set.
+// showing pressedSprite while held when one is set. A button that is not interactable
+// (it does nothing) also tints itself and every image and text on it by offColor, so a
+// faded icon says so; the default, white, leaves the look as it is.
 // An interactable button follows every frame what lets it react (its canvas groups, the
 // modals above it). One that is not interactable shows the disabled look whatever is above
 // it, so it is set once and the button leaves the frame's updates until it is made
@@ -41,12 +43,15 @@ class Button : public Component {
 
  private:
   void showLook();
+  void showCarriedTint();  // offColor, or none, on the graphics below the button's own image
 
   bool interactable_ = true;
   Event onClick_;
   Color normalColor_ = kWhite;
   Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor_ = kWhite;
+  Color offColor_ = kWhite;
+  Color carriedTint_ = kWhite;  // what the graphics below were last tinted with
   Sprite pressedSprite_;
   bool held_ = false;
   Image* image_ = nullptr;  // the look's image on this node, once found

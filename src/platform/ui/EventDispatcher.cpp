@@ -92,13 +92,15 @@ void EventDispatcher::tap(SceneTree& tree, Vec2 at) {
 void EventDispatcher::begin(SceneTree& tree, int finger, Vec2 at) {
   Pointer pointer{at};
   Node* hit = hitNode(tree, at);
-  if (Button* button = handlerFor<Button>(hit); button && button->canReact()) {
-    pointer.pressed = button;
-    button->setHeld(true);
-  }
   if (ScrollStrip* strip = handlerFor<ScrollStrip>(hit); strip && strip->canReact()) {
     pointer.strip = strip;
     strip->pointerDown();
+  }
+  // A finger that stops a gliding strip only stops it.
+  const bool stoppedGlide = pointer.strip && pointer.strip->stoppedByFinger();
+  if (Button* button = handlerFor<Button>(hit); button && button->canReact() && !stoppedGlide) {
+    pointer.pressed = button;
+    button->setHeld(true);
   }
   pointers_[finger] = pointer;
 }

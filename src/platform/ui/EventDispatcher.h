@@ -15,7 +15,8 @@ class ScrollStrip;
 // Routes the frame's touches to the scene's controls. A touch that begins and ends on the
 // same button, topmost under the finger, clicks it; a touch that moves kDragThreshold
 // pixels or more from where it began drags the strip it began on instead, and no longer
-// clicks. One dispatcher is current at a time; only the current one, while enabled, routes.
+// clicks; one that begins on a gliding strip stops it and clicks nothing. One dispatcher is current at a time; only the
+// current one, while enabled, routes.
 class EventDispatcher {
  public:
   static constexpr float kDragThreshold = 10;           // pixels between a tap and a drag

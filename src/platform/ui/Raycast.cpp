@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/RectMask.h"
 
 namespace platform {
 
@@ -28,6 +29,9 @@ void visit(const Node& node, Vec2 point, bool blocks, const Node* backdrop, Grap
       if (graphic && graphic->enabled() && graphic->raycastTarget() && node.worldRect().contains(point)) hit = graphic;
     }
   }
+  // What a mask clips away is not drawn there, so it catches no tap there either.
+  if (const auto* mask = node.getComponent<RectMask>(); mask && mask->enabled() && !node.worldRect().contains(point))
+    return;
   for (const auto& child : node.children()) visit(*child, point, blocks, backdrop, hit);
 }
 

@@ -10,7 +10,8 @@ class SceneTree;
 
 // The topmost element under `point` (screen pixels, lower-left origin) that catches taps:
 // the last one in drawing order among the visible, enabled graphics with raycastTarget on
-// whose node rectangle holds the point and whose canvas groups all block raycasts. While a
+// whose node rectangle holds the point, inside every mask above it (RectMask), and whose
+// canvas groups all block raycasts. While a
 // modal layer is open (Modal.h), what is drawn before the top one lies under its backdrop
 // and is not hit. Null when nothing is hit.
 Graphic* raycast(const SceneTree& tree, Vec2 point);

@@ -1,7 +1,9 @@
 #include "platform/ui/ScrollStrip.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/scene/FrameTime.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneTree.h"
 #include "platform/ui/CanvasGroup.h"
@@ -14,7 +16,7 @@ namespace {
 const Registration<ScrollStrip> kScrollStrip("ScrollStrip", &ScrollStrip::describe);
 
 // Pixels per layout unit of the content's own anchored position.
-float pixelsPerUnit(const Node& content, bool vertical) {
+float unitPixels(const Node& content, bool vertical) {
   if (content.parent()) return vertical ? content.parent()->worldScale().y : content.parent()->worldScale().x;
   return content.tree() ? content.tree()->canvasScale() : 1.0f;
 }
@@ -52,23 +54,31 @@ void ScrollStrip::describe(ClassBuilder<ScrollStrip>& c) {
   c.field("onPointerUp", &ScrollStrip::onPointerUp_);
   c.field("vertical", &ScrollStrip::vertical_);
   c.field("bounded", &ScrollStrip::bounded_);
+  c.field("inertia", &ScrollStrip::inertia_);
 }
+
+float ScrollStrip::pixelsPerUnit() const { return unitPixels(*content_, vertical_); }
 
 float& ScrollStrip::contentPosition() const {
   return vertical_ ? content_->rect().anchoredPosition.y : content_->rect().anchoredPosition.x;
 }
 
-void ScrollStrip::keepInReach() const {
+bool ScrollStrip::keepInReach() const {
   const Rect view = node().worldRect();
   const Rect all = extent(*content_);
   const float shift = vertical_ ? correction(all.y, all.y + all.height, view.y, view.y + view.height, true)
                                 : correction(all.x, all.x + all.width, view.x, view.x + view.width, false);
-  contentPosition() += shift / pixelsPerUnit(*content_, vertical_);
+  contentPosition() += shift / pixelsPerUnit();
+  return shift != 0;
 }
 
 bool ScrollStrip::canReact() const { return isActiveAndEnabled() && groupsAllowInteraction(node()); }
 
-void ScrollStrip::pointerDown() { onPointerDown_.invoke(); }
+void ScrollStrip::pointerDown() {
+  stoppedGlide_ = gliding() && content_ && std::abs(velocity_) * pixelsPerUnit() >= kCatchSpeed;
+  velocity_ = 0;
+  onPointerDown_.invoke();
+}
 
 void ScrollStrip::pointerUp() { onPointerUp_.invoke(); }
 
@@ -76,18 +86,43 @@ void ScrollStrip::beginDrag(Vec2 pointer) {
   dragging_ = true;
   startPointer_ = vertical_ ? pointer.y : pointer.x;
   startContent_ = content_ ? contentPosition() : 0;
+  lastPointer_ = startPointer_;
+  lastMoveAt_ = frameTime().time;
+  velocity_ = 0;
   onBeginDrag_.invoke();
 }
 
+// The finger's speed is measured over each frame it moved in, so the glide carries on at
+// the pace of the drag's end, not its average.
 void ScrollStrip::dragTo(Vec2 pointer) {
   if (!dragging_ || !content_) return;
-  const float moved = (vertical_ ? pointer.y : pointer.x) - startPointer_;
-  contentPosition() = startContent_ + moved / pixelsPerUnit(*content_, vertical_);
+  const float along = vertical_ ? pointer.y : pointer.x;
+  const double now = frameTime().time;
+  if (along != lastPointer_ && now > lastMoveAt_) {
+    velocity_ = static_cast<float>((along - lastPointer_) / (now - lastMoveAt_)) / pixelsPerUnit();
+    lastPointer_ = along;
+    lastMoveAt_ = now;
+  }
+  contentPosition() = startContent_ + (along - startPointer_) / pixelsPerUnit();
   if (bounded_) keepInReach();
+}
+
+void ScrollStrip::update() {
+  if (dragging_ || !gliding()) return;
+  if (!content_) {
+    velocity_ = 0;
+    return;
+  }
+  const auto dt = static_cast<float>(frameTime().deltaTime);
+  contentPosition() += velocity_ * dt;
+  velocity_ *= std::exp(-kGlideDecay * dt);
+  const bool metEdge = bounded_ && keepInReach();
+  if (metEdge || std::abs(velocity_) * pixelsPerUnit() < kRestingSpeed) velocity_ = 0;
 }
 
 void ScrollStrip::scrollBy(float units) {
   if (!content_ || dragging_) return;
+  velocity_ = 0;
   contentPosition() += units;
   if (bounded_) keepInReach();
 }
@@ -95,9 +130,13 @@ void ScrollStrip::scrollBy(float units) {
 void ScrollStrip::endDrag() {
   if (!dragging_) return;
   dragging_ = false;
+  if (!inertia_ || frameTime().time - lastMoveAt_ > kStillSeconds) velocity_ = 0;
   onEndDrag_.invoke();
 }
 
-void ScrollStrip::onDisable() { endDrag(); }
+void ScrollStrip::onDisable() {
+  endDrag();
+  velocity_ = 0;
+}
 
 }  // namespace platform

@@ -53,5 +53,25 @@ TEST_F(ButtonTest, ANonInteractableButtonKeepsItsLookOutOfTheFramesAndComesBackW
   EXPECT_EQ(look(), kNormal) << "made interactable while hidden: right when shown again";
 }
 
+// A round button whose icon is a child image: while it does nothing, the whole of it is
+// faded by its off look, not just its own image; made pressable again, all of it is whole.
+TEST(ButtonOffLook, ANonInteractableButtonFadesItselfAndWhatItCarries) {
+  testing_support::TestEngine game;
+  game.loadText(R"({"nodes": [{"name": "Round", "rect": {"size": [100, 100]},
+    "components": [{"type": "Image", "sprite": "sample_square"}, {"type": "Button", "offColor": "FFFFFF80"}],
+    "children": [{"name": "Icon", "components": [{"type": "Image", "sprite": "sample_square"}]},
+                 {"name": "Label", "active": false, "components": [{"type": "Text", "text": "x"}]}]}]})");
+  game.frames(1);
+  auto& button = *game.node("Round").getComponent<Button>();
+  auto tint = [&](const char* path) { return game.node(path).getComponent<Graphic>()->drawColor(); };
+  const Color faded{1, 1, 1, 128.0f / 255};
+  for (const bool on : {false, true, false, true}) {
+    SCOPED_TRACE(on ? "interactable" : "not interactable");
+    button.setInteractable(on);
+    game.frames(1);
+    for (const char* path : {"Round", "Round/Icon", "Round/Label"}) EXPECT_EQ(tint(path), on ? kWhite : faded) << path;
+  }
+}
+
 }  // namespace
 }  // namespace platform

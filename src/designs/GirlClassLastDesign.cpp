@@ -1,11 +1,10 @@
-#include "designs/LastDesign.h"
-
+// What makes a last design worth continuing (the design controller's checks before it writes
+// or offers one).
 #include <algorithm>
 
 #include "designs/Girl.h"
+#include "designs/GirlClass.h"
 #include "editor/Categories.h"
-
-namespace lastdesign {
 
 namespace {
 
@@ -23,15 +22,13 @@ bool nothingWorn(const GirlClass::Girl& record) {
 
 }  // namespace
 
-bool hasBody(const GirlClass::Girl& record) { return !record.girl[0].empty() && record.girl[0] != kClear; }
+bool GirlClass::hasBody(const Girl& record) { return !record.girl[0].empty() && record.girl[0] != kClear; }
 
-bool isFreshStart(const GirlClass::Girl& record, const FreshLook& fresh) {
+bool GirlClass::isFreshStart(const Girl& record, const FreshLook& fresh) {
   return record.girl[0] == fresh.body && record.hands[0] == fresh.hands && record.makeup[0] == fresh.makeUp &&
          record.hair[0] == fresh.hair && record.hairColor[0] == kWhite && nothingWorn(record);
 }
 
-bool worthContinuing(const GirlClass::Girl& record, const FreshLook& fresh) {
+bool GirlClass::worthContinuing(const Girl& record, const FreshLook& fresh) {
   return hasBody(record) && !isFreshStart(record, fresh);
 }
-
-}  // namespace lastdesign

@@ -1,5 +1,4 @@
-#include "designs/Restore.h"
-
+// The design controller's restore: a stored design put back onto the main and dress-up stages.
 #include <string_view>
 
 #include "designs/Girl.h"
@@ -13,8 +12,6 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
-
-namespace restore {
 
 namespace {
 
@@ -152,15 +149,13 @@ class Restorer {
 
 }  // namespace
 
-void applyRecord(GirlClass& controller) {
-  if (!controller.objC) throw platform::PlatformError("LoadGirl: no ObjectContainer in the scene to restore onto");
-  requireLayers(*controller.objC);
-  Restorer restorer(controller);
+void GirlClass::applyRecord() {
+  if (!objC) throw platform::PlatformError("LoadGirl: no ObjectContainer in the scene to restore onto");
+  requireLayers(*objC);
+  Restorer restorer(*this);
   for (const auto& part : body::parts()) restorer.putBack(part);
   for (const Category& c : categories::all()) restorer.putBack(c);
   // The photo's setting has its one layer on the capture screen; a name no tile has (a
   // record or code from before settings) shows the first.
-  if (PhotoSettings::instance) PhotoSettings::instance->wear(controller.g->background[0]);
+  if (PhotoSettings::instance) PhotoSettings::instance->wear(g->background[0]);
 }
-
-}  // namespace restore
