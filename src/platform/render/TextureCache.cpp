@@ -86,17 +86,10 @@ TextureCache::~TextureCache() { clear(); }
 void TextureCache::measure(Entry& entry, const Sprite& sprite) {
   const Picture& picture = sprite.picture();
   entry.natural = {picture.width, picture.height};
-  entry.opaque = true;
-  entry.oneColour = !picture.rgba.empty();
-  const std::uint8_t* first = picture.rgba.data();
-  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
-    const std::uint8_t* px = first + i;
-    entry.opaque = entry.opaque && px[3] == 255;
-    entry.oneColour =
-        entry.oneColour && px[0] == first[0] && px[1] == first[1] && px[2] == first[2] && px[3] == first[3];
-    if (!entry.opaque && !entry.oneColour) break;
-  }
-  if (entry.oneColour) entry.colour = {first[0], first[1], first[2], first[3]};
+  const PixelSummary summary = sprite.pixelSummary();
+  entry.opaque = summary.opaque;
+  entry.oneColour = summary.oneColour;
+  if (entry.oneColour) entry.colour = {summary.colour[0], summary.colour[1], summary.colour[2], summary.colour[3]};
   entry.measured = true;
 }
 
@@ -128,7 +121,8 @@ TextureCache::Variant* TextureCache::find(Entry& entry, SDL_Color tint, SDL_Poin
 
 TextureCache::Variant& TextureCache::make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size) {
   entry.lastMade = frame_;
-  Variant& made = entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size, entry.opaque)});
+  Variant& made =
+      entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size, entry.opaque), ++serials_});
   if (made.texture) bytes_ += pixelBytes(size);
   return made;
 }
@@ -201,7 +195,13 @@ SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Po
   SDL_ScaleMode scaling = nearlySameSize(v.size, size) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   if (scaling != v.scaling) SDL_SetTextureScaleMode(v.texture, scaling);
   v.scaling = scaling;
-  return {.texture = v.texture, .opaque = opaque};
+  return {.texture = v.texture,
+          .opaque = opaque,
+          .serial = v.serial,
+          .size = v.size,
+          .modulation = wanted,
+          .blend = blend,
+          .scaling = scaling};
 }
 
 void TextureCache::destroy(Variant& variant) {
