@@ -64,7 +64,8 @@ package: build
 # no random inputs, so it is the same on any machine. `make fuzz SECONDS=N [SEED=S]` explores
 # from a printed seed (a crash leaves its input in build/fuzz/: commit it as a finding).
 # `make fuzz-long [RUNS=N] [LONG_SECONDS=S]` runs every target to RUNS executions (or S
-# seconds), JOBS side by side (TARGETS= only those), and prints executions, edges and findings per target.
+# seconds), JOBS side by side (TARGETS= only those; WORKERS= processes a target on one corpus),
+# and prints executions, edges and findings per target.
 # AddressSanitizer's quarantine is kept small: with its default, the freed buffers of large
 # pictures piled up towards the memory limit within seconds of PNG fuzzing.
 SECONDS ?= 60

@@ -3,8 +3,9 @@
 // one by one, and the longest of them is the figure. With the store free, the floor is the
 // same transaction written with SQLite directly under the store's durability settings. With
 // the store locked (another connection holds an exclusive transaction, as a second program
-// would), each save must give up within its short wait and leave its writes in memory for
-// the frame loop to try again.
+// would), each save must give up at once and leave its writes in memory for
+// the frame loop to try again. The disk's syncs are not in a save: they come with
+// makeDurable(), when the app goes to the background, timed on its own after each 10 saves.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -24,22 +25,30 @@ namespace fs = std::filesystem;
 
 constexpr int kSaves = 200;
 constexpr double kGoalMs = 5;  // "a few milliseconds": a third of a 60 Hz frame
+// Going to the background: well within what a phone lets an app take before it counts as hung.
+constexpr double kDurableGoalMs = 100;
 
 struct Took {
   double longestMs = 0;
   double medianMs = 0;
 };
 
+double millisecondsOf(const std::function<void()>& work) {
+  const auto begin = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+Took longestAndMedian(std::vector<double> took) {
+  std::sort(took.begin(), took.end());
+  return {took.back(), took[took.size() / 2]};
+}
+
 // kSaves calls of save(i), each timed alone.
 Took timeSaves(const std::function<void(int)>& save) {
   std::vector<double> took;
-  for (int i = 0; i < kSaves; ++i) {
-    const auto begin = std::chrono::steady_clock::now();
-    save(i);
-    took.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-  }
-  std::sort(took.begin(), took.end());
-  return {took.back(), took[took.size() / 2]};
+  for (int i = 0; i < kSaves; ++i) took.push_back(millisecondsOf([&] { save(i); }));
+  return longestAndMedian(std::move(took));
 }
 
 void buy(platform::SqliteStore& store, int i) {
@@ -54,7 +63,8 @@ Took timePlainSqlite(const fs::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
   exec(db, "PRAGMA journal_mode=WAL");
-  exec(db, "PRAGMA synchronous=FULL");
+  exec(db, "PRAGMA synchronous=NORMAL");
+  sqlite3_wal_autocheckpoint(db, 0);
   exec(db, "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
   const Took took = timeSaves([&](int i) {
     exec(db, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO entries VALUES ('Coins', " + std::to_string(200 - i) +
@@ -109,5 +119,29 @@ void BM_SaveWithTheStoreLocked(benchmark::State& state) {
                     saves.longestMs, kGoalMs);
 }
 BENCHMARK(BM_SaveWithTheStoreLocked)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MakeDurableAfterTenSaves(benchmark::State& state) {
+  constexpr int kRounds = 20, kSavesARound = 10;
+  const fs::path folder = bench::freshFolder("mirelle-bench-durable");
+  Took syncs;
+  bool synced = true;
+  for (auto _ : state) {
+    platform::SqliteStore store(folder / platform::kStoreFileName);
+    std::vector<double> took;
+    for (int round = 0, purchase = 0; round < kRounds; ++round) {
+      for (int i = 0; i < kSavesARound; ++i, ++purchase) {
+        buy(store, purchase);
+        store.save();
+      }
+      took.push_back(millisecondsOf([&] { synced = store.makeDurable() && synced; }));
+    }
+    syncs = longestAndMedian(std::move(took));
+  }
+  if (!synced) return bench::refuse(state, "the sync of 10 saves", "makeDurable failed");
+  state.counters["median_ms"] = syncs.medianMs;
+  bench::reportGoal(state, "longest sync of 10 saved purchases into the file (the app going to the background)", "ms",
+                    syncs.longestMs, kDurableGoalMs);
+}
+BENCHMARK(BM_MakeDurableAfterTenSaves)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

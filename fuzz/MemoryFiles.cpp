@@ -199,4 +199,8 @@ void keepSqliteFilesInMemory() {
 
 void forgetSqliteFiles() { files().clear(); }
 
+void keepSqliteFile(const std::string& name, std::vector<unsigned char> bytes) {
+  files()[name] = std::make_shared<Bytes>(std::move(bytes));
+}
+
 }  // namespace fuzzing

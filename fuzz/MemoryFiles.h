@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace fuzzing {
 
 // Makes SQLite's default file system one in memory, for the store fuzzer: a database file
@@ -10,5 +13,8 @@ namespace fuzzing {
 // database on the disk does not take it along). Call once, before the first database is opened.
 void keepSqliteFilesInMemory();
 void forgetSqliteFiles();  // drops every log and journal kept so far (between inputs)
+// A log or journal found beside the database, as if SQLite had written it before: the next
+// open reads it (a write-ahead log's frames are the newest state of the file).
+void keepSqliteFile(const std::string& name, std::vector<unsigned char> bytes);
 
 }  // namespace fuzzing

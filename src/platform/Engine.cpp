@@ -164,11 +164,15 @@ void Engine::setPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   tree_.pause(paused);
+  // In the background a phone may end the app without a word, or its battery may run out:
+  // what the components saved on the way there is synced now.
+  if (paused) services_.store->makeDurable();
 }
 
 void Engine::shutdown() {
   setPaused(true);
   services_.store->save();
+  services_.store->makeDurable();
 }
 
 }  // namespace platform

@@ -89,9 +89,9 @@ class Engine {
   void prepareScene(const std::string& name);
 
   void step(double deltaSeconds);  // runs one frame
-  void setPaused(bool paused);     // onPause on every component (the app went to the background)
+  void setPaused(bool paused);     // onPause on every component (the app went to the background), then the store synced
   bool paused() const { return paused_; }
-  void shutdown();  // orderly exit: pause, then save the store
+  void shutdown();  // orderly exit: pause, then save the store and sync it
   // Saves the store at the end of this frame (before the first frame, the end of the first):
   // many writes made together, each to be kept, share one durable write instead of one each.
   void saveAtEndOfFrame() { saveRequested_ = true; }

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "support/KilledGame.h"
 #include "support/Soak.h"
+#include "support/StoreFileAlone.h"
 #include "support/TestEngine.h"
 
 namespace fs = std::filesystem;
@@ -163,6 +164,46 @@ TEST(PurchaseKill, AGameKilledWhileBuyingAndSavingKeepsCoinsLooksAndRecordsWhole
   }
   testing_support::reportSoakFigure("kills survived", survived);
   testing_support::reportSoakFigure("of them between two purchases", midPurchase);
+}
+
+// A purchase is saved without waiting for the disk: a game killed right after it (a phone
+// ending it, a crash) keeps the look and pays for it once, though only the store's log holds
+// the purchase. Going to the background first syncs it into the file itself, where a power
+// cut cannot take it back.
+struct KilledAfter {
+  const char* what;
+  const char* beforeTheKill;  // script lines between the purchase and the design saved as the sign
+  bool inTheFileAlone;
+};
+
+TEST(PurchaseKill, AGameKilledRightAfterAPurchaseKeepsItAtTheNextStart) {
+  const Shop shop = readShop();
+  ASSERT_FALSE(shop.looks.empty());
+  const PaidLook& look = shop.looks.front();
+  for (const KilledAfter& moment : {KilledAfter{"the purchase's save", "", false},
+                                    KilledAfter{"going to the background", "pause\nresume\n", true}}) {
+    SCOPED_TRACE(moment.what);
+    const testing_support::TempFolder root;
+    const fs::path data = root / "data";
+    const fs::path file = data / "prefs" / platform::kStoreFileName;
+    fs::create_directories(data / "prefs");
+    refund(data, shop);
+    std::ofstream(root / "buying.txt") << "clock 2026-06-01 10:00:00\nframes 1\ncall Managers GameManager.setMakeUp "
+                                       << look.picture << "\nwait 0.5\npress PurchaseDialog/BuyButton\nwait 1.1\n"
+                                       << moment.beforeTheKill
+                                       << "call Managers GirlClass.fillWithData\ncall Managers GirlClass.SaveGirl\n"
+                                          "wait 3600\n";
+    const pid_t game = testing_support::startHeadlessGame(data, root / "buying.txt");
+    ASSERT_GT(game, 0);
+    const bool bought = testing_support::waitForFile(data / "Save1.xml", std::chrono::seconds(60));
+    const bool killed = testing_support::killAndReap(game);
+    ASSERT_TRUE(bought) << "the game never got past the purchase";
+    ASSERT_TRUE(killed) << "the game stopped before it was killed";
+    EXPECT_EQ(testing_support::entriesOfTheFileAlone(file).count(look.key), moment.inTheFileAlone ? 1u : 0u);
+    platform::SqliteStore nextStart(file);
+    EXPECT_TRUE(nextStart.hasKey(look.key));
+    EXPECT_EQ(nextStart.getInt("Coins", -1), kBalance - shop.price);
+  }
 }
 
 }  // namespace

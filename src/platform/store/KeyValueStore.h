@@ -17,6 +17,8 @@ using StoreEntries = std::map<std::string, StoreValue>;
 // that cannot be written (locked, read-only, disk full) is logged and its writes stay
 // in memory, so reads still see them and the next save tries them again. A save never
 // waits long for a lock: it fails at once and the engine tries again a little later.
+// A save outlives the process at once; makeDurable() (when the app goes to the background
+// and at exit) makes the saves so far outlive a power cut too.
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
@@ -27,7 +29,9 @@ class KeyValueStore {
   virtual void setInt(const std::string& key, std::int64_t value) = 0;    // pending until save()
   virtual void setString(const std::string& key, std::string value) = 0;  // pending until save()
   virtual void deleteKey(const std::string& key) = 0;                     // pending until save()
-  virtual bool save() = 0;                     // commits every pending write; false when it could not
+  virtual bool save() = 0;  // commits every pending write; false when it could not
+  // Syncs the saves so far to the disk (it may take a disk's flush time); false when it could not.
+  virtual bool makeDurable() = 0;
   virtual bool saveFailing() const = 0;        // the last save could not be written
   virtual bool writable() const = 0;           // false: opened for reading only (or not at all); no save can succeed
   virtual std::string setAsideAs() const = 0;  // the name an unreadable store was kept under at start, or ""
@@ -51,6 +55,7 @@ class BufferedStore : public KeyValueStore {
   void setString(const std::string& key, std::string value) override;
   void deleteKey(const std::string& key) override;
   bool save() override;
+  bool makeDurable() override { return true; }  // a store whose commits are durable already
   bool saveFailing() const override { return saveFailing_; }
   bool writable() const override { return writable_; }
   std::string setAsideAs() const override { return setAsideAs_; }

@@ -153,10 +153,11 @@ std::filesystem::path moveAside(const std::filesystem::path& file, const std::st
   return aside;
 }
 
-// Opening may wait for another program's write to end; a save waits no longer than this,
-// so that it never holds up a frame: it fails and is tried again a little later.
+// Opening may wait for another program's write to end; a save does not wait at all, so that
+// it never holds up a frame (a wait of a few milliseconds overslept to 10 on a busy machine):
+// it fails and the frame loop tries it again a little later.
 constexpr int kOpenWaitMs = 2000;
-constexpr int kSaveWaitMs = 3;
+constexpr int kSaveWaitMs = 0;
 
 DbHandle openDatabase(const std::string& name, int flags, const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
@@ -176,8 +177,14 @@ void readIntact(sqlite3* db, const std::filesystem::path& file, StoreEntries& en
 // Opens the file for writing, sets the durability pragmas, checks it and loads every entry.
 DbHandle openIntact(const std::filesystem::path& file, StoreEntries& entries) {
   DbHandle db = openDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, file);
-  execute(db.get(), "PRAGMA journal_mode=WAL", file);
-  execute(db.get(), "PRAGMA synchronous=FULL", file);
+  Statement mode = prepare(db.get(), "PRAGMA journal_mode=WAL", file);
+  check(db.get(), sqlite3_step(mode.get()), file, "choosing the write-ahead log");
+  const auto* chosen = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
+  // Only the log keeps a save whole through a power cut without a sync in every save; a build
+  // without it (the browser's) keeps the rollback journal, which needs them.
+  const bool writeAhead = chosen && std::string(chosen) == "wal";
+  mode.reset();
+  execute(db.get(), writeAhead ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", file);
   readIntact(db.get(), file, entries);
   sqlite3_busy_timeout(db.get(), kSaveWaitMs);
   return db;
@@ -273,9 +280,31 @@ SqliteStore::SqliteStore(std::filesystem::path file, Opened opened)
     : BufferedStore(std::move(opened.entries)), file_(std::move(file)), db_(opened.db.release()) {
   if (opened.readOnly) markReadOnly();
   if (!opened.setAside.empty()) markSetAside(opened.setAside.string());
+  // Replaces SQLite's own checkpoint at 1000 pages, which would sync inside some save.
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<SqliteStore*>(self)->logPages_ = pages;
+        return SQLITE_OK;
+      },
+      this);
 }
 
-SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+SqliteStore::~SqliteStore() { sqlite3_close(db_); }  // the last connection's close makes the log durable
+
+bool SqliteStore::makeDurable() {
+  if (!db_ || !writable()) return true;  // no log of ours
+  int inLog = 0, copied = 0;
+  // Passive: a reader of another program is not waited for; what it still reads stays in the log.
+  const int code = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &inLog, &copied);
+  const bool whole = code == SQLITE_OK && copied == inLog;
+  if (!whole && !durableFailing_)
+    warningLog("Key-value store " + file_.string() + ": the last saves could not yet be synced into the file (" +
+               (code == SQLITE_OK ? std::string("another program still reads them") : advice(code)) +
+               "); they are kept in its log and synced again later");
+  durableFailing_ = !whole;
+  return whole;
+}
 
 void SqliteStore::commit(const Changes& changes) {
   if (changes.empty()) return;
@@ -306,6 +335,7 @@ void SqliteStore::commit(const Changes& changes) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  if (logPages_ > kLogPagesBound) makeDurable();  // the rare save that pays for the syncs
 }
 
 }  // namespace platform

@@ -11,9 +11,13 @@ namespace platform {
 
 inline constexpr const char* kStoreFileName = "store.sqlite";  // the store's file in the data folder
 
-// The key-value store on an SQLite file (write-ahead log, synchronous=FULL): a process
+// The key-value store on an SQLite file (write-ahead log, synchronous=NORMAL): a process
 // killed at any moment loses at most the writes since the last save and leaves the file
-// readable. Main thread only.
+// readable. A save only appends to the log, without waiting for the disk; makeDurable()
+// copies the log into the file with the disk's syncs, after which a power cut keeps every
+// save. A power cut before it may take back the last saves, each whole, never corrupting
+// the file. A save that leaves the log longer than kLogPagesBound makes it durable at once.
+// Main thread only.
 class SqliteStore : public BufferedStore {
  public:
   // Opens or creates the file. A file SQLite cannot read is renamed aside
@@ -26,6 +30,9 @@ class SqliteStore : public BufferedStore {
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
 
+  static constexpr int kLogPagesBound = 256;  // 1 MB of the store's 4 kB pages
+
+  bool makeDurable() override;
   const std::filesystem::path& file() const { return file_; }  // the database file
   // The entries of the file as it stands, read without writing anything (nothing created, set
   // aside or recovered), for a copy of the game that must not write; none when unreadable.
@@ -41,6 +48,8 @@ class SqliteStore : public BufferedStore {
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  int logPages_ = 0;             // pages in the write-ahead log after the last commit
+  bool durableFailing_ = false;  // the last makeDurable() could not copy the whole log
 };
 
 }  // namespace platform

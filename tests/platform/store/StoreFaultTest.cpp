@@ -14,6 +14,7 @@
 #include "../log/CapturedLog.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "support/StoreFileAlone.h"
 
 namespace platform {
 namespace {
@@ -91,11 +92,14 @@ TEST(StoreValueTest, SixtyFourBitIntegersRoundTripAndAWrongKindIsLoggedAndAbsent
 }
 
 // A save that cannot be written keeps its writes in memory and is tried again at the next.
+// Going to the background meanwhile still syncs the saves made before the lock.
 TEST(StoreFaultTest, ALockedStoreFailsTheSaveWithoutLosingTheWritesAndTheNextSaveWritesThem) {
   testing_support::TempFolder folder;
   testing_support::CapturedLog log;
   const auto file = folder.path() / kStoreFileName;
   SqliteStore store(file);
+  store.setString("dress02 FFFFFFFF", "");
+  ASSERT_TRUE(store.save());
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -104,6 +108,8 @@ TEST(StoreFaultTest, ALockedStoreFailsTheSaveWithoutLosingTheWritesAndTheNextSav
   EXPECT_TRUE(store.saveFailing());
   EXPECT_EQ(store.getInt("Coins", 0), 70) << "reads still see the write";
   EXPECT_TRUE(logged(log, "another program holds the store locked"));
+  EXPECT_TRUE(store.makeDurable());
+  EXPECT_EQ(testing_support::entriesOfTheFileAlone(file).count("dress02 FFFFFFFF"), 1u);
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_TRUE(store.save());
@@ -185,9 +191,10 @@ TEST(StoreFaultTest, AStoreInAReadOnlyFolderIsOpenForReadingWithItsEntries) {
     if (store.writable() || !logged(log, "open for reading only")) return 2;
     store.setInt("Coins", 0);
     if (store.save() || !store.saveFailing() || store.getInt("Coins", 200) != 0) return 3;
+    if (!store.makeDurable()) return 4;  // going to the background: nothing of ours to sync
     return 0;
   });
-  EXPECT_EQ(code, 0) << "1: entries, 2: writable, 3: save";
+  EXPECT_EQ(code, 0) << "1: entries, 2: writable, 3: save, 4: sync";
   EXPECT_EQ(SqliteStore(file).getInt("Coins", 0), 40) << "the file is as it was";
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
