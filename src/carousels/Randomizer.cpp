@@ -38,7 +38,7 @@ std::uint32_t seedFrom(const platform::DateTime& t) {
 
 ScrollSnapManager* carouselOf(const Category& category) {
   for (ScrollSnapManager* carousel : platform::engine().tree().findAll<ScrollSnapManager>(true))
-    if (carousel->node().name() == category.name) return carousel;
+    if (carousel->category() == &category) return carousel;
   return nullptr;
 }
 

@@ -99,6 +99,7 @@ std::string ScrollSnapManager::structureProblem(const ScrollSnapManager& carouse
 void ScrollSnapManager::awake() {
   if (std::string problem = structureProblem(*this); !problem.empty()) badScene(node(), problem);
   panel = &scrollContent->rect();
+  category_ = categories::named(node().name());
   const platform::Node* holder = nullptr;
   images.clear();
   for (const auto& child : scrollContent->children()) {
@@ -127,7 +128,6 @@ void ScrollSnapManager::start() {
   data = MyType{};
   touched = false;
   obj = &node();
-  category_ = categories::named(obj->name());
   animator_ = node().getComponent<platform::Animator>();
   platform::debugLog(obj->name());
   distance.assign(images.size(), 0.0f);

@@ -53,7 +53,7 @@ class ScrollSnapManager : public platform::Component {
   MyType data;                                 // the record handed over; refilled in place
   int startPosition = 0;                       // strip's anchored x at creation, restored on disable
 
-  void awake() override;      // gathers and sorts the items, overlays and backgrounds
+  void awake() override;      // gathers and sorts the items, overlays and backgrounds; finds its row
   void start() override;      // marks owned items, prepares the record and the spacing
   void update() override;     // the snap step
   void onDisable() override;  // strip back to startPosition; dress-up hands shown
@@ -68,6 +68,7 @@ class ScrollSnapManager : public platform::Component {
   // Lock overlay and background of item `position` follow ownership of `name` + " " + `color`;
   // with t false the dress-up hands layer is shown exactly when the item is owned.
   void CheckForLocked(const std::string& name, const std::string& color, int position, bool t);
+  const categories::Category* category() const { return category_; }  // its row; null for a name of no category
 
   // Sorts the first arraySize elements by anchored x in place (shell sort, gaps 2 then 1;
   // equal keys keep their order) and returns the same array.
@@ -104,7 +105,7 @@ class ScrollSnapManager : public platform::Component {
 
   std::vector<platform::Button*> lockButtons_;      // the Button of each lockedImage entry
   std::vector<ItemKey> itemKeys_;                   // per item
-  const categories::Category* category_ = nullptr;  // this carousel's row, by its node's name
+  const categories::Category* category_ = nullptr;  // this carousel's row, by its node's name (awake)
   // Where the strip and the centre marker stood when the distances were last measured: while
   // neither moves (a strip at rest) no item's distance can change, so none is read again.
   // Items are laid out once by the scene and never move inside their strip on their own.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "designs/Girl.h"
+#include "designs/LookParts.h"
 #include "platform/Engine.h"
 #include "platform/Error.h"
 #include "platform/io/Resources.h"
@@ -12,43 +13,6 @@ namespace {
 
 using Girl = GirlClass::Girl;
 using lookcode::Part;
-
-struct Slot {
-  Girl::Entries Girl::*entries = nullptr;
-  int index = 0;
-};
-
-// The record entries each part stands for, in the order of a catalogue line: a sprite, or
-// pairs of a sprite and its colour.
-struct PartRow {
-  const char* name;
-  std::array<Slot, 4> slots;
-  int count;
-};
-
-constexpr std::array<PartRow, lookcode::kPartCount> kRows = {{
-    {"body", {{{&Girl::girl, 0}}}, 1},
-    {"hands", {{{&Girl::hands, 0}}}, 1},
-    {"makeup", {{{&Girl::makeup, 0}}}, 1},
-    {"hair", {{{&Girl::hair, 0}, {&Girl::hairColor, 0}}}, 2},
-    {"earrings", {{{&Girl::earings, 0}, {&Girl::earings, 1}, {&Girl::earings, 2}, {&Girl::earings, 3}}}, 4},
-    {"bracelets", {{{&Girl::bracelets, 0}, {&Girl::bracelets, 1}, {&Girl::bracelets, 2}, {&Girl::bracelets, 3}}}, 4},
-    {"dresses", {{{&Girl::dresses, 0}, {&Girl::dresses, 1}, {&Girl::dresses, 2}, {&Girl::dresses, 3}}}, 4},
-    {"belts", {{{&Girl::belts, 0}, {&Girl::belts, 1}, {&Girl::belts, 2}, {&Girl::belts, 3}}}, 4},
-    {"tshirt", {{{&Girl::tshirt, 0}, {&Girl::tshirt, 1}, {&Girl::tshirt, 2}, {&Girl::tshirt, 3}}}, 4},
-    {"bottom", {{{&Girl::bottom, 0}, {&Girl::bottom, 1}, {&Girl::bottom, 2}, {&Girl::bottom, 3}}}, 4},
-    {"shoes", {{{&Girl::shoes, 0}, {&Girl::shoes, 1}, {&Girl::shoes, 2}, {&Girl::shoes, 3}}}, 4},
-    {"shoes_back", {{{&Girl::shoes, 4}, {&Girl::shoes, 5}}}, 2},
-    {"purses", {{{&Girl::purses, 0}, {&Girl::purses, 1}, {&Girl::purses, 2}, {&Girl::purses, 3}}}, 4},
-    {"hair_accessories",
-     {{{&Girl::hairaccess, 0}, {&Girl::hairaccess, 1}, {&Girl::hairaccess, 2}, {&Girl::hairaccess, 3}}},
-     4},
-    {"glasses", {{{&Girl::glasses, 0}, {&Girl::glasses, 1}, {&Girl::glasses, 2}, {&Girl::glasses, 3}}}, 4},
-    {"necklace", {{{&Girl::necklace, 0}, {&Girl::necklace, 1}, {&Girl::necklace, 2}, {&Girl::necklace, 3}}}, 4},
-    {"veil", {{{&Girl::veil, 0}, {&Girl::veil, 1}, {&Girl::veil, 2}, {&Girl::veil, 3}}}, 4},
-    {"veil_back", {{{&Girl::veil, 4}, {&Girl::veil, 5}}}, 2},
-    {"background", {{{&Girl::background, 0}}}, 1},
-}};
 
 constexpr std::string_view kClear = "clear_texture";
 constexpr std::string_view kWhite = "FFFFFFFF";
@@ -74,7 +38,7 @@ LookCatalogue::Values clearValues(int count) {
 
 LookCatalogue LookCatalogue::parse(std::string_view text, const std::string& source) {
   LookCatalogue catalogue;
-  catalogue.entries_.assign(lookcode::kPartCount, std::vector<std::optional<Values>>(kNumbers));
+  catalogue.entries_.assign(lookparts::count(), std::vector<std::optional<Values>>(kNumbers));
   std::istringstream lines{std::string(text)};
   std::string line;
   for (int lineNumber = 1; std::getline(lines, line); ++lineNumber) {
@@ -85,15 +49,17 @@ LookCatalogue LookCatalogue::parse(std::string_view text, const std::string& sou
     const auto fail = [&](const std::string& what) {
       throw platform::PlatformError(source + ":" + std::to_string(lineNumber) + ": " + what);
     };
-    int part = 0;
-    while (part < lookcode::kPartCount && name != kRows[part].name) ++part;
-    if (part == lookcode::kPartCount) fail("no part \"" + name + "\"");
+    const auto& parts = lookparts::all();
+    std::size_t part = 0;
+    while (part < parts.size() && name != parts[part].name) ++part;
+    if (part == parts.size()) fail("no part \"" + name + "\"");
     long number = 0;
     if (!(words >> number) || number < 1 || number >= static_cast<long>(kNumbers)) fail("the number must be 1 to 255");
     Values values;
     for (std::string value; words >> value;) values.push_back(value);
-    if (static_cast<int>(values.size()) != kRows[part].count)
-      fail(name + " takes " + std::to_string(kRows[part].count) + " values, not " + std::to_string(values.size()));
+    if (values.size() != parts[part].values.size())
+      fail(name + " takes " + std::to_string(parts[part].values.size()) + " values, not " +
+           std::to_string(values.size()));
     auto& at = catalogue.entries_[part][number];
     if (at) fail(name + " " + std::to_string(number) + " is given twice");
     at = values;
@@ -110,36 +76,41 @@ const LookCatalogue& LookCatalogue::shipped() {
   return catalogue;
 }
 
-const char* LookCatalogue::partName(Part part) { return kRows[part].name; }
-int LookCatalogue::valueCount(Part part) { return kRows[part].count; }
+const std::string& LookCatalogue::partName(Part part) { return lookparts::all()[part].name; }
+int LookCatalogue::valueCount(Part part) { return static_cast<int>(lookparts::all()[part].values.size()); }
 
 LookCatalogue::Values LookCatalogue::valuesOf(const Girl& record, Part part) {
   Values values;
-  const PartRow& row = kRows[part];
-  for (int i = 0; i < row.count; ++i) values.push_back((record.*row.slots[i].entries)[row.slots[i].index]);
+  for (const lookparts::Value& v : lookparts::all()[part].values) {
+    const Girl::Entries& entries = record.entries(v.entries);
+    values.push_back(v.index < entries.size() ? entries[v.index] : std::string());
+  }
   return values;
 }
 
+// A part the catalogue was read without (a category added since) has no entry but 0.
 std::optional<LookCatalogue::Values> LookCatalogue::entry(Part part, int number) const {
-  if (number == 0) return clearValues(kRows[part].count);
-  if (number < 0 || number >= static_cast<int>(kNumbers)) return std::nullopt;
+  if (number == 0) return clearValues(valueCount(part));
+  if (number < 0 || number >= static_cast<int>(kNumbers) || part >= static_cast<int>(entries_.size()))
+    return std::nullopt;
   return entries_[part][number];
 }
 
 int LookCatalogue::find(Part part, const Values& values) const {
   if (values.empty() || values[0] == kClear) return 0;
+  if (part >= static_cast<int>(entries_.size())) return -1;
   for (std::size_t number = 1; number < kNumbers; ++number)
     if (entries_[part][number] && sameLook(*entries_[part][number], values)) return static_cast<int>(number);
   return -1;
 }
 
 std::optional<lookcode::Parts> LookCatalogue::numbersOf(const Girl& record, std::string* unknown) const {
-  lookcode::Parts parts{};
-  for (int p = 0; p < lookcode::kPartCount; ++p) {
+  lookcode::Parts parts(lookparts::count());
+  for (std::size_t p = 0; p < parts.size(); ++p) {
     const auto part = static_cast<Part>(p);
     const int number = find(part, valuesOf(record, part));
     if (number < 0) {
-      if (unknown) *unknown = kRows[p].name;
+      if (unknown) *unknown = partName(part);
       return std::nullopt;
     }
     parts[p] = static_cast<std::uint8_t>(number);
@@ -148,15 +119,22 @@ std::optional<lookcode::Parts> LookCatalogue::numbersOf(const Girl& record, std:
 }
 
 bool LookCatalogue::fill(Girl& record, const lookcode::Parts& parts) const {
-  std::array<Values, lookcode::kPartCount> values;
-  for (int p = 0; p < lookcode::kPartCount; ++p) {
-    auto found = entry(static_cast<Part>(p), parts[p]);
+  const auto& all = lookparts::all();
+  if (parts.size() > all.size()) return false;
+  // A code made before a category was added holds nothing of it: that part is nothing worn.
+  std::vector<Values> values;
+  for (std::size_t p = 0; p < all.size(); ++p) {
+    auto found = entry(static_cast<Part>(p), p < parts.size() ? parts[p] : 0);
     if (!found) return false;
-    values[p] = std::move(*found);
+    values.push_back(std::move(*found));
   }
-  for (int p = 0; p < lookcode::kPartCount; ++p) {
-    const PartRow& row = kRows[p];
-    for (int i = 0; i < row.count; ++i) (record.*row.slots[i].entries)[row.slots[i].index] = values[p][i];
+  for (std::size_t p = 0; p < all.size(); ++p) {
+    for (std::size_t i = 0; i < all[p].values.size(); ++i) {
+      const lookparts::Value& v = all[p].values[i];
+      Girl::Entries& entries = record.entries(v.entries);
+      if (entries.size() <= v.index) entries.resize(v.index + 1);
+      entries[v.index] = values[p][i];
+    }
   }
   // The record keeps the earrings' second picture beside the make-up as well.
   record.makeup[1] = record.earings[2];

@@ -8,8 +8,8 @@
 #include "designs/GirlClass.h"
 #include "designs/LookCode.h"
 
-// The numbers of the items a look code names. Each part of a look has its own list of the
-// design record values (a sprite, or sprite and colour pairs) of the items it can show;
+// The numbers of the items a look code names. Each part of a look (designs/LookParts) has its
+// own list of the design record values (a sprite, or sprite and colour pairs) of the items it can show;
 // an entry's number is given in the catalogue file and never changes, so a code made today
 // still names the same items when items are added later. 0 is "nothing worn".
 class LookCatalogue {
@@ -23,8 +23,8 @@ class LookCatalogue {
   // The catalogue the game ships ("looks/items"), read once.
   static const LookCatalogue& shipped();
 
-  static const char* partName(lookcode::Part part);
-  static int valueCount(lookcode::Part part);  // the record values one entry holds
+  static const std::string& partName(lookcode::Part part);  // the catalogue's word for it
+  static int valueCount(lookcode::Part part);               // the record values one entry holds
 
   // The record's values of a part, as the record holds them.
   static Values valuesOf(const GirlClass::Girl& record, lookcode::Part part);

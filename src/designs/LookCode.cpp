@@ -8,16 +8,18 @@ namespace {
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr char kVersion = '1';
 constexpr int kBitsPerChar = 5;
-constexpr std::size_t kPartChars = (kPartCount * 8 + kBitsPerChar - 1) / kBitsPerChar;
 constexpr std::size_t kCheckChars = 3;
-static_assert(1 + kPartChars + kCheckChars == kLength);
+constexpr std::size_t partChars(std::size_t parts) { return lengthOf(parts) - 1 - kCheckChars; }
+static_assert(partChars(kPartCount) == 31);
 
 // The checksum is the sum of each character's value weighted by its place (1, 2, ...)
 // modulo a prime. Weights and value differences are below the prime, so changing any one
 // character changes the sum; a change in the checksum itself no longer matches the sum.
 constexpr int kPrime = 32749;  // the largest prime that three characters hold
 static_assert(kPrime < (1 << (kBitsPerChar * kCheckChars)));
-static_assert(1 + kPartChars < kPrime && kAlphabet.size() < kPrime);
+static_assert(kAlphabet.size() < kPrime);
+constexpr std::size_t kMostParts = 255;  // far more than a look has; keeps the weights below the prime
+static_assert(lengthOf(kMostParts) < kPrime);
 
 int valueOf(char c) {
   const std::size_t at = kAlphabet.find(c);
@@ -51,15 +53,17 @@ std::string encode(const Parts& parts) {
   return code;
 }
 
-std::optional<Parts> decode(std::string_view code) {
-  if (code.size() != kLength || code[0] != kVersion) return std::nullopt;
+std::optional<Parts> decode(std::string_view code, std::size_t known) {
+  std::size_t count = kPartCount;
+  while (count <= known && count <= kMostParts && lengthOf(count) != code.size()) ++count;
+  if (count > known || count > kMostParts || code[0] != kVersion) return std::nullopt;
   for (char c : code)
     if (valueOf(c) < 0) return std::nullopt;
-  const std::string_view body = code.substr(0, 1 + kPartChars);
+  const std::string_view body = code.substr(0, 1 + partChars(count));
   int check = 0;
-  for (char c : code.substr(1 + kPartChars)) check = check * 32 + valueOf(c);
+  for (char c : code.substr(1 + partChars(count))) check = check * 32 + valueOf(c);
   if (check != checksum(body)) return std::nullopt;
-  Parts parts{};
+  Parts parts(count);
   unsigned bits = 0;
   int held = 0;
   std::size_t next = 0;

@@ -7,6 +7,7 @@
 #include "designs/LookCatalogue.h"
 #include "designs/LookCode.h"
 #include "designs/LookItems.h"
+#include "designs/LookParts.h"
 #include "designs/PictureNotice.h"
 #include "menus/AudioManager.h"
 #include "platform/Engine.h"
@@ -45,8 +46,9 @@ std::string withoutSpaces(const std::string& text) {
 // The back layer goes with its front: a shoe left out takes its heel with it.
 void leaveOut(lookcode::Parts& parts, lookcode::Part part) {
   parts[part] = 0;
-  if (part == lookcode::shoes) parts[lookcode::shoesBack] = 0;
-  if (part == lookcode::veil) parts[lookcode::veilBack] = 0;
+  const auto& all = lookparts::all();
+  for (std::size_t p = 0; p < all.size(); ++p)
+    if (all[p].front == part) parts[p] = 0;
 }
 
 }  // namespace
@@ -97,12 +99,13 @@ bool LookCodes::wearCode(const std::string& code) {
   GirlClass* designs = GirlClass::instance;
   if (!designs) return false;
   const LookCatalogue& catalogue = LookCatalogue::shipped();
-  auto parts = lookcode::decode(code);
+  auto parts = lookcode::decode(code, lookparts::count());
   GirlClass::Girl look;
   // Everything is checked before anything is put on: a bad code changes nothing.
   if (!parts || !catalogue.fill(look, *parts)) return false;
+  parts->resize(lookparts::count());  // an older code: the parts added since are nothing worn
   int leftOut = 0;
-  for (int p = 0; p < lookcode::kPartCount; ++p) {
+  for (std::size_t p = 0; p < parts->size(); ++p) {
     const auto part = static_cast<lookcode::Part>(p);
     if ((*parts)[p] == 0 || !lookitems::isBought(part)) continue;
     if (lookitems::owned(*designs, part, LookCatalogue::valuesOf(look, part))) continue;

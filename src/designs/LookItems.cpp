@@ -1,7 +1,6 @@
 #include "designs/LookItems.h"
 
-#include <array>
-
+#include "designs/LookParts.h"
 #include "editor/Layers.h"
 #include "platform/Engine.h"
 #include "platform/math/Color.h"
@@ -12,29 +11,6 @@ namespace lookitems {
 
 namespace {
 
-// The carousel content of each part, by its items stem (GirlClass::items).
-constexpr std::array<std::string_view, lookcode::kPartCount> kItems = {
-    "girl",
-    "hands",
-    "makeup",
-    "hair",
-    "earings",
-    "bracelets",
-    "dresses",
-    "belts",
-    "tshirt",
-    "bottom",
-    "shoes",
-    "shoesBack",
-    "purses",
-    "hairaccess",
-    "glasses",
-    "necklace",
-    "hairaccess3Front",
-    "hairaccess3Back",
-    "background",
-};
-
 std::string keyOf(const platform::Image& item) {
   return item.spriteName() + " " + platform::toColorString(item.color());
 }
@@ -42,7 +18,7 @@ std::string keyOf(const platform::Image& item) {
 }  // namespace
 
 const std::vector<platform::Image*>& itemsOf(const GirlClass& controller, lookcode::Part part) {
-  return controller.items(kItems[part]);
+  return controller.items(lookparts::all()[part].items);
 }
 
 LookCatalogue::Values valuesOf(lookcode::Part part, const platform::Image& item) {
@@ -56,9 +32,7 @@ LookCatalogue::Values valuesOf(lookcode::Part part, const platform::Image& item)
   return {sprite, colour, second->spriteName(), platform::toColorString(second->color())};
 }
 
-bool isBought(lookcode::Part part) {
-  return part != lookcode::body && part != lookcode::hands && part != lookcode::shoesBack && part != lookcode::veilBack;
-}
+bool isBought(lookcode::Part part) { return lookparts::all()[part].bought; }
 
 bool owned(const GirlClass& controller, lookcode::Part part, const LookCatalogue::Values& values) {
   for (const platform::Image* item : itemsOf(controller, part))

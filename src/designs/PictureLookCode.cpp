@@ -2,6 +2,7 @@
 
 #include "designs/LookCode.h"
 #include "designs/LookCodes.h"
+#include "designs/LookParts.h"
 #include "platform/Error.h"
 #include "platform/image/Png.h"
 
@@ -17,7 +18,8 @@ Found lookCodeOf(std::span<const std::uint8_t> bytes) {
   }
   for (const auto& [keyword, text] : texts) {
     if (keyword != kLookCodeKeyword) continue;
-    if (!lookcode::decode(text)) return {"", Refusal::damaged, "its look code text is no look code"};
+    if (!lookcode::decode(text, lookparts::count()))
+      return {"", Refusal::damaged, "its look code text is no look code"};
     return {text, Refusal::none, ""};
   }
   if (damaged > 0) return {"", Refusal::damaged, std::to_string(damaged) + " damaged text chunks"};

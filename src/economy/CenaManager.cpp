@@ -1,5 +1,6 @@
 #include "economy/CenaManager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,8 +35,22 @@ constexpr std::array<PriceField, 13> kPriceFields = {{
     {"purses", &CM::purses},
 }};
 
+bool inTheTable(std::string_view name) {
+  return std::any_of(kPriceFields.begin(), kPriceFields.end(), [&](const PriceField& p) { return p.name == name; });
+}
+
 const platform::Registration<CenaManager> kCenaManager("CenaManager", [](auto& c) {
   for (const PriceField& price : kPriceFields) c.required(std::string(price.name), price.field, 0, kMaxCoins);
+  // A category added to the category table since brings the name of its own price field:
+  // read from that table at each load, so the new row and the scene are all it needs.
+  c.fieldsAtLoad([](auto& table) {
+    for (const categories::Category& row : categories::all()) {
+      if (row.price.empty() || inTheTable(row.price)) continue;
+      std::string name(row.price);
+      table.requiredAt(
+          name, [name](CM& prices) -> Coins& { return prices.addedPrices[name]; }, 0, kMaxCoins);
+    }
+  });
   c.field("scrolls", &CenaManager::scrolls);
   c.field("startingCoins", &CenaManager::startingCoins, 0, kMaxCoins);
   c.field("rewardVisit", &CenaManager::rewardVisit, 0, kMaxCoins);
@@ -61,7 +76,8 @@ CenaManager* CenaManager::instance = nullptr;
 const Coins* CenaManager::priceField(std::string_view name) const {
   for (const PriceField& price : kPriceFields)
     if (price.name == name) return &(this->*price.field);
-  return nullptr;
+  const auto added = addedPrices.find(name);
+  return added != addedPrices.end() ? &added->second : nullptr;
 }
 
 const Coins* CenaManager::categoryPrice(const categories::Category* category) const {

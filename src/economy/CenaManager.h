@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,19 +21,21 @@ class CenaManager : public platform::Component {
  public:
   static CenaManager* instance;  // the live price table; set when it is created
 
-  Coins shoes = 0;                         // "Shoes"
-  Coins bottom = 0;                        // "BottomParts"
-  Coins tshirt = 0;                        // "TShirt"
-  Coins dresses = 0;                       // "Dresses"
-  Coins necklace = 0;                      // "Necklace"
-  Coins hairstyle = 0;                     // "HairstylePanel"
-  Coins makeUp = 0;                        // every other name: veil, make-up looks, none
-  Coins bracelets = 0;                     // "Bracelets"
-  Coins belts = 0;                         // "Belts"
-  Coins earings = 0;                       // "Earings"
-  Coins glasses = 0;                       // "Glasses"
-  Coins hairAcces = 0;                     // "HairAccessories"
-  Coins purses = 0;                        // "Purses"
+  Coins shoes = 0;      // "Shoes"
+  Coins bottom = 0;     // "BottomParts"
+  Coins tshirt = 0;     // "TShirt"
+  Coins dresses = 0;    // "Dresses"
+  Coins necklace = 0;   // "Necklace"
+  Coins hairstyle = 0;  // "HairstylePanel"
+  Coins makeUp = 0;     // every other name: veil, make-up looks, none
+  Coins bracelets = 0;  // "Bracelets"
+  Coins belts = 0;      // "Belts"
+  Coins earings = 0;    // "Earings"
+  Coins glasses = 0;    // "Glasses"
+  Coins hairAcces = 0;  // "HairAccessories"
+  Coins purses = 0;     // "Purses"
+  // The price fields of categories added to the category table since, by their scene names.
+  std::map<std::string, Coins, std::less<>> addedPrices;
   std::vector<platform::Node*> scrolls;    // carousel panels whose texts are all price labels
   Coins startingCoins = 0;                 // balance of a player who never earned or spent coins
   Coins rewardVisit = 0;                   // coins for visiting the web page

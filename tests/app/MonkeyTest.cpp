@@ -47,7 +47,7 @@ struct Offer {
 Offer carouselItem(TestEngine& game, const std::string& key) {
   for (ScrollSnapManager* carousel : game.tree().findAll<ScrollSnapManager>(true))
     for (const platform::Image* item : carousel->images)
-      if (layers::itemKey(*item) == key) return {item, categories::named(carousel->node().name())};
+      if (layers::itemKey(*item) == key) return {item, carousel->category()};
   return {};
 }
 

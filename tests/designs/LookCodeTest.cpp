@@ -25,7 +25,7 @@ namespace {
 constexpr std::string_view kAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 
 lookcode::Parts randomParts(std::mt19937& random) {
-  lookcode::Parts parts{};
+  lookcode::Parts parts(lookcode::kPartCount);
   for (auto& part : parts) part = static_cast<std::uint8_t>(random() % 256);
   return parts;
 }
@@ -60,9 +60,35 @@ TEST(LookCode, EveryCodeWithOneCharacterChangedIsRefused) {
 }
 
 TEST(LookCode, CodesOfAnotherShapeAreRefused) {
-  const std::string code = lookcode::encode(lookcode::Parts{1, 1, 1, 1});
+  const std::string code = lookcode::encode(lookcode::Parts(lookcode::kPartCount, 1));
   for (const std::string& bad : {std::string(), code.substr(1), code + "0", "0" + code.substr(1), code.substr(0, 34)})
     EXPECT_FALSE(lookcode::decode(bad)) << bad;
+}
+
+// A game that knows more parts (categories added since) reads the older, shorter codes as
+// well; a code of more parts than a game knows is refused there.
+TEST(LookCode, ACodeHoldsAsManyPartsAsItsGameKnew) {
+  struct Case {
+    std::size_t parts;  // in the code
+    std::size_t known;  // by the game that reads it
+    bool read;
+  };
+  for (const Case& c : {Case{lookcode::kPartCount, lookcode::kPartCount, true},
+                        Case{lookcode::kPartCount, lookcode::kPartCount + 2, true},
+                        Case{lookcode::kPartCount + 1, lookcode::kPartCount + 2, true},
+                        Case{lookcode::kPartCount + 2, lookcode::kPartCount + 2, true},
+                        Case{lookcode::kPartCount + 1, lookcode::kPartCount, false},
+                        Case{lookcode::kPartCount - 1, lookcode::kPartCount, false}}) {
+    lookcode::Parts parts(c.parts);
+    for (std::size_t p = 0; p < parts.size(); ++p) parts[p] = static_cast<std::uint8_t>(200 + p);
+    const std::string code = lookcode::encode(parts);
+    EXPECT_EQ(code.size(), lookcode::lengthOf(c.parts));
+    const auto read = lookcode::decode(code, c.known);
+    EXPECT_EQ(read.has_value(), c.read) << c.parts << " parts, " << c.known << " known: " << code;
+    if (read) {
+      EXPECT_EQ(*read, parts);
+    }
+  }
 }
 
 // Items and the catalogue of the real "GameScene".
@@ -104,7 +130,7 @@ TEST_F(LookCatalogueOfTheGame, ThousandRandomLooksOfTheGamesItemsComeBackAsTheyW
   const LookCatalogue& catalogue = LookCatalogue::shipped();
   std::mt19937 random(3535);
   for (int look = 0; look < 1000; ++look) {
-    lookcode::Parts parts{};
+    lookcode::Parts parts(lookcode::kPartCount);
     for (int p = 0; p < lookcode::kPartCount; ++p) {
       int entries = 1;
       while (catalogue.entry(static_cast<Part>(p), entries)) ++entries;
@@ -130,12 +156,12 @@ TEST_F(LookCatalogueOfTheGame, NumbersNamingNoItemAreRefusedAndLeaveTheRecord) {
   record.dresses[0] = "mine";
   for (const auto& [part, number] :
        std::vector<std::pair<Part, int>>{{lookcode::dresses, 200}, {lookcode::background, 200}}) {
-    lookcode::Parts parts{};
+    lookcode::Parts parts(lookcode::kPartCount);
     parts[part] = static_cast<std::uint8_t>(number);
     EXPECT_FALSE(catalogue.fill(record, parts)) << LookCatalogue::partName(part);
     EXPECT_EQ(record.dresses[0], "mine");
   }
-  ASSERT_TRUE(catalogue.fill(record, lookcode::Parts{}));
+  ASSERT_TRUE(catalogue.fill(record, lookcode::Parts(lookcode::kPartCount)));
   record.dresses = {"dress_from_elsewhere", "FFFFFFFF", "clear_texture", "FFFFFFFF"};
   std::string unknown;
   EXPECT_FALSE(catalogue.numbersOf(record, &unknown));

@@ -124,6 +124,17 @@ class ClassBuilder {
     return *this;
   }
 
+  // A whole number held inside the component's own data (as fieldAt), from min to max, that
+  // the scene must set.
+  template <class At>
+  ClassBuilder& requiredAt(std::string name, At at, std::int64_t min, std::int64_t max) {
+    cls_.fields.push_back({std::move(name), [at, min, max](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                             readWholeNumberIn(j, min, max, at(static_cast<T&>(c)), ctx);
+                           }});
+    cls_.fields.back().required = true;
+    return *this;
+  }
+
   template <class Owner>
   ClassBuilder& op(std::string name, void (Owner::*fn)()) {
     void (T::*typed)() = fn;
