@@ -3,8 +3,9 @@
 # only, libpng, zlib, SQLite, FriBidi, pugixml; nlohmann's headers copied) from Debian's source
 # packages with Debian's emscripten, once, into a cache outside the checkout:
 #   ${MIRELLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mirelle2d-web}/<key>
-# The key is made of emscripten's version, every source package's version and this script, so a
-# new version builds a new prefix and an unchanged one is reused at once. Prints the prefix.
+# The key is made of emscripten's version, every source package's version, the compiler flags
+# and this script, so a new version or new flags build a new prefix and an unchanged set is
+# reused at once. Prints the prefix.
 # Emscripten's own ports download from outside and are never used.
 set -euo pipefail
 
@@ -41,8 +42,13 @@ ensure_deb_src() {
 
 version_of() { apt-cache showsrc "$1" | awk '/^Version:/{print $2}' | sort -V | tail -1; }
 
+# Exceptions are the WebAssembly instructions (-fwasm-exceptions), not emscripten's JavaScript
+# emulation: every library of one program must be built the same way, and the emulation wraps
+# each call that may throw in a call out to JavaScript.
+flags="-O2 -fwasm-exceptions"
+
 ensure_deb_src
-key_text="emscripten $(emcc --version | head -1)"
+key_text="emscripten $(emcc --version | head -1) flags=$flags"
 for s in "${sources[@]}"; do key_text+=" $s=$(version_of "$s")"; done
 key_text+=" nlohmann=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)"
 key_text+=" script=$(sha256sum "$0" | cut -c1-16)"
@@ -71,7 +77,6 @@ fetch() {  # unpacks the source package $1 and prints its folder
   find . -maxdepth 1 -mindepth 1 -type d -name "$2*" | head -1
 }
 
-flags="-O2 -fexceptions"
 export CFLAGS="$flags" CXXFLAGS="$flags"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 cm() {  # configure, build and install one CMake project from folder $1
@@ -135,9 +140,10 @@ PC
 
 log "SQLite"
 src=$(fetch sqlite3 sqlite3)
-# The amalgamation is made natively (it needs tclsh), then compiled for the browser. No threads,
-# and no write-ahead log: it needs shared memory, the rollback journal does not.
-(cd "$src" && mkdir -p native && cd native && ../configure >../../sqlite.log 2>&1 &&
+# The amalgamation is made natively (it needs tclsh; gcc takes none of the browser's flags), then
+# compiled for the browser. No threads, and no write-ahead log: it needs shared memory, the
+# rollback journal does not.
+(cd "$src" && mkdir -p native && cd native && CFLAGS=-O2 ../configure >../../sqlite.log 2>&1 &&
   make -j "$JOBS" sqlite3.c >>../../sqlite.log 2>&1) || { tail -30 sqlite.log >&2; exit 1; }
 emcc $flags -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL=1 -DSQLITE_OMIT_LOAD_EXTENSION=1 \
   -c "$src/native/sqlite3.c" -o sqlite3.o

@@ -214,8 +214,12 @@ bool WindowLoop::frame() {
   ScreenMapping mapping = layOut(s.window.get(), *s.renderer, s.engine, s.width, s.height);
   s.input.beginFrame(s.engine.input());
   bool running = true;
-  for (SDL_Event event; SDL_PollEvent(&event);)
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    // A window resized, shown or exposed may have lost the pixels kept from the frame before
+    // (the browser clears its canvas whenever SDL sizes it): the next frame is drawn whole.
+    if (event.type == SDL_WINDOWEVENT) s.renderer->redrawWhole();
     running = running && handle(event, s.window.get(), s.engine, s.input, mapping);
+  }
   double delta = static_cast<double>(frameStart - s.last) / SDL_GetPerformanceFrequency();
   s.last = frameStart;
   if (!running) return false;

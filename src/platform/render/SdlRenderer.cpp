@@ -4,11 +4,16 @@
 #include <cmath>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Error.h"
 #include "platform/log/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/CanvasPresent.h"
+#endif
 
 namespace platform {
 
@@ -43,6 +48,8 @@ float groupAlpha(const Node& node) {
     if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) alpha *= group->alpha;
   return alpha;
 }
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 }  // namespace
 
@@ -100,17 +107,92 @@ void SdlRenderer::resizeTarget(int width, int height) {
   if (!renderer_) throw PlatformError(std::string("Can't restart the software renderer: ") + SDL_GetError());
   textures_.setRenderer(renderer_, target_->format->format);
   viewport_ = {0, 0, width, height};
+  redrawWhole();
+}
+
+SDL_Surface* SdlRenderer::screenSurface() const {
+  if (target_) return target_;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+void SdlRenderer::redrawWhole() { shown_ = {}; }
+
+// A GPU's screen starts every frame anew; a software renderer's keeps the last frame, drawn
+// again where it changed, unless it is another surface or the screen moved within it.
+std::optional<std::vector<SDL_Rect>> SdlRenderer::regionsToDraw() {
+  const SDL_Surface* surface = screenSurface();
+  const SDL_Point output = outputSize();
+  std::optional<std::vector<SDL_Rect>> regions;
+  if (surface && surface == shown_.surface && sameRect(viewport_, shown_.viewport) && output.x == shown_.output.x &&
+      output.y == shown_.output.y)
+    regions = changedRegions(shown_.commands, commands_, {0, 0, viewport_.w, viewport_.h});
+  shown_ = {.commands = {}, .surface = surface, .viewport = viewport_, .output = output};
+  return regions;
 }
 
 void SdlRenderer::draw(SceneTree& tree) {
   if (target_ && (target_->w != tree.screenWidth() || target_->h != tree.screenHeight()))
     resizeTarget(tree.screenWidth(), tree.screenHeight());
-  clearBars();
-  SDL_RenderSetViewport(renderer_, &viewport_);
+  commands_.clear();
+  clip_.reset();
   screenCleared_ = false;
   for (const auto& root : tree.roots()) drawNode(*root, 1);
   clearScreen();  // nothing was drawn
+  const std::optional<std::vector<SDL_Rect>> regions = regionsToDraw();
+  if (!regions) {
+    clearBars();
+    SDL_RenderSetViewport(renderer_, &viewport_);
+    run(commands_, std::nullopt);
+    unpresented_.reset();
+    drawnShare_ = 1;
+  } else {
+    SDL_RenderSetViewport(renderer_, &viewport_);
+    double area = 0;
+    for (const SDL_Rect& region : *regions) {
+      run(commands_, region);
+      area += static_cast<double>(region.w) * region.h;
+      if (unpresented_) unpresented_->push_back({region.x + viewport_.x, region.y + viewport_.y, region.w, region.h});
+    }
+    drawnShare_ = viewport_.w > 0 && viewport_.h > 0 ? area / (static_cast<double>(viewport_.w) * viewport_.h) : 0;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (shown_.surface) std::swap(shown_.commands, commands_);
+  commands_.clear();
   textures_.endFrame();
+}
+
+void SdlRenderer::run(const std::vector<DrawCommand>& commands, const std::optional<SDL_Rect>& region) {
+  const SDL_Rect screen{0, 0, viewport_.w, viewport_.h};
+  std::optional<SDL_Rect> applied;
+  bool first = true;
+  for (const DrawCommand& command : commands) {
+    std::optional<SDL_Rect> clip = command.clip;
+    if (region) {
+      SDL_Rect reach = reachOf(command, screen), within{0, 0, 0, 0};
+      if (!SDL_IntersectRect(&reach, &*region, &within)) continue;
+      SDL_Rect both = *region;
+      if (clip) SDL_IntersectRect(&*clip, &*region, &both);
+      clip = both;
+    }
+    if (first || applied.has_value() != clip.has_value() || (clip && !sameRect(*applied, *clip)))
+      SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+    applied = clip;
+    first = false;
+    if (!command.texture) {
+      SDL_SetRenderDrawBlendMode(renderer_, command.blend);
+      SDL_SetRenderDrawColor(renderer_, command.colour.r, command.colour.g, command.colour.b, command.colour.a);
+      SDL_RenderFillRect(renderer_, &command.dst);
+      continue;
+    }
+    SDL_SetTextureColorMod(command.texture, command.colour.r, command.colour.g, command.colour.b);
+    SDL_SetTextureAlphaMod(command.texture, command.colour.a);
+    SDL_SetTextureBlendMode(command.texture, command.blend);
+    SDL_SetTextureScaleMode(command.texture, command.scaling);
+    SDL_RenderCopy(renderer_, command.texture, nullptr, &command.dst);
+  }
 }
 
 // The output around the screen (letterboxing) is black.
@@ -134,12 +216,7 @@ void SdlRenderer::clearBars() {
 void SdlRenderer::clearScreen() {
   if (screenCleared_) return;
   screenCleared_ = true;
-  const SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &whole);
-  if (clip_) SDL_RenderSetClipRect(renderer_, &*clip_);
+  commands_.push_back({.dst = {0, 0, viewport_.w, viewport_.h}, .colour = {0, 0, 0, 255}});
 }
 
 void SdlRenderer::drawNode(const Node& node, float opacity) {
@@ -154,10 +231,8 @@ void SdlRenderer::drawNode(const Node& node, float opacity) {
   SDL_Rect overlap{0, 0, 0, 0};
   if (outer && !SDL_IntersectRect(&*outer, &own, &overlap)) overlap = {0, 0, 0, 0};
   clip_ = outer ? overlap : own;
-  SDL_RenderSetClipRect(renderer_, &*clip_);
   drawContents(node, opacity);
   clip_ = outer;
-  SDL_RenderSetClipRect(renderer_, outer ? &*outer : nullptr);
 }
 
 void SdlRenderer::drawContents(const Node& node, float opacity) {
@@ -210,11 +285,16 @@ void SdlRenderer::drawSprite(const Sprite& sprite, Rect screenRect, Color tint) 
       clearScreen();
   }
   if (look.filled) {
-    SDL_SetRenderDrawBlendMode(renderer_, look.fillBlend);
-    SDL_SetRenderDrawColor(renderer_, look.fill.r, look.fill.g, look.fill.b, look.fill.a);
-    SDL_RenderFillRect(renderer_, &dst);
+    commands_.push_back({.dst = dst, .clip = clip_, .colour = look.fill, .blend = look.fillBlend});
   } else if (look.texture) {
-    SDL_RenderCopy(renderer_, look.texture, nullptr, &dst);
+    commands_.push_back({.dst = dst,
+                         .clip = clip_,
+                         .texture = look.texture,
+                         .picture = look.serial,
+                         .colour = look.modulation,
+                         .blend = look.blend,
+                         .scaling = look.scaling,
+                         .scaled = dst.w != look.size.x || dst.h != look.size.y});
   }
 }
 
@@ -228,7 +308,19 @@ void SdlRenderer::releaseUnshown(const SceneTree& tree) {
 }
 
 void SdlRenderer::present() {
-  if (!target_) SDL_RenderPresent(renderer_);
+  if (target_) return;
+#ifdef __EMSCRIPTEN__
+  // The browser's framebuffer is shown by the page straight from the game's memory, only
+  // where it was drawn again.
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && screenSurface()) {
+    SDL_RenderFlush(renderer_);
+    presentToCanvas(window, unpresented_ ? &*unpresented_ : nullptr);
+    unpresented_.emplace();
+    return;
+  }
+#endif
+  SDL_RenderPresent(renderer_);
+  unpresented_.emplace();
 }
 
 Picture SdlRenderer::readPixels(int x, int y, int width, int height) {
@@ -267,7 +359,12 @@ Picture SdlRenderer::drawSubtree(const Node& root, int width, int height) {
     SDL_RenderClear(renderer_);
     viewport_ = {0, 0, width, height};
     mapping_ = {{frame.x, frame.y}, {width / frame.width, height / frame.height}};
+    commands_.clear();
+    clip_.reset();
     drawNode(root, 1);
+    run(commands_, std::nullopt);
+    commands_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
     read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), width * 4) == 0;
   }
   const std::string error = read ? "" : SDL_GetError();

@@ -128,7 +128,8 @@ TextureCache::Variant* TextureCache::find(Entry& entry, SDL_Color tint, SDL_Poin
 
 TextureCache::Variant& TextureCache::make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size) {
   entry.lastMade = frame_;
-  Variant& made = entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size, entry.opaque)});
+  Variant& made =
+      entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size, entry.opaque), ++serials_});
   if (made.texture) bytes_ += pixelBytes(size);
   return made;
 }
@@ -201,7 +202,13 @@ SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Po
   SDL_ScaleMode scaling = nearlySameSize(v.size, size) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   if (scaling != v.scaling) SDL_SetTextureScaleMode(v.texture, scaling);
   v.scaling = scaling;
-  return {.texture = v.texture, .opaque = opaque};
+  return {.texture = v.texture,
+          .opaque = opaque,
+          .serial = v.serial,
+          .size = v.size,
+          .modulation = wanted,
+          .blend = blend,
+          .scaling = scaling};
 }
 
 void TextureCache::destroy(Variant& variant) {

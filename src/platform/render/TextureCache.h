@@ -20,6 +20,12 @@ struct SpriteLook {
   SDL_Color fill{0, 0, 0, 0};  // the rectangle's colour, modulation applied
   SDL_BlendMode fillBlend = SDL_BLENDMODE_NONE;
   bool opaque = false;  // covers what is under it entirely (copied or filled without blending)
+  // The texture's state for this copy (also set on it):
+  std::uint64_t serial = 0;  // which texture this is, never reused by the cache
+  SDL_Point size{0, 0};      // its size
+  SDL_Color modulation{255, 255, 255, 255};
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode scaling = SDL_ScaleModeLinear;
 };
 
 // The GPU (or software) textures of the sprites one renderer has drawn, made in the
@@ -74,6 +80,7 @@ class TextureCache {
     SDL_Color tint{255, 255, 255, 255};  // baked colours and alpha
     SDL_Point size{0, 0};
     SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;
     SDL_Color modulation{255, 255, 255, 255};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
@@ -108,6 +115,7 @@ class TextureCache {
   Uint32 format_;        // of the textures made
   Uint32 opaqueFormat_;  // of those of opaque pictures
   std::uint64_t frame_ = 1;
+  std::uint64_t serials_ = 0;  // textures made
   std::size_t bytes_ = 0;
   std::unordered_map<std::uint64_t, Entry> entries_;
 };
