@@ -223,15 +223,9 @@ int runGame(const Options& options) {
     engine->setAlwaysDraw(options.drawEveryFrame);
     return runHeadless(*engine, clock, options);
   }
-  // The loading screen is there to load "GameScene": its build starts first, while the
-  // loading screen is built and the window opens.
+  // The loading screen is there to load "GameScene": its build starts first, then the first
+  // scene's, both while the window opens.
   if (options.scene == "Loading") engine->prepareScene("GameScene");
-  try {
-    engine->loadSceneNow(options.scene);
-  } catch (const platform::SceneError& e) {
-    std::cerr << e.what() << "\n";
-    return 1;
-  }
   platform::DesktopLaunch launch{.width = options.width,
                                  .height = options.height,
                                  .sizeGiven = options.sizeGiven,
@@ -239,11 +233,24 @@ int runGame(const Options& options) {
                                  .renderer = options.renderer};
   if (options.reportStart) launch.afterFrame = startReporter();
 #ifdef __EMSCRIPTEN__
+  try {
+    engine->loadSceneNow(options.scene);
+  } catch (const platform::SceneError& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
   // The page drives the frames from here on; the engine lives as long as the page.
   platform::runInBrowser(std::move(engine), launch);
   return 0;
 #else
-  return platform::runDesktop(*engine, launch);
+  engine->prepareScene(options.scene);
+  launch.windowOpened = [&] { engine->loadSceneNow(options.scene); };
+  try {
+    return platform::runDesktop(*engine, launch);
+  } catch (const platform::SceneError& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
 #endif
 }
 

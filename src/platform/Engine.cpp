@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -51,13 +52,16 @@ Engine::Engine(EngineServices services)
 }
 
 Engine::~Engine() {
-  prepared_.reset();
+  prepared_.clear();
   loads_.clear();
   tree_.replaceScene("", {});
   gCurrent = nullptr;
 }
 
-void Engine::loadSceneNow(const std::string& name) { switchScene(loader_.build(name), name); }
+void Engine::loadSceneNow(const std::string& name) {
+  auto prepared = takePrepared(name);
+  switchScene(prepared ? prepared->take() : loader_.build(name), name);
+}
 
 void Engine::loadScene(const std::string& name) {
   if (time_.frameCount == 0 && tree_.roots().empty()) {
@@ -71,11 +75,24 @@ void Engine::loadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
-void Engine::prepareScene(const std::string& name) { prepared_ = std::make_shared<SceneLoad>(loader_, name); }
+void Engine::prepareScene(const std::string& name) {
+  for (const auto& load : prepared_)
+    if (load->sceneName() == name) return;  // already on its way
+  prepared_.push_back(std::make_shared<SceneLoad>(loader_, name));
+}
+
+std::shared_ptr<SceneLoad> Engine::takePrepared(const std::string& name) {
+  auto it =
+      std::find_if(prepared_.begin(), prepared_.end(), [&](const auto& load) { return load->sceneName() == name; });
+  if (it == prepared_.end()) return nullptr;
+  auto load = std::move(*it);
+  prepared_.erase(it);
+  return load;
+}
 
 std::shared_ptr<SceneLoad> Engine::loadSceneAsync(const std::string& name) {
-  auto load = prepared_ && prepared_->sceneName() == name ? std::exchange(prepared_, nullptr)
-                                                          : std::make_shared<SceneLoad>(loader_, name);
+  auto load = takePrepared(name);
+  if (!load) load = std::make_shared<SceneLoad>(loader_, name);
   loads_.push_back(load);
   return load;
 }

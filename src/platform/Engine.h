@@ -85,7 +85,8 @@ class Engine {
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   void loadSceneNow(const std::string& name);  // throws SceneError; for start-up, where a bad scene ends the program
   // Starts building a scene that is about to be asked for, on a worker thread, while the
-  // current one runs; a later loadSceneAsync of that name takes the build over where it is.
+  // current one runs (or the window opens); a later loadSceneAsync or loadSceneNow of that
+  // name takes the build over where it is.
   void prepareScene(const std::string& name);
 
   void step(double deltaSeconds);  // runs one frame
@@ -129,7 +130,8 @@ class Engine {
   FrameTime time_;
   std::optional<std::string> pendingScene_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
-  std::shared_ptr<SceneLoad> prepared_;
+  std::vector<std::shared_ptr<SceneLoad>> prepared_;
+  std::shared_ptr<SceneLoad> takePrepared(const std::string& name);  // null when none is
   FrameDrawer* drawer_ = nullptr;
   bool alwaysDraw_ = false;
   bool paused_ = false;

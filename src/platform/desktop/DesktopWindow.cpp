@@ -187,6 +187,7 @@ struct WindowLoop::State {
     renderer = SdlRenderer::forWindow(window.get(), launch.renderer.value_or(settings.renderer));
     engine.setDrawer(renderer.get());
     engine.setAlwaysDraw(true);
+    if (launch.windowOpened) launch.windowOpened();
   }
 
   Engine& engine;

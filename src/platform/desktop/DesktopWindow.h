@@ -22,6 +22,9 @@ struct DesktopLaunch {
   std::filesystem::path settingsFile = {};  // where the window's size, place and the volume are kept; empty: not kept
   std::optional<RendererChoice> renderer = {};  // forced; else the settings' choice
   FrameObserver afterFrame = {};                // optional: runs after each frame, false closes the window
+  // Optional: runs once the window is open, before its first frame (the first scene, built
+  // while the window opened, is switched in here). What it throws closes the window.
+  std::function<void()> windowOpened = {};
 };
 
 // Runs the game in a portrait desktop window until it is closed: a resizable window of

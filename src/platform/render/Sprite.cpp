@@ -43,6 +43,7 @@ struct Sprite::Data {
   std::atomic<bool> decoded{false};
   std::atomic<bool> fileThere{false};  // not waiting for a late file any more
   Picture picture;
+  PixelSummary summary;  // of the picture; kept when the pixels are let go (the file is the same)
 };
 
 Sprite Sprite::fromPicture(Picture picture, Vec2 pivot, std::string name) {
@@ -51,6 +52,7 @@ Sprite Sprite::fromPicture(Picture picture, Vec2 pivot, std::string name) {
   Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
   data->layout = {size, {0, 0}, size};
   data->pivot = pivot;
+  data->summary = summarize(picture);
   data->picture = std::move(picture);
   data->decoded = true;
   return Sprite(std::move(data));
@@ -91,6 +93,7 @@ void Sprite::decode() const {
                         std::to_string(picture.width) + "x" + std::to_string(picture.height) +
                         " but the manifest says " + std::to_string(static_cast<int>(size.x)) + "x" +
                         std::to_string(static_cast<int>(size.y)) + "; rebuild the content");
+  data_->summary = summarize(picture);
   data_->picture = std::move(picture);
   data_->decoded = true;
 }
@@ -99,6 +102,12 @@ const Picture& Sprite::picture() const {
   if (!data_) return kNoPicture;
   decode();
   return data_->decoded ? data_->picture : kNoPicture;
+}
+
+PixelSummary Sprite::pixelSummary() const {
+  if (!data_) return {};
+  decode();
+  return data_->decoded ? data_->summary : PixelSummary{};
 }
 
 std::weak_ptr<const void> Sprite::lifetime() const { return std::shared_ptr<const void>(data_); }
@@ -125,12 +134,12 @@ void FieldCodec<Sprite>::read(const nlohmann::json& j, Sprite& out, const LoadCo
   out = *sprite;
   // Only what the scene shows when it starts is decoded with it; a sprite of a hidden panel
   // is decoded when the panel is first drawn, and what the player never opens costs nothing.
+  // A node's own and its parents' "active" are read before its components, so whether it is
+  // shown is known here, and the decode can begin while the rest of the scene is built.
+  if (!ctx.owner().activeInHierarchy()) return;
   const Vec2 size = sprite->layout().size;
-  ctx.preload(
-      [sprite = *sprite, node = &ctx.owner()] {
-        if (node->activeInHierarchy()) sprite.decode();
-      },
-      static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+  ctx.preload([sprite = *sprite] { sprite.decode(); },
+              static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/image/Picture.h"
+#include "platform/image/PixelSummary.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/FieldCodec.h"
 
@@ -40,6 +41,9 @@ class Sprite {
   bool ready() const;
   // The content's pixels (none while not ready); decodes if needed, throws PlatformError.
   const Picture& picture() const;
+  // Whether its pixels are all opaque or all one colour; decodes if needed (nothing while
+  // not ready). Found with the decode, so on the thread that decodes.
+  PixelSummary pixelSummary() const;
   void decode() const;  // decodes now unless not ready; thread-safe, once
 
   friend bool operator==(const Sprite& a, const Sprite& b) { return a.data_ == b.data_; }

@@ -86,17 +86,10 @@ TextureCache::~TextureCache() { clear(); }
 void TextureCache::measure(Entry& entry, const Sprite& sprite) {
   const Picture& picture = sprite.picture();
   entry.natural = {picture.width, picture.height};
-  entry.opaque = true;
-  entry.oneColour = !picture.rgba.empty();
-  const std::uint8_t* first = picture.rgba.data();
-  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
-    const std::uint8_t* px = first + i;
-    entry.opaque = entry.opaque && px[3] == 255;
-    entry.oneColour =
-        entry.oneColour && px[0] == first[0] && px[1] == first[1] && px[2] == first[2] && px[3] == first[3];
-    if (!entry.opaque && !entry.oneColour) break;
-  }
-  if (entry.oneColour) entry.colour = {first[0], first[1], first[2], first[3]};
+  const PixelSummary summary = sprite.pixelSummary();
+  entry.opaque = summary.opaque;
+  entry.oneColour = summary.oneColour;
+  if (entry.oneColour) entry.colour = {summary.colour[0], summary.colour[1], summary.colour[2], summary.colour[3]};
   entry.measured = true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/LoadContext.h"
 
 #include "platform/scene/Node.h"
+#include "platform/scene/PreloadPool.h"
 #include "platform/scene/SceneError.h"
 
 namespace platform {
@@ -31,7 +32,10 @@ void LoadContext::resolveNode(std::string path, std::function<void(Node*)> apply
 }
 
 void LoadContext::preload(std::function<void()> job, std::size_t cost) const {
-  build_->preloads.push_back({std::move(job), cost});
+  if (build_->preloads)
+    build_->preloads->add(std::move(job), cost);
+  else
+    job();
 }
 
 namespace {

@@ -10,20 +10,15 @@
 namespace platform {
 
 class Node;
+class PreloadPool;
 
-// A piece of heavy loading and how much work it is (a picture's pixel count), so that the
-// largest begin first and a few threads finish them together.
-struct Preload {
-  std::function<void()> job;
-  std::size_t cost = 1;
-};
-
-// Work collected while a scene file is built, run once every node exists.
+// Work collected while a scene file is built: fixups run once every node exists, preloads
+// begin at once.
 struct SceneBuild {
   std::string file;
   std::vector<std::unique_ptr<Node>>* roots = nullptr;  // the scene's root nodes, for path lookups
   std::vector<std::function<void()>> fixups;            // reference resolution, in file order
-  std::vector<Preload> preloads;                        // heavy loading, done in the background load
+  PreloadPool* preloads = nullptr;                      // heavy loading, begun while the build goes on
   std::map<const Node*, std::string> origins;           // the file each node is written in
 };
 
@@ -42,7 +37,8 @@ class LoadContext {
   // "./a" below it, "../a" from its parent. An empty path or null gives null. A path that
   // names no node fails the load.
   void resolveNode(std::string path, std::function<void(Node*)> apply) const;
-  // Heavy work of about `cost` (a picture's pixel count); runs off the main thread on background loads.
+  // Heavy work of about `cost` (a picture's pixel count): it may begin at once on another
+  // thread, while the build goes on, so it must not touch the nodes being built.
   void preload(std::function<void()> job, std::size_t cost) const;
 
  private:

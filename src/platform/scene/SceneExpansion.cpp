@@ -120,14 +120,22 @@ SceneExpansion::SceneExpansion(const fs::path& topFile)
     : root_(topFile.lexically_normal().parent_path()), includeChain_{topFile.lexically_normal()} {}
 
 json SceneExpansion::expand(const json& doc) {
+  json plain = json::array();
+  expand(doc, [&](const json& node) { plain.push_back(node); });
+  return plain;
+}
+
+void SceneExpansion::expand(const json& doc, const std::function<void(const json& plain)>& each) {
   const std::string label = includeChain_.front().string();
   const json& nodes = documentNodes(doc, label, true);
   Scope scope{includeChain_.front(), {}};
   std::vector<fs::path> importChain{scope.file};
   addTemplates(doc, scope, importChain);
-  json plain = json::array();
-  for (const auto& entry : nodes) expandEntry(entry, "", 0, scope, label, {}, plain);
-  return plain;
+  for (const auto& entry : nodes) {
+    json plain = json::array();
+    expandEntry(entry, "", 0, scope, label, {}, plain);
+    for (const auto& node : plain) each(node);
+  }
 }
 
 void SceneExpansion::addTemplates(const json& doc, Scope& scope, std::vector<fs::path>& importChain) {
@@ -156,7 +164,8 @@ void SceneExpansion::addTemplates(const json& doc, Scope& scope, std::vector<fs:
     if (!def.is_object() || !def.contains("node") || !def["node"].is_object() ||
         (def.contains("defaults") && !def["defaults"].is_object()))
       throw SceneError(label, "", "templates." + name, "a template is {\"defaults\": {...}, \"node\": {...}}");
-    scope.templates.insert_or_assign(name, Template{def.value("defaults", json::object()), def["node"], label});
+    scope.templates.insert_or_assign(
+        name, std::make_shared<const Template>(Template{def.value("defaults", json::object()), def["node"], label}));
   }
 }
 
@@ -170,22 +179,40 @@ void SceneExpansion::expandEntry(const json& entry, const std::string& parentPat
 
   std::string nodeOrigin = origin;
   std::vector<std::string> used;
-  json node = entry.contains("template") ? instantiate(entry, parentPath, scope, within, used, nodeOrigin) : entry;
+  // A plain entry is copied without its children, which are expanded from where they stand:
+  // copying the whole subtree at every level would copy a deep node once per level above it.
+  json node = json::object();
+  json written;                    // the children a template gives
+  const json* children = nullptr;  // the children to expand, if the node has any
+  if (entry.contains("template")) {
+    node = instantiate(entry, parentPath, scope, within, used, nodeOrigin);
+    if (auto at = node.find("children"); at != node.end()) {
+      written = std::move(*at);
+      node.erase(at);
+      children = &written;
+    }
+  } else {
+    for (auto at = entry.begin(); at != entry.end(); ++at)
+      if (at.key() == "children")
+        children = &at.value();
+      else
+        node[at.key()] = at.value();
+  }
   const std::string path = joinPath(parentPath, nodeName(node));
   if (++nodes_ > kMaxSceneNodes)
     throw SceneError(nodeOrigin, path, "", "the scene has more than " + std::to_string(kMaxSceneNodes) + " nodes");
 
-  json children = json::array();
-  if (node.contains("children")) {
-    if (!node["children"].is_array()) throw SceneError(nodeOrigin, path, "children", "expected a list of nodes");
-    for (const auto& child : node["children"]) {
+  json expanded = json::array();
+  if (children) {
+    if (!children->is_array()) throw SceneError(nodeOrigin, path, "children", "expected a list of nodes");
+    for (const auto& child : *children) {
       const bool tagged = child.is_object() && child.contains(kOriginKey) && child[kOriginKey].is_string();
       expandEntry(child, path, depth + 1, scope, tagged ? child[kOriginKey].get<std::string>() : nodeOrigin,
-                  withinOf(child, within), children);
+                  withinOf(child, within), expanded);
     }
   }
   node.erase(kWithinKey);
-  node["children"] = std::move(children);
+  node["children"] = std::move(expanded);
   node[kOriginKey] = nodeOrigin;
   out.push_back(std::move(node));
 }
@@ -229,13 +256,14 @@ json SceneExpansion::instantiate(const json& entry, const std::string& parentPat
     throw SceneError(origin, parentPath, "template",
                      "templates nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");
 
-  json args = it->second.defaults;
+  const Template& declared = *it->second;
+  json args = declared.defaults;
   const json given = entry.value("args", json::object());
   for (const auto& [k, v] : given.items()) args[k] = v;
   const std::string instanceOrigin = origin;
   // Named by the instance's file and the template's, however deep templates are nested.
-  origin = origin.substr(0, origin.find(", template '")) + ", template '" + name + "' in " + it->second.file;
-  json node = substitute(it->second.node, args, origin, parentPath + "/<" + name + ">");
+  origin = origin.substr(0, origin.find(", template '")) + ", template '" + name + "' in " + declared.file;
+  json node = substitute(declared.node, args, origin, parentPath + "/<" + name + ">");
   chain.push_back(name);
   if (node.contains("children")) tagBodyChildren(node["children"], origin, chain);
   if (node.contains("template")) node = instantiate(node, parentPath, scope, within, used, origin);
@@ -276,25 +304,31 @@ json SceneExpansion::substitute(const json& value, const json& args, const std::
   spend(1, origin, where);
   if (value.is_object()) {
     json out = json::object();
-    for (const auto& [k, v] : value.items()) out[k] = substitute(v, args, origin, where);
+    auto& fields = out.get_ref<json::object_t&>();
+    for (const auto& [k, v] : value.items()) fields.emplace_hint(fields.end(), k, substitute(v, args, origin, where));
     return out;
   }
   if (value.is_array()) {
     json out = json::array();
-    for (const auto& v : value) out.push_back(substitute(v, args, origin, where));
+    auto& items = out.get_ref<json::array_t&>();
+    items.reserve(value.size());
+    for (const auto& v : value) items.push_back(substitute(v, args, origin, where));
     return out;
   }
   if (!value.is_string()) return value;
-  std::string text = value.get<std::string>();
+  const std::string& written = value.get_ref<const std::string&>();
+  if (written.find("${") == std::string::npos) return value;
   auto argument = [&](const std::string& key) -> const json& {
-    if (!args.contains(key)) throw SceneError(origin, where, key, "template argument '" + key + "' is not given");
-    return args[key];
+    auto found = args.find(key);
+    if (found == args.end()) throw SceneError(origin, where, key, "template argument '" + key + "' is not given");
+    return *found;
   };
-  if (text.starts_with("${") && text.ends_with("}") && text.find("${", 2) == std::string::npos) {
-    const json& whole = argument(text.substr(2, text.size() - 3));
+  if (written.starts_with("${") && written.ends_with("}") && written.find("${", 2) == std::string::npos) {
+    const json& whole = argument(written.substr(2, written.size() - 3));
     spend(valueCount(whole), origin, where);
     return whole;
   }
+  std::string text = written;
   for (std::size_t at = text.find("${"); at != std::string::npos; at = text.find("${", at)) {
     std::size_t end = text.find('}', at);
     if (end == std::string::npos) break;

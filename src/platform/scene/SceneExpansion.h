@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ class SceneExpansion {
  public:
   explicit SceneExpansion(const std::filesystem::path& topFile);
   nlohmann::json expand(const nlohmann::json& doc);  // the plain nodes, each with kOriginKey
+  // The same, each plain top-level node handed to `each` as soon as it is expanded, so that
+  // its building can begin before the rest of the document is expanded.
+  void expand(const nlohmann::json& doc, const std::function<void(const nlohmann::json& plain)>& each);
 
  private:
   struct Template {
@@ -41,9 +46,11 @@ class SceneExpansion {
     nlohmann::json node;
     std::string file;  // where the template is declared
   };
+  // An included file sees every template of the file including it: the declarations are
+  // shared, not copied, so a scene of many includes does not copy every template into each.
   struct Scope {
     std::filesystem::path file;  // the file being expanded; includes are relative to it
-    std::map<std::string, Template> templates;
+    std::map<std::string, std::shared_ptr<const Template>> templates;
   };
 
   void addTemplates(const nlohmann::json& doc, Scope& scope, std::vector<std::filesystem::path>& importChain);

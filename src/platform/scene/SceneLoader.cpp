@@ -175,35 +175,28 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildFromText(const std::string&
   return buildDocument(parseSceneText(text, fileLabel), fileLabel, {});
 }
 
+// Each top-level node is built as soon as it is expanded, and its pictures begin to decode
+// while the rest of the scene is read: the first screen's background does not wait for the
+// last popup's text.
 std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const json& doc, const fs::path& file,
                                                               const std::function<void(float)>& progress) const {
+  std::vector<std::unique_ptr<Node>> roots;
+  PreloadPool preloads;  // after the roots: its jobs stop before the nodes they look at go
+  SceneBuild build{file.string(), &roots, {}, &preloads, {}};
   try {
-    return buildPlain(SceneExpansion(file).expand(doc), file, progress);
+    SceneExpansion(file).expand(doc, [&](const json& plain) { buildNode(plain, build, nullptr); });
+    if (progress) progress(0.4f);
+    for (auto& fix : build.fixups) fix();
+    for (const auto& root : roots) checkStructure(*root, build);
+    preloads.finish([&](float done) {
+      if (progress) progress(0.4f + 0.6f * done);
+    });
   } catch (const SceneError&) {
     throw;
   } catch (const json::exception& e) {
     // Every shape the readers check is reported where it is found; this is the backstop.
     throw SceneError(file.string(), "", "", std::string("bad scene data: ") + e.what());
   }
-}
-
-std::vector<std::unique_ptr<Node>> SceneLoader::buildPlain(const json& plain, const fs::path& file,
-                                                           const std::function<void(float)>& progress) const {
-  std::vector<std::unique_ptr<Node>> roots;
-  SceneBuild build{file.string(), &roots, {}, {}, {}};
-  for (const auto& desc : plain) buildNode(desc, build, nullptr);
-  if (progress) progress(0.4f);
-  for (auto& fix : build.fixups) fix();
-  for (const auto& root : roots) checkStructure(*root, build);
-  // The largest first: a full-screen background begun last would keep the others waiting.
-  std::stable_sort(build.preloads.begin(), build.preloads.end(),
-                   [](const Preload& a, const Preload& b) { return a.cost > b.cost; });
-  std::vector<std::function<void()>> jobs;
-  jobs.reserve(build.preloads.size());
-  for (auto& preload : build.preloads) jobs.push_back(std::move(preload.job));
-  runPreloads(jobs, [&](float done) {
-    if (progress) progress(0.4f + 0.6f * done);
-  });
   if (progress) progress(1.0f);
   return roots;
 }

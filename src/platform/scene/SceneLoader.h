@@ -36,8 +36,6 @@ class SceneLoader {
  private:
   std::vector<std::unique_ptr<Node>> buildDocument(const nlohmann::json& doc, const std::filesystem::path& file,
                                                    const std::function<void(float)>& progress) const;
-  std::vector<std::unique_ptr<Node>> buildPlain(const nlohmann::json& plain, const std::filesystem::path& file,
-                                                const std::function<void(float)>& progress) const;
   std::vector<std::filesystem::path> folders_;
 };
 
