@@ -82,6 +82,7 @@ void showLikeTheTile(platform::Image* dialog, const platform::Image* tile) {
   if (!dialog || !tile) return;
   layers::copySpriteAndTint(dialog, tile);
   dialog->setCloseUp(tile->closeUp());
+  dialog->setSourceRect(tile->sourceRect());
 }
 
 // The dialog's print shows the item's print as its tile does, or the clear picture.
@@ -92,6 +93,7 @@ void showPrint(platform::Image& dialogPrint, const platform::Image* print) {
   }
   dialogPrint.setSprite(layers::clearPicture());
   dialogPrint.setCloseUp({});
+  dialogPrint.setSourceRect({});
 }
 
 }  // namespace
@@ -160,6 +162,7 @@ void CoinsManager::askForBuyAll(const std::string& s, const std::string& c) {
     if (buyDressUp && preview) {
       buyDressUp->setSprite(preview->sprite());
       buyDressUp->setCloseUp({});
+      buyDressUp->setSourceRect({});
       buyDressUp->setColor(platform::kWhite);
     }
     showPrintAndFrame(nullptr);

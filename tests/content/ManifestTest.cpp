@@ -4,6 +4,7 @@
 // the sounds, the fonts manifest, and the language and privacy resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -82,7 +83,9 @@ TEST_F(ManifestTest, EverySpriteIsAPngOfTheRecordedSizeInsideItsCanvas) {
     EXPECT_LE(offset[1] + size[1], canvas[1]);
     const bool uiSprite = canvas == size && offset == std::array<int, 2>{0, 0};
     const bool closeUp = entry.at("category") == "closeup";
-    EXPECT_TRUE(uiSprite || closeUp || canvas == bodyCanvas) << "a trimmed sprite must sit on the body canvas";
+    // Small pieces are drawn finer: their canvas is the body canvas a whole number of times over.
+    const bool finer = canvas[0] % bodyCanvas[0] == 0 && canvas[0] / bodyCanvas[0] * bodyCanvas[1] == canvas[1];
+    EXPECT_TRUE(uiSprite || closeUp || finer) << "a trimmed sprite must sit on the body canvas";
     if (closeUp) {
       EXPECT_TRUE(sprites().contains(entry.at("closeUpOf"))) << "a close-up names the sprite it shows";
     }
@@ -145,6 +148,7 @@ struct CarouselItem {
   std::string sprite, color, second;
   Box thumbnail, secondBox;
   std::string closeUp, secondCloseUp;  // what the tile shows instead of the pictures, if anything
+  json sourceRect, secondSourceRect;   // the part of the canvas the tile shows, if not all
 };
 
 Box placedBox(const json& size, const json& pivot) {
@@ -177,7 +181,9 @@ class WardrobeTest : public ManifestTest {
                           placedBox(a.at("size"), a.at("pivot")),
                           {},
                           a.value("closeUp", ""),
-                          a.value("secondCloseUp", "")};
+                          a.value("secondCloseUp", ""),
+                          a.value("sourceRect", json()),
+                          a.value("secondSourceRect", json())};
           if (!it.second.empty()) {
             const double cx = (it.thumbnail.left + it.thumbnail.right) / 2 + a.at("secondPos")[0].get<double>();
             const double cy = (it.thumbnail.bottom + it.thumbnail.top) / 2 + a.at("secondPos")[1].get<double>();
@@ -264,12 +270,34 @@ TEST_F(WardrobeTest, EveryThumbnailFitsItsTile) {
     }
 }
 
-// Tiles that show a close-up instead of the worn sprite: earrings and bracelets, drawn on
-// both ears or wrists far apart, show one piece up close; shoes and veils show the front
-// drawn over its back part, which the back strip draws under the locked item's background.
-// A piece and its print are pictured on one canvas, so they line up.
-TEST_F(WardrobeTest, SmallAndTwoPartItemsShowTheirWholePieceOnTheirTiles) {
-  for (const char* category : {"Earings", "Bracelets", "Shoes", "HairAccessories3Front"}) {
+// Earrings and bracelets are drawn on both ears or wrists, far apart: a tile shows the part
+// of the canvas round the right-hand piece, the piece and its print cut alike, drawn fine
+// enough to be shown up close.
+TEST_F(WardrobeTest, EarringsAndBraceletsShowOneOfThePairOnTheirTiles) {
+  for (const char* category : {"Earings", "Bracelets"})
+    for (const CarouselItem& item : items[category]) {
+      SCOPED_TRACE(std::string(category) + " " + item.sprite + " " + item.second);
+      const json& piece = sprites().at(item.sprite);
+      ASSERT_TRUE(piece.contains("tile")) << "no tile rectangle in the manifest";
+      EXPECT_EQ(item.sourceRect, piece.at("tile")) << "the carousel shows what the content build framed";
+      if (!item.second.empty()) {
+        EXPECT_EQ(item.secondSourceRect, item.sourceRect) << "the print is cut alike";
+      }
+      const double width = piece.at("canvas")[0], height = piece.at("canvas")[1];
+      const double x = item.sourceRect[0], y = item.sourceRect[1], w = item.sourceRect[2], h = item.sourceRect[3];
+      EXPECT_GE(x, width / 2 - width / 50) << "the right-hand piece";
+      EXPECT_LE(x + w, width);
+      EXPECT_LE(y + h, height);
+      EXPECT_GE(std::max(w, h), 140) << "drawn fine enough for a tile of 206 layout units";
+      EXPECT_LT(std::max(w, h), width / 4) << "one piece, not the pair";
+    }
+}
+
+// Shoes and veils show a close-up: the front drawn over its back part, which the back strip
+// draws under the locked item's background. A piece and its print are pictured on one
+// canvas, so they line up.
+TEST_F(WardrobeTest, TwoPartItemsShowTheirWholePieceOnTheirTiles) {
+  for (const char* category : {"Shoes", "HairAccessories3Front"}) {
     const auto& list = items[category];
     for (std::size_t i = 0; i < list.size(); ++i) {
       const CarouselItem& item = list[i];
@@ -283,7 +311,6 @@ TEST_F(WardrobeTest, SmallAndTwoPartItemsShowTheirWholePieceOnTheirTiles) {
         EXPECT_EQ(sprites().at(item.secondCloseUp).at("canvas"), closeUp.at("canvas"))
             << "the piece and its print are framed alike";
       }
-      if (backs[category].empty()) continue;
       // The back part, scaled to the close-up's canvas, lies inside the close-up's picture.
       const json& back = sprites().at(backs[category].at(i));
       const double scale = closeUp.at("canvas")[0].get<double>() / back.at("canvas")[0].get<double>();

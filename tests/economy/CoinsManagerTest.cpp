@@ -230,8 +230,8 @@ TEST_F(CoinsScene, ABackPartWithoutAMatchingNameKeepsThePreviousOneAndOtherCateg
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "belt03_gems");
 }
 
-// An earring is offered as its tile shows it, up close, and worn as itself; the next item
-// without a close-up shows its own pictures.
+// An earring is offered as its tile shows it, one of the pair up close, and worn as itself;
+// the next item without a close-up shows its own pictures whole.
 TEST_F(CoinsScene, TheDialogShowsASmallItemUpCloseAsItsTileDoes) {
   start(kStartingCoins);
   run("press MainCustomGirl/NextButton\nwait 1.5\n" + openWith("MainDressUp/EaringsButton", 2) +
@@ -239,9 +239,12 @@ TEST_F(CoinsScene, TheDialogShowsASmallItemUpCloseAsItsTileDoes) {
   ASSERT_TRUE(dialogOpen());
   const std::string tile = "MainDressUp/Earings/Viewport/Content/Item02";
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), game.sprite(tile));
-  EXPECT_EQ(game.image(kDialog + "ItemPicture").closeUp(), game.image(tile).closeUp());
-  EXPECT_EQ(game.image(kDialog + "ItemPicture/Image").closeUp(), game.image(tile + "/Image").closeUp());
-  EXPECT_TRUE(game.image(kDialog + "ItemPicture").closeUp()) << "earrings are shown up close";
+  EXPECT_EQ(game.image(kDialog + "ItemPicture").sourceRect(), game.image(tile).sourceRect());
+  EXPECT_EQ(game.image(kDialog + "ItemPicture/Image").sourceRect(), game.image(tile + "/Image").sourceRect());
+  const platform::Rect frame = game.image(kDialog + "ItemPicture").sourceRect();
+  EXPECT_GT(frame.width, 0) << "earrings are shown up close";
+  EXPECT_LT(frame.width, game.image(tile).sprite().layout().size.x / 2) << "one of the pair";
+  EXPECT_EQ(game.image(kDialog + "ItemPicture").shownSprite().layout().canvas, frame.size());
 
   // A make-up look shows the face whole, in the box the scene gives the picture.
   const platform::Vec2 earring = game.node(kDialog + "ItemPicture").rect().sizeDelta;
@@ -249,8 +252,8 @@ TEST_F(CoinsScene, TheDialogShowsASmallItemUpCloseAsItsTileDoes) {
       "press MainCustomGirl/MakeUpButton\nwait 1.2\npress MainCustomGirl/MakeUpPanel/makeUpContent/MakeUp03");
   ASSERT_TRUE(dialogOpen());
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture"), "Ui_face03");
-  EXPECT_FALSE(game.image(kDialog + "ItemPicture").closeUp()) << "no earring left over the look";
-  EXPECT_FALSE(game.image(kDialog + "ItemPicture/Image").closeUp()) << "nor its pendant";
+  EXPECT_EQ(game.image(kDialog + "ItemPicture").sourceRect(), platform::Rect{}) << "the look's face whole";
+  EXPECT_EQ(game.image(kDialog + "ItemPicture/Image").sourceRect(), platform::Rect{}) << "nor a pendant's frame";
   EXPECT_GT(game.node(kDialog + "ItemPicture").rect().sizeDelta.x, earring.x) << "the scene's box again";
 
   run("wait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2\npress MainCustomGirl/MakeUpButton\nwait 1.2\n"
@@ -259,6 +262,7 @@ TEST_F(CoinsScene, TheDialogShowsASmallItemUpCloseAsItsTileDoes) {
   ASSERT_TRUE(dialogOpen());
   EXPECT_FALSE(game.image(kDialog + "ItemPicture").closeUp());
   EXPECT_FALSE(game.image(kDialog + "ItemPicture/Image").closeUp());
+  EXPECT_EQ(game.image(kDialog + "ItemPicture").sourceRect(), platform::Rect{});
   EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "belt03_gems");
 }
 

@@ -17,6 +17,10 @@ def ring(cx, cy, rx, ry, width):
                 -2 * (rx - width)))
 
 
+def circle_d(x, y, r):
+    return "M%.1f,%.1f A%g,%g 0 1 0 %.1f,%.1f A%g,%g 0 1 0 %.1f,%.1f Z" % (x - r, y, r, r, x + r, y, r, r, x - r, y)
+
+
 def cord(points, width):
     """A closed outline around a polyline, width wide (for chains and straps)."""
     left, right = [], []
@@ -49,32 +53,93 @@ class Accessory(Piece):
         return svg
 
 
-def belt(top, bottom, detail, margin=12):
-    half_top, half_bottom = torso_half_width(top) + margin, torso_half_width(bottom) + margin
-    right = [(CX, top), (CX + half_top, top, T), (CX + half_bottom, bottom, T), (CX, bottom)]
-    return Accessory([spline(symmetric(right))], detail, box=(CX - 120, top, CX + 120, bottom))
+# Belts: a band round the waist, its edges bowing down at the front as the waist is seen from
+# a little above, with a buckle, studs or a bow that stand out of the band, so a belt reads on
+# its tile as a belt and not as a bar.
+BELT_BOW = 10  # how much lower the front of a belt is than its sides
+
+
+def belt_line(y, u, margin=12):
+    """The point at u (-1 left end, 0 front, 1 right end) of the belt's curve through height y."""
+    return CX + u * (torso_half_width(y) + margin), y + BELT_BOW * (1 - u * u)
+
+
+def belt_curve(y, u0=-1, u1=1, steps=12, margin=12):
+    return [belt_line(y, u0 + (u1 - u0) * k / steps, margin) for k in range(steps + 1)]
+
+
+def belt(top, height, detail, margin=12, extra=(), folds=()):
+    """A band from height top down by height, with more outlines (a pendant, a tail) and its detail."""
+    upper, lower = belt_curve(top, margin=margin), belt_curve(top + height, margin=margin)
+    outline = [(*upper[0], T)] + upper[1:-1] + [(*upper[-1], T), (*lower[-1], T)] + lower[-2:0:-1] + [(*lower[0], T)]
+    box = (CX - 130, top, CX + 130, top + height + BELT_BOW)
+    return Accessory([spline(outline)] + list(extra), detail, folds=folds, box=box)
+
+
+def stitches(top, height, margin=12):
+    """Light stitching along both edges of a band."""
+    return [path(spline(belt_curve(y, -0.96, 0.96, margin=margin - 3), closed=False), fill="none", stroke="#FFFFFF",
+                 stroke_width=2, stroke_dasharray="6 5", opacity=0.8) for y in (top + 4, top + height - 4)]
+
+
+def front(top, height, u=0):
+    """The middle of a band at u along it."""
+    x, y = belt_line(top + height / 2, u)
+    return x, y
+
+
+def buckle(x, y, w, h, colour="#E8B84A"):
+    """A frame buckle with its prong."""
+    return [el("rect", x=x - w / 2, y=y - h / 2, width=w, height=h, rx=6, fill="none", stroke=colour, stroke_width=6),
+            el("rect", x=x - 2.5, y=y - h / 2 + 4, width=5, height=h - 8, rx=2, fill=colour)]
+
+
+def holes(top, height, us):
+    return [el("circle", cx=x, cy=y, r=3, fill="#5E4B6E", opacity=0.75) for x, y in (front(top, height, u) for u in us)]
+
+
+def belt_tail(x, y, width, length):
+    """A strap end hanging down from a buckle or a ring."""
+    return spline([(x - width / 2, y, T), (x + width / 2, y, T), (x + width / 2 + 3, y + length - 8),
+                   (x, y + length, T), (x - width / 2 + 3, y + length - 8)])
 
 
 BELTS = [
-    belt(736, 762, [el("rect", x=CX - 20, y=731, width=40, height=36, rx=6, fill="none", stroke="#E8B84A",
-                       stroke_width=7), el("rect", x=CX - 3, y=740, width=6, height=18, fill="#E8B84A")]),
-    belt(720, 778, pat.buttons(CX + 40, 736, 780, 24) + pat.buttons(CX - 40, 736, 780, 24)),
-    belt(740, 756, [pat.gem(CX + 60 * k, 748, 7, c) for k, c in ((-1, "#7FD8FF"), (0, "#FF6F9C"), (1, "#B58CFF"))]),
-    belt(728, 770, [pat.bow(CX + 70, 750, 30)]),
-    belt(738, 760, [pat.star(CX + 30 * k, 749, 8, "#F6C453") for k in range(-3, 4)]),
-    belt(734, 764, [pat.heart(CX, 752, 14, "#FF4F7E")]),
-    belt(744, 754, [pat.gem(CX + 26 * k, 749, 4, "#FFFFFF") for k in range(-4, 5)], margin=8),
-    belt(724, 774, [el("rect", x=CX - 34, y=730, width=68, height=40, rx=10, fill="#F6C453", stroke="#B98A2A",
-                       stroke_width=3), pat.gem(CX, 750, 9, "#FF6F9C")]),
-    # a ring buckle on a wide sash
-    belt(726, 772, [el("circle", cx=CX + 40, cy=749, r=20, fill="none", stroke="#E8B84A", stroke_width=8)]),
-    # a chain of little links
-    belt(742, 756, [el("ellipse", cx=CX + 22 * k, cy=749, rx=9, ry=6, fill="none", stroke="#E8B84A", stroke_width=3)
-                    for k in range(-5, 6)], margin=8),
-    belt(730, 768, [pat.flower(CX - 50, 749, 13, "#FFFFFF", "#F6C453"), pat.flower(CX + 50, 749, 13, "#FFFFFF", "#F6C453")]),
-    belt(734, 766, [pat.bow(CX - 74, 750, 22), pat.gem(CX, 750, 8, "#7FD8FF")]),
+    # a leather belt: frame buckle, holes, stitching
+    belt(732, 26, buckle(*front(732, 26), 46, 40) + holes(732, 26, (0.3, 0.4, 0.5)) + stitches(732, 26)),
+    # a wide sash buttoned twice
+    belt(720, 50, pat.buttons(CX + 40, 738, 784, 24) + pat.buttons(CX - 40, 738, 784, 24) + stitches(720, 50)),
+    # a jewelled band: three large gems
+    belt(736, 24, [pat.gem(*front(736, 24, u), 10, c) for u, c in ((-0.4, "#7FD8FF"), (0, "#FF6F9C"), (0.4, "#B58CFF"))]
+         + stitches(736, 24)),
+    # a sash with a big bow and ribbon ends
+    belt(728, 38, [pat.bow(*front(728, 38, 0.5), 30)],
+         extra=[belt_tail(front(728, 38, 0.5)[0] - 8, 760, 12, 44), belt_tail(front(728, 38, 0.5)[0] + 10, 760, 12, 36)]),
+    # studded with stars
+    belt(734, 26, [pat.star(*front(734, 26, u / 4), 9, "#F6C453") for u in range(-3, 4)] + stitches(734, 26)),
+    # a heart buckle
+    belt(732, 28, [pat.heart(*front(732, 28), 20, "#FF4F7E")] + holes(732, 28, (0.35, 0.45)) + stitches(732, 28)),
+    # a fine chain of links with a round pendant at the front
+    belt(742, 14, [el("ellipse", cx=x, cy=y, rx=10, ry=7, fill="none", stroke="#E8B84A", stroke_width=4)
+                   for x, y in (front(742, 14, u / 8) for u in range(-7, 8))] +
+         [pat.gem(CX, 786, 9, "#FFFFFF")], margin=8,
+         extra=["M%.1f,%.1f A16,16 0 1 0 %.1f,%.1f A16,16 0 1 0 %.1f,%.1f Z" % (CX - 16, 786, CX + 16, 786, CX - 16, 786)]),
+    # a wide band with a gold plate buckle
+    belt(724, 48, [el("rect", x=CX - 38, y=730, width=76, height=48, rx=10, fill="#F6C453", stroke="#B98A2A",
+                      stroke_width=3), pat.gem(CX, 755, 10, "#FF6F9C")]),
+    # a ring buckle on a wide sash, its end hanging down
+    belt(726, 44, [el("circle", cx=CX + 40, cy=753, r=22, fill="none", stroke="#E8B84A", stroke_width=8)],
+         extra=[belt_tail(CX + 40, 760, 22, 52)]),
+    # a woven belt with a small buckle
+    belt(734, 26, buckle(*front(734, 26, -0.25), 30, 36), folds=[
+        "M%.1f,%.1f l8,-22" % (x - 4, y + 11) for x, y in (front(734, 26, u / 14) for u in range(-12, 13))]),
+    # a sash with two flowers
+    belt(728, 40, [pat.flower(*front(728, 40, u), 16, "#FFFFFF", "#F6C453") for u in (-0.5, 0.5)] + stitches(728, 40)),
+    # a bow to one side and a gem buckle
+    belt(732, 32, [pat.bow(*front(732, 32, -0.7), 24), pat.gem(*front(732, 32), 10, "#7FD8FF")] + stitches(732, 32)),
 ]
 
+BIB_DROPS = (18, 26, 34, 40, 34, 26, 18)  # the lengths of the bib necklace's drops, left to right
 NECK_CURVE = lambda depth: arc(CX, 500, 56, depth, 0, 180, 16)
 NECKLACES = [
     Accessory([cord(arc(CX, 470, 34, 46, 20, 160), 14)], [pat.heart(CX, 518, 10, "#FF4F7E")]),
@@ -95,9 +160,13 @@ NECKLACES = [
     Accessory([cord(NECK_CURVE(84), 5), cord(NECK_CURVE(124), 5)], [pat.flower(CX, 628, 11, "#FFFFFF", "#FF8FB0")]),
     # a lariat: a chain with a drop down the front
     Accessory([cord(NECK_CURVE(100), 6), cord([(CX, 598), (CX, 640), (CX, 690)], 6)], [pat.gem(CX, 700, 10, "#B58CFF")]),
-    # round beads all the way round, a star at the front
-    Accessory([spline([(x, y - 8), (x + 8, y), (x, y + 8), (x - 8, y)], tension=1.6)
-               for x, y in arc(CX, 500, 58, 104, 10, 170, 18)], [pat.star(CX, 622, 13, "#F6C453")]),
+    # a bib: a fine chain with a fan of graduated drops hanging at the front
+    Accessory([cord(NECK_CURVE(78), 5)] +
+              [spline([(x, y - 2, T), (x + 6, y + length * 0.6), (x, y + length, T), (x - 6, y + length * 0.6)])
+               for (x, y), length in zip(arc(CX, 500, 56, 78, 38, 142, 6), BIB_DROPS)],
+              [pat.gem(x, y + length * 0.6, 3.5, c)
+               for (x, y), length, c in zip(arc(CX, 500, 56, 78, 38, 142, 6), BIB_DROPS,
+                                            ("#7FD8FF", "#FF6F9C", "#B58CFF", "#FFFFFF", "#B58CFF", "#FF6F9C", "#7FD8FF"))]),
 ]
 
 def lens(shape, ex):
@@ -291,41 +360,127 @@ HAIRACC = [
     Accessory([spline([(222 + 12 * k, 170 - 34 * k, T), (280 + 12 * k, 150 - 34 * k, T), (282 + 12 * k, 162 - 34 * k, T),
                        (224 + 12 * k, 182 - 34 * k, T)]) for k in range(2)],
               [pat.gem(252 + 12 * k, 166 - 34 * k, 5, "#7FD8FF") for k in range(2)], box=(210, 100, 300, 190)),
-    # a band of pompoms
-    Accessory([spline([(x, y - 20), (x + 20, y), (x, y + 20), (x - 20, y)], tension=1.8)
-               for x, y in arc(CX, 300, 180, 214, 210, 330, 7)],
-              [el("circle", cx=x, cy=y, r=7, fill="#F6C453") for x, y in arc(CX, 300, 180, 214, 210, 330, 7)],
+    # a crown of flowers with leaves between them
+    Accessory([cord(arc(CX, 300, 180, 214, 205, 335, 20), 8)] +
+              [circle_d(x + 14 * math.cos(a), y + 14 * math.sin(a), 12)
+               for x, y in arc(CX, 300, 180, 214, 214, 326, 4)
+               for a in (math.radians(-90 + 72 * k) for k in range(5))],
+              [el("circle", cx=x, cy=y, r=8, fill="#F6C453", stroke="#D99A2B", stroke_width=1.5)
+               for x, y in arc(CX, 300, 180, 214, 214, 326, 4)] +
+              [path("M%.1f,%.1f q9,-12 20,-4 q-8,12 -20,4 Z" % (x - 10, y + 3), fill="#7CC98A", stroke="#4E9A5E",
+                    stroke_width=1.5) for x, y in arc(CX, 300, 180, 214, 228, 312, 3)],
               box=(160, 70, 560, 250)),
 ]
 
 
-def bracelet(t0, t1, grow, detail):
-    return Accessory([spline(p) for p in both(arm_outline(t0, t1, grow))], detail, box=(160, 840, 560, 900))
+# Bracelets: a band round the right wrist is seen as the front half of a ring, its top and
+# bottom edges bowing down towards the viewer, so even one bracelet alone on its tile reads as
+# a bangle and not as a patch of the sleeve. Everything is drawn round the right wrist and
+# mirrored onto the left one.
+WRIST_OUTER = ((526, 820), (536, 888))  # the arm's outline beside the wrist, outer side
+WRIST_INNER = ((490, 826), (506, 896))  # and inner side
+BRACELET_BOX = (160, 830, 560, 912)
 
 
-WRISTS = [(521, 870), (199, 870)]
+def wrist_edges(y, grow):
+    """The x of the wrist's inner and outer outline at height y, widened by grow each side."""
+    def along(edge):
+        (x0, y0), (x1, y1) = edge
+        return x0 + (y - y0) * (x1 - x0) / (y1 - y0)
+    return along(WRIST_INNER) - grow, along(WRIST_OUTER) + grow
+
+
+def wrist_arc(y, grow, steps=10, a0=0, a1=180):
+    """Points of the front half of the ring round the right wrist at height y (its sides at y,
+    its front lower by a third of its radius), from angle a0 (outer side) to a1 (inner side)."""
+    inner, outer = wrist_edges(y, grow)
+    cx, r = (inner + outer) / 2, (outer - inner) / 2
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * k / steps)),
+             y + r * 0.34 * math.sin(math.radians(a0 + (a1 - a0) * k / steps))) for k in range(steps + 1)]
+
+
+def band(y, height, grow):
+    """The outline points of a band round the right wrist from height y down by height."""
+    top, bottom = wrist_arc(y, grow), wrist_arc(y + height, grow)
+    return [(*top[0], T)] + top[1:-1] + [(*top[-1], T), (*bottom[-1], T)] + bottom[-2:0:-1] + [(*bottom[0], T)]
+
+
+def on_arc(y, grow, angles):
+    """Points of the ring at height y at the given angles (90: the front)."""
+    return [wrist_arc(y, grow, 1, a, a)[0] for a in angles]
+
+
+def shine(y, height, grow):
+    """A thin light line along the upper part of a band: the polish of a bangle."""
+    return path(spline(wrist_arc(y + height * 0.3, grow - 2, 8, 25, 155), closed=False), fill="none",
+                stroke="#FFFFFF", stroke_width=2.2, stroke_linecap="round", opacity=0.75)
+
+
+def both_wrists(shapes):
+    """The shapes drawn round the right wrist, and their mirror image round the left one."""
+    return [group(shapes), group(shapes, transform="matrix(-1,0,0,1,%g,0)" % (2 * CX))]
+
+
+def outlines(shape):
+    """Path data of one outline round the right wrist and of its mirror image: a band's
+    points, or a bead as (x, y, r)."""
+    if len(shape) == 3 and not isinstance(shape[0], tuple):
+        x, y, r = shape
+        return [circle_d(x, y, r), circle_d(2 * CX - x, y, r)]
+    return [spline(shape), spline(mirror(shape))]
+
+
+def bracelet(shapes, detail):
+    """A bracelet of outlines round the right wrist, mirrored onto the left, with its second picture."""
+    return Accessory([d for shape in shapes for d in outlines(shape)], both_wrists(detail), box=BRACELET_BOX)
+
+
+def beads(y, grow, count, r):
+    """Round beads, (x, y, r), side by side along the front of the ring."""
+    return [(x, by, r) for x, by in on_arc(y, grow, [180 * (k + 0.5) / count for k in range(count)])]
+
+
+FRONT = 90  # the angle of the ring's front
 BRACELETS = [
-    bracelet(0.9, 0.96, 6, [pat.gem(x + 12, y, 5, "#7FD8FF") for x, y in WRISTS]),
-    bracelet(0.86, 0.97, 7, [pat.heart(x + 14, y + 4, 8, "#FF4F7E") for x, y in WRISTS]),
-    bracelet(0.92, 0.97, 5, [pat.pearl(x + dx, y + 6, 5)
-                             for x, y in WRISTS for dx in (-10, 0, 10)]),
-    bracelet(0.84, 0.98, 8, [el("circle", cx=x + 14, cy=y - 4, r=12, fill="#FFFFFF", stroke="#9A8CA3",
-                                stroke_width=3) for x, y in WRISTS]),
-    bracelet(0.9, 0.95, 5, [pat.star(x + 14, y + 6, 9, "#F6C453") for x, y in WRISTS]),
-    bracelet(0.88, 0.96, 6, [pat.flower(x + 12, y, 8, "#FFB3D0", "#F6C453") for x, y in WRISTS]),
-    bracelet(0.8, 0.97, 7, [pat.gem(x + dx, y + dy, 4, "#FF6F9C") for x, y in WRISTS for dx, dy in ((6, -14), (12, 0), (16, 14))]),
-    bracelet(0.93, 0.96, 4, [pat.bow(x + 14, y, 10) for x, y in WRISTS]),
-    # a wide cuff with a row of gems
-    bracelet(0.82, 0.97, 9, [pat.gem(x + 12, y + dy, 4, "#7FD8FF") for x, y in WRISTS for dy in (-12, 0, 12)]),
-    # a thin chain with hanging charms
-    bracelet(0.92, 0.95, 3, [shape for x, y in WRISTS for shape in (pat.heart(x + 16, y + 14, 6, "#FF4F7E"),
-                                                                     pat.star(x + 8, y + 18, 6, "#F6C453"))]),
-    # two bangles
-    Accessory([spline(p) for t0, t1 in ((0.86, 0.89), (0.92, 0.95)) for p in both(arm_outline(t0, t1, 5))],
-              [pat.gem(x + 14, y + dy, 4, "#FFFFFF") for x, y in WRISTS for dy in (-10, 8)], box=(160, 840, 560, 900)),
-    # round beads
-    bracelet(0.9, 0.97, 7, [el("circle", cx=x + dx, cy=y + 4, r=5, fill=c) for x, y in WRISTS
-                            for dx, c in ((2, "#FFB3D0"), (12, "#B8F0D8"), (22, "#FFE08A"))]),
+    # a polished bangle with one gem
+    bracelet([band(852, 13, 5)], [shine(852, 13, 5), pat.gem(*on_arc(858, 5, [FRONT])[0], 6, "#7FD8FF")]),
+    # a band with a heart charm hanging from its front
+    bracelet([band(852, 10, 4)], [shine(852, 10, 4)] + [
+        shape for x, y in on_arc(862, 4, [FRONT]) for shape in (
+            el("circle", cx=x, cy=y + 3, r=3, fill="none", stroke="#E8B84A", stroke_width=2),
+            pat.heart(x, y + 13, 8, "#FF4F7E"))]),
+    # a strand of pearls
+    bracelet(beads(862, 6, 6, 5.5), [pat.pearl(x, y, 5) for x, y, _ in beads(862, 6, 6, 5)]),
+    # a watch: a slim strap and a round face
+    bracelet([band(856, 8, 3)] + beads(860, 6, 1, 11),
+             [shape for x, y in on_arc(860, 6, [FRONT]) for shape in (
+                 el("circle", cx=x, cy=y, r=8, fill="#FFFFFF", stroke="#9A8CA3", stroke_width=2),
+                 path("M%g,%g L%g,%g L%g,%g" % (x, y - 5, x, y, x + 4, y + 2), fill="none", stroke="#5E4B6E",
+                      stroke_width=1.8, stroke_linecap="round"))]),
+    # a band with three stars
+    bracelet([band(852, 12, 5)], [shine(852, 12, 5)] + [pat.star(x, y, 6, "#F6C453") for x, y in on_arc(858, 5, (45, 90, 135))]),
+    # a band with a big flower
+    bracelet([band(854, 9, 4)], [shine(854, 9, 4), pat.flower(*on_arc(859, 4, [FRONT])[0], 7, "#FFB3D0", "#F6C453")]),
+    # a cuff set with a diagonal of three gems
+    bracelet([band(848, 22, 6)], [shine(848, 22, 6)] + [pat.gem(x, y + dy, 4, "#FF6F9C")
+                                                        for (x, y), dy in zip(on_arc(859, 6, (60, 90, 120)), (-6, 0, 6))]),
+    # a ribbon tied in a bow
+    bracelet([band(858, 6, 3)], [pat.bow(*on_arc(861, 3, [FRONT])[0], 9)]),
+    # a wide cuff with two engraved rims and a row of gems
+    bracelet([band(846, 24, 7)], [shine(846, 24, 7)] + [
+        path(spline(wrist_arc(846 + dy, 5, 8, 10, 170), closed=False), fill="none", stroke="#9A8CA3", stroke_width=1.6,
+             opacity=0.8) for dy in (5, 19)] + [pat.gem(x, y, 3.5, "#7FD8FF") for x, y in on_arc(858, 7, (50, 90, 130))]),
+    # a fine chain of links with hanging charms
+    bracelet(beads(862, 5, 9, 3.2),
+             [shape for (x, y), charm in zip(on_arc(862, 5, (65, 115)), ("heart", "star")) for shape in (
+                 [pat.heart(x, y + 12, 6, "#FF4F7E")] if charm == "heart" else [pat.star(x, y + 12, 6, "#F6C453")])]),
+    # two slim bangles stacked
+    bracelet([band(848, 6, 4), band(862, 6, 6)], [shine(848, 6, 4), shine(862, 6, 6)] +
+             [pat.gem(x, y, 3, "#FFFFFF") for x, y in on_arc(851, 4, [FRONT]) + on_arc(865, 6, [FRONT])]),
+    # round beads in three colours
+    bracelet(beads(862, 6, 6, 6),
+             [el("circle", cx=x, cy=y, r=5, fill=c, opacity=0.9) for (x, y, _), c in
+              zip(beads(862, 6, 6, 6), ["#FFB3D0", "#B8F0D8", "#FFE08A"] * 2)]),
 ]
 
 

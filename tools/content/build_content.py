@@ -5,9 +5,9 @@
 
 Steps: regenerate the SVG sources under assets/art (only files whose text changed are
 rewritten), rasterise every SVG into sprites/<name>.png (body-canvas pieces are trimmed
-to their content and their offset recorded), draw the carousel tiles' close-ups
-(sprites/<name>_closeup.png, see close_ups.py), write sprites/manifest.json, synthesise the
-sounds with sox into sounds/<name>.wav, copy the fonts into fonts/ with fonts.json (and
+to their content and their offset recorded), frame the tiles of earrings and bracelets,
+draw the other carousel tiles' close-ups (sprites/<name>_closeup.png, see close_ups.py),
+write sprites/manifest.json, synthesise the sounds with sox into sounds/<name>.wav, copy the fonts into fonts/ with fonts.json (and
 fonts/system.json, the same list by the font packages' own paths, which the installed game
 uses instead of copies) and draw the desktop icon into icons/<size>.png.
 Every output that is newer than its source is kept as it is.
@@ -16,6 +16,7 @@ import argparse
 import concurrent.futures
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -34,6 +35,8 @@ SOUNDS = os.path.join(REPO, "assets", "sounds", "sounds.json")
 BODY_CATEGORIES = {"body", "hands", "eyelids", "makeup", "hair", "dress", "tshirt", "bottom", "shoes_front",
                    "shoes_back", "belt", "necklace", "glasses", "purse", "earrings", "hairacc",
                    "bracelet", "veil_front", "veil_back", "detail", "clear"}
+
+ROOT_SIZE = re.compile(r'<svg([^>]*?) width="[^"]*" height="[^"]*" viewBox="[^"]*"')
 
 # Font faces from Debian packages, in fallback order. The checkout and the web build read the
 # copies in fonts/; the installed game depends on these packages and reads their files.
@@ -57,26 +60,61 @@ def sources():
     return found
 
 
+def trimmed(svg, png, render=None, frame=None):
+    """Renders a body-canvas SVG (or the `render` arguments' picture of it) trimmed to its
+    content into png; returns the canvas and offset of the content on the canvas. `frame`
+    is (x, y, w, h, zoom) when the render is only that rectangle of a canvas drawn zoom times finer."""
+    raw = run(render or ["rsvg-convert", svg]).stdout
+    box = run([CONVERT, "png:-", "-trim", "-print", "%X %Y %W %H", "+repage", "png32:" + png],
+              input=raw).stdout.decode().split()
+    x, y, w, h = (int(v) for v in box)
+    if x < 0:
+        fail("%s draws nothing; give it content or delete it" % svg)
+    if frame:
+        fx, fy, _, _, zoom = frame
+        return {"canvas": [BODY_W * zoom, BODY_H * zoom], "offset": [fx * zoom + x, fy * zoom + y]}
+    if [w, h] != [BODY_W, BODY_H]:
+        fail("%s is %dx%d; body-canvas pieces must be %dx%d" % (svg, w, h, BODY_W, BODY_H))
+    return {"canvas": [w, h], "offset": [x, y]}
+
+
+def zoomed(svg, png, offset, size, zoom):
+    """Draws a piece again zoom times finer, only round the content found at the body canvas' scale
+    (drawing the whole canvas that fine and trimming it costs many times more)."""
+    m = 2  # body-canvas pixels round it, for antialiased edges
+    x, y = max(0, offset[0] - m), max(0, offset[1] - m)
+    w, h = min(BODY_W, offset[0] + size[0] + m) - x, min(BODY_H, offset[1] + size[1] + m) - y
+    with open(svg, encoding="utf-8") as f:
+        text = f.read()
+    framed, count = ROOT_SIZE.subn(r'<svg\1 width="%d" height="%d" viewBox="%g %g %g %g"' % (w * zoom, h * zoom, x, y, w, h),
+                                   text, 1)
+    if count != 1:
+        fail("%s has no root width, height and viewBox to draw it finer with" % svg)
+    framed_svg = png + ".framed.svg"
+    with open(framed_svg, "w", encoding="utf-8") as f:
+        f.write(framed)
+    entry = trimmed(svg, png, ["rsvg-convert", framed_svg], (x, y, w, h, zoom))
+    os.remove(framed_svg)
+    return entry
+
+
 def rasterise(name, category, svg, sprites, cache):
     """Renders one sprite unless it is up to date; returns its manifest entry."""
     png = os.path.join(sprites, name + ".png")
     meta = os.path.join(cache, name + ".json")
+    zoom = close_ups.zoom_of(name, category)
     if newer(png, svg) and newer(meta, svg):
         with open(meta) as f:
-            return json.load(f)
+            kept = json.load(f)
+        if category not in BODY_CATEGORIES or kept["canvas"] == [BODY_W * zoom, BODY_H * zoom] or category == "clear":
+            return kept
     if category == "clear":
         run([CONVERT, "-size", "4x4", "xc:none", "png32:" + png])
         entry = {"canvas": [BODY_W, BODY_H], "offset": [0, 0]}
     elif category in BODY_CATEGORIES:
-        raw = run(["rsvg-convert", svg]).stdout
-        box = run([CONVERT, "png:-", "-trim", "-print", "%X %Y %W %H", "+repage", "png32:" + png],
-                  input=raw).stdout.decode().split()
-        x, y, w, h = (int(v) for v in box)
-        if x < 0:
-            fail("%s draws nothing; give it content or delete it" % svg)
-        if [w, h] != [BODY_W, BODY_H]:
-            fail("%s is %dx%d; body-canvas pieces must be %dx%d" % (svg, w, h, BODY_W, BODY_H))
-        entry = {"canvas": [w, h], "offset": [x, y]}
+        entry = trimmed(svg, png)
+        if zoom > 1:
+            entry = zoomed(svg, png, entry["offset"], png_size(png), zoom)
     else:
         run(["rsvg-convert", svg, "-o", png])
         entry = {"canvas": png_size(png), "offset": [0, 0]}
@@ -149,6 +187,7 @@ def build_sprites(out, jobs):
     check_shape_counts()
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = dict(zip(names, pool.map(lambda s: rasterise(*s, sprites, cache), found)))
+        close_ups.frame_tiles(found, entries, sprites, cache, pool)
         entries.update(close_ups.build(found, sprites, cache, pool))
         tile_checks.check(entries, sprites, cache, pool)
     for file in os.listdir(sprites):

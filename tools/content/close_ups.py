@@ -1,33 +1,37 @@
-"""The close-ups of the carousel tiles: pictures a tile shows instead of an item's sprite,
-which stays what the girl wears (sprites/<name>_closeup.png, category "closeup", with
-"closeUpOf" naming the sprite). Two kinds:
+"""What the carousel tiles show of pieces too small or too spread out to read whole.
 
 - Earrings and bracelets are drawn on both ears or wrists, far apart on the body canvas, so a
-  tile would show two dots. Their close-up is the right-hand piece alone (x >= the centre
-  line), framed to its own bounds and drawn again from the SVG at ZOOMED_PX on its longer
-  side, so it stays sharp. A piece's prints (<name>_<print> in "detail") share its frame.
+  tile would show two dots. They are drawn ZOOMED times finer than the body canvas (their
+  canvas is ZOOMED times as large; a layer scales it down like any canvas), and their manifest
+  entry carries "tile": the rectangle of that canvas round the right-hand piece (x >= the
+  centre line), which the tile's Image shows as its source rectangle. A piece's prints
+  (<name>_<print> in "detail") share its rectangle.
 - Shoes and veils are worn in two parts, the back part behind the body. A tile lies over the
-  locked item's background, which the back strip passes under, so the tile shows the front
-  drawn over its back part (a veil is mostly its back part): both on the body canvas at the
-  category's scale, and every print of the category at that scale, so they line up.
+  locked item's background, which the back strip passes under, so the tile shows a close-up
+  (sprites/<name>_closeup.png, category "closeup", with "closeUpOf" naming the sprite): the
+  front drawn over its back part, both on the body canvas at the category's scale, and every
+  print of the category at that scale, so they line up.
 
-    close_ups.build(found, sprites, cache, pool)   {close-up name: manifest entry}
+    close_ups.zoom_of(name, category)               how many times finer a sprite is drawn
+    close_ups.frame_tiles(found, entries, sprites)  adds "tile" to the zoomed pieces' entries
+    close_ups.build(found, sprites, cache, pool)    {close-up name: manifest entry}
 """
 import json
 import os
-import re
 
 from content_steps import CONVERT, fail, newer, run, write_if_changed
 from svg import BODY_W, BODY_H, Svg, path, spline, symmetric
 import body
 
-ZOOMED = {"earrings", "bracelet"}
-ZOOMED_PX = 256
+# One earring is some 30 body-canvas pixels across, a bracelet some 50; drawn 4 times finer,
+# a tile of up to 206 layout units shows them barely scaled on any phone. A layer scaling
+# them down to the girl by 4 takes the mean of the middle pixels of each 4 x 4 block, and
+# their strokes are all wider than that.
+ZOOMED = {"earrings": 4, "bracelet": 4}
 ZOOMED_MARGIN = 3  # body-canvas pixels around the piece, so antialiased edges are kept
 # Front category: (back category, scale of the tile's picture against the body canvas).
 # Shoes are small and keep their pixels; a veil is most of the canvas and is halved.
 LAYERED = {"shoes_front": ("shoes_back", 1.0), "veil_front": ("veil_back", 0.5)}
-ROOT_SIZE = re.compile(r'<svg([^>]*?) width="[^"]*" height="[^"]*" viewBox="[^"]*"')
 
 
 # A veil is white or pale and sheer: on its tile it lies over a head-and-shoulders silhouette
@@ -46,8 +50,7 @@ def build(found, sprites, cache, pool):
     """Draws every close-up that is not up to date; `found` lists (name, category, svg)."""
     silhouette = os.path.join(cache, "veil_silhouette.svg")
     write_if_changed(silhouette, silhouette_svg())
-    jobs = [lambda g=g: zoomed(g, sprites, cache) for g in zoomed_groups(found)]
-    jobs += [lambda j=j: layered(*j, sprites, cache) for j in layered_jobs(found, silhouette)]
+    jobs = [lambda j=j: layered(*j, sprites, cache) for j in layered_jobs(found, silhouette)]
     entries = {}
     for done in pool.map(lambda job: job(), jobs):
         entries.update(done)
@@ -76,64 +79,56 @@ def record(name, canvas, box, sprites, cache):
 
 # Earrings and bracelets.
 
-def reframed(svg, box, size):
-    """The SVG's text drawing the canvas rectangle `box` (x, y, w, h) onto `size` pixels."""
-    with open(svg, encoding="utf-8") as f:
-        text = f.read()
-    framed, count = ROOT_SIZE.subn(r'<svg\1 width="%d" height="%d" viewBox="%g %g %g %g"' % (*size, *box), text, 1)
-    if count != 1:
-        fail("%s has no root width, height and viewBox to frame a close-up with" % svg)
-    return framed.encode()
+def zoom_of(name, category):
+    """How many times finer than the body canvas a sprite is drawn: its piece's zoom for a print."""
+    if category == "detail":
+        category = next((c for c in ZOOMED if name.startswith(c)), category)
+    return ZOOMED.get(category, 1)
 
 
-def drawn_box(svg, box, size):
-    """Renders `box` of the SVG at `size`; returns the PNG and its content's x, y, w, h (x < 0: nothing)."""
-    png = run(["rsvg-convert"], input=reframed(svg, box, size)).stdout
-    found = run([CONVERT, "png:-", "-trim", "-print", "%X %Y %w %h", "null:"], input=png).stdout.decode().split()
-    return png, [int(v) for v in found]
+def right_hand_box(entry, sprites):
+    """The canvas box (x0, y0, x1, y1) of what a sprite draws right of the centre line, or None."""
+    centre = entry["canvas"][0] // 2
+    x, y = entry["offset"]
+    skip = max(0, centre - x)
+    if skip >= entry["size"][0]:
+        return None
+    found = run([CONVERT, os.path.join(sprites, entry["file"]), "-crop", "+%d+0" % skip, "+repage", "-trim",
+                 "-print", "%X %Y %w %h", "null:"]).stdout.decode().split()
+    fx, fy, fw, fh = (int(v) for v in found)
+    if fx < 0:
+        return None
+    return x + skip + fx, y + fy, x + skip + fx + fw, y + fy + fh
 
 
-def right_hand_frame(svgs):
-    """The canvas rectangle of the right-hand piece of every SVG, with a margin."""
-    half = (BODY_W // 2, 0, BODY_W - BODY_W // 2, BODY_H)
-    boxes = []
-    for svg in svgs:
-        x, y, w, h = drawn_box(svg, half, half[2:])[1]
-        if x >= 0:
-            boxes.append((half[0] + x, y, half[0] + x + w, y + h))
+def tile_frame(name, category, svg, members, entries, sprites, cache):
+    """The "tile" rectangle of a zoomed piece and its prints, kept in the cache until they change."""
+    record = os.path.join(cache, name + ".tile")
+    pngs = [os.path.join(sprites, entries[m]["file"]) for m in members]
+    if newer(record, *pngs):
+        with open(record) as f:
+            return json.load(f)
+    boxes = [b for b in (right_hand_box(entries[m], sprites) for m in members) if b]
     if not boxes:
-        fail("%s draws nothing right of the centre line to show up close" % svgs[0])
-    m = ZOOMED_MARGIN
+        fail("%s draws nothing right of the centre line to show on its tile" % svg)
+    m = ZOOMED_MARGIN * ZOOMED[category]
+    w, h = entries[name]["canvas"]
     x0, y0 = max(0, min(b[0] for b in boxes) - m), max(0, min(b[1] for b in boxes) - m)
-    x1, y1 = min(BODY_W, max(b[2] for b in boxes) + m), min(BODY_H, max(b[3] for b in boxes) + m)
-    return x0, y0, x1 - x0, y1 - y0
+    x1, y1 = min(w, max(b[2] for b in boxes) + m), min(h, max(b[3] for b in boxes) + m)
+    frame = [x0, y0, x1 - x0, y1 - y0]
+    with open(record, "w") as f:
+        json.dump(frame, f)
+    return frame
 
 
-def zoomed_groups(found):
-    """[(name, svg) of a zoomed piece and of each of its prints] for every zoomed piece."""
-    pieces = [(n, svg) for n, c, svg in found if c in ZOOMED]
-    return [[(n, svg)] + [(p, s) for p, c, s in found if c == "detail" and p.startswith(n + "_")] for n, svg in pieces]
-
-
-def zoomed(members, sprites, cache):
-    names = [n + "_closeup" for n, _ in members]
-    svgs = [s for _, s in members]
-    done = up_to_date(names, svgs, sprites, cache)
-    if done is not None:
-        return done
-    box = right_hand_frame(svgs)
-    zoom = ZOOMED_PX / max(box[2], box[3])
-    canvas = [max(1, round(box[2] * zoom)), max(1, round(box[3] * zoom))]
-    entries = {}
-    for name, svg in zip(names, svgs):
-        png, content = drawn_box(svg, box, canvas)
-        out = os.path.join(sprites, name + ".png")
-        if content[0] < 0:  # a print with nothing on this side: an empty picture keeps the pair in step
-            content = [0, 0, 1, 1]
-        x, y, w, h = content
-        run([CONVERT, "png:-", "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "png32:" + out], input=png)
-        entries.update(record(name, canvas, content, sprites, cache))
-    return entries
+def frame_tiles(found, entries, sprites, cache, pool):
+    """Gives every zoomed piece and its prints the "tile" rectangle round the right-hand piece."""
+    groups = [(n, c, svg, [n] + [p for p, pc, _ in found if pc == "detail" and p.startswith(n + "_")])
+              for n, c, svg in found if c in ZOOMED]
+    frames = pool.map(lambda g: tile_frame(*g, entries, sprites, cache), groups)
+    for (_, _, _, members), frame in zip(groups, frames):
+        for member in members:
+            entries[member]["tile"] = frame
 
 
 # Shoes and veils.

@@ -80,15 +80,27 @@ def close_up(name, sprites):
     return name + "_closeup" if name + "_closeup" in sprites else None
 
 
+def cut_to_tile(part_box, entry):
+    """A picture's box as the tile shows it: within the entry's "tile" rectangle, if it has one."""
+    if "tile" not in entry:
+        return part_box
+    x, y, w, h = entry["tile"]
+    x0, y0 = max(part_box[0], x), max(part_box[1], y)
+    x1, y1 = max(x0, min(part_box[2], x + w)), max(y0, min(part_box[3], y + h))
+    return x0, y0, x1, y1
+
+
 def framed_boxes(sprite, second, back, sprites):
     """The boxes of an item's pictures on the canvas its tile is framed on. A piece with a
-    close-up is framed by its close-ups (a piece and its prints share one canvas); its back
-    part, drawn inside the front's close-up, keeps its own picture, scaled to that canvas."""
+    close-up is framed by its close-ups (a piece and its prints share one canvas); one with a
+    tile rectangle by what lies inside it; a back part, drawn inside the front's close-up,
+    keeps its own picture, scaled to that canvas."""
     if second and bool(close_up(sprite, sprites)) != bool(close_up(second, sprites)):
         sys.exit("make_carousels: %s and its print %s must both have a close-up or neither" % (sprite, second))
     front = close_up(sprite, sprites)
     scale = sprites[front]["canvas"][0] / sprites[sprite]["canvas"][0] if front else 1
-    boxes = {name: box(sprites[close_up(name, sprites) or name]) for name in (sprite, second) if name}
+    boxes = {name: cut_to_tile(box(sprites[close_up(name, sprites) or name]), sprites[name])
+             for name in (sprite, second) if name}
     if back:
         boxes[back] = tuple(v * scale for v in box(sprites[back]))
     return boxes
@@ -102,6 +114,8 @@ def item_line(n, sprite, tint, second, back, sprites, unlocked, price):
     args = {"n": "%02d" % n, "x": n * SPACING, "sprite": sprite, "color": tint, "size": size, "pivot": pivot_for(size, offset)}
     if close_up(sprite, sprites):
         args["closeUp"] = close_up(sprite, sprites)
+    if "tile" in sprites[sprite]:
+        args["sourceRect"] = sprites[sprite]["tile"]
     if price:
         args["price"] = price
     entry = {"template": "Item", "args": args}
@@ -112,6 +126,8 @@ def item_line(n, sprite, tint, second, back, sprites, unlocked, price):
                      "secondPos": [round(second_offset[0] - offset[0], 1), round(second_offset[1] - offset[1], 1)]})
         if close_up(second, sprites):
             args["secondCloseUp"] = close_up(second, sprites)
+        if "tile" in sprites[second]:
+            args["secondSourceRect"] = sprites[second]["tile"]
     if unlocked:
         entry["components"] = [{"type": "Unlocker"}]
     back_entry = None

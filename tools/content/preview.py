@@ -96,16 +96,21 @@ def run(cmd):
     subprocess.run(cmd, check=True)
 
 
-def placed(sprites, manifest, name, tint):
-    """ImageMagick arguments that put one sprite, tinted by multiplication, at its offset."""
+def placed(sprites, manifest, name, tint, origin=(0, 0), canvas=None):
+    """ImageMagick arguments that put one sprite, tinted by multiplication, at its offset on
+    a picture of `canvas` width (the body canvas by default) whose top-left corner is at
+    `origin` of the sprite's own canvas; a sprite drawn finer is scaled to that width."""
     entry = manifest["sprites"][name]
     file = os.path.join(sprites, entry["file"])
-    x, y = entry["offset"]
+    scale = (canvas or manifest["bodyCanvas"][0]) / entry["canvas"][0] if entry["category"] != "closeup" else 1
+    x, y = ((v - o) * scale for v, o in zip(entry["offset"], origin))
     image = ["(", file]
     if tint and tint[:6] != "FFFFFF":
         image += ["(", "+clone", "-fill", "#" + tint[:6], "-colorize", "100", ")", "-compose", "multiply",
                   "-composite", file, "-compose", "copy_opacity", "-composite"]
-    return image + [")", "-geometry", "+%d+%d" % (x, y), "-compose", "over", "-composite"]
+    if scale != 1:
+        image += ["-resize", "%g%%" % (scale * 100)]
+    return image + [")", "-geometry", "%+d%+d" % (round(x), round(y)), "-compose", "over", "-composite"]
 
 
 def outfit_picture(sprites, manifest, outfit, out):
@@ -242,15 +247,19 @@ def item_cell(sprites, manifest, item, out, size=170, box=170, background="#E9E2
     sprite, tint, second = item
     if sprite + "_closeup" in manifest["sprites"]:
         sprite, second = sprite + "_closeup", second and second + "_closeup"
-    w, h = manifest["sprites"][sprite]["canvas"]
+    entry = manifest["sprites"][sprite]
+    # A tile rectangle is the canvas the tile shows: pictures are cut to it.
+    ox, oy, w, h = entry.get("tile", [0, 0] + entry["canvas"])
     names = [sprite] + ([second] if second else [])
-    boxes = [(e["offset"][0], e["offset"][1], e["offset"][0] + e["size"][0], e["offset"][1] + e["size"][1])
-             for e in (manifest["sprites"][n] for n in names)]
-    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
-    x1, y1 = max(b[2] for b in boxes), max(b[3] for b in boxes)
-    cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:" + background] + placed(sprites, manifest, sprite, tint)
+    boxes = [(max(e["offset"][0], ox), max(e["offset"][1], oy), min(e["offset"][0] + e["size"][0], ox + w),
+              min(e["offset"][1] + e["size"][1], oy + h)) for e in (manifest["sprites"][n] for n in names)]
+    x0, y0 = min(b[0] for b in boxes) - ox, min(b[1] for b in boxes) - oy
+    x1, y1 = max(b[2] for b in boxes) - ox, max(b[3] for b in boxes) - oy
+    canvas = entry["canvas"][0]
+    cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:" + background] + placed(sprites, manifest, sprite, tint,
+                                                                           (ox, oy), canvas)
     if second:
-        cmd += placed(sprites, manifest, second, None)
+        cmd += placed(sprites, manifest, second, None, (ox, oy), canvas)
     run(cmd + ["-crop", "%dx%d+%d+%d" % (x1 - x0, y1 - y0, x0, y0), "+repage", "-resize", "%dx%d" % (box, box),
                "-background", background, "-gravity", "center", "-extent", "%dx%d" % (size, size)] +
         (["-set", "label", "%s %s" % (item[0], tint[:6])] if label else []) + [out])

@@ -1,6 +1,6 @@
 """Checks that every carousel tile reads at a glance, run by the content build:
 
-- its picture (the close-up where there is one) covers at least MIN_COVER of the tile, so
+- its picture (the close-up where there is one, the part in its tile rectangle) covers at least MIN_COVER of the tile, so
   nothing shows as a speck;
 - no piece shows in nearly the colour of its tile (a white piece on a white tile): its
   tinted fabric differs from every tile colour by at least MIN_CONTRAST.
@@ -26,15 +26,30 @@ TEMPLATES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path
 PRE_COLOURED = ("HairstylePanel", "Shoes", "HairAccessories3Front")
 
 
-def alpha_mean(png, cache):
-    """Mean opacity of a picture, 0..1, kept beside the build's other records."""
+def shown_box(entry):
+    """The part of a picture its tile shows, x, y, width and height in the picture's pixels:
+    all of it, or what lies inside its tile rectangle."""
+    (x, y), (w, h) = entry["offset"], entry["size"]
+    if "tile" not in entry:
+        return 0, 0, w, h
+    tx, ty, tw, th = entry["tile"]
+    x0, y0 = max(x, tx), max(y, ty)
+    x1, y1 = max(x0, min(x + w, tx + tw)), max(y0, min(y + h, ty + th))
+    return x0 - x, y0 - y, x1 - x0, y1 - y0
+
+
+def alpha_mean(png, box, cache):
+    """Mean opacity of the box of a picture, 0..1, kept beside the build's other records."""
     record = os.path.join(cache, os.path.basename(png)[:-4] + ".cover")
+    crop = ["-crop", "%dx%d+%d+%d" % (box[2], box[3], box[0], box[1]), "+repage"]
     if newer(record, png):
         with open(record) as f:
-            return float(f.read())
-    value = float(run([CONVERT, png, "-alpha", "extract", "-format", "%[fx:mean]", "info:"]).stdout.decode())
+            kept = f.read().split(" ", 1)
+        if len(kept) == 2 and kept[1] == crop[1]:  # the same part of the picture
+            return float(kept[0])
+    value = float(run([CONVERT, png] + crop + ["-alpha", "extract", "-format", "%[fx:mean]", "info:"]).stdout.decode())
     with open(record, "w") as f:
-        f.write(repr(value))
+        f.write("%r %s" % (value, crop[1]))
     return value
 
 
@@ -55,10 +70,12 @@ def check(entries, sprites, cache, pool):
     items = {(sprite, tint, category) for category, (listed, _) in catalogue.CAROUSELS.items()
              for sprite, tint, _ in listed}
     pictures = sorted({s + "_closeup" if s + "_closeup" in entries else s for s, _, _ in items})
-    means = dict(zip(pictures, pool.map(lambda n: alpha_mean(os.path.join(sprites, n + ".png"), cache), pictures)))
+    boxes = {n: shown_box(entries[n]) for n in pictures}
+    means = dict(zip(pictures, pool.map(lambda n: alpha_mean(os.path.join(sprites, n + ".png"), boxes[n], cache),
+                                        pictures)))
     specks = []
     for name in pictures:
-        w, h = entries[name]["size"]
+        w, h = boxes[name][2:]
         scale = BOX / max(w, h)
         cover = means[name] * (w * scale) * (h * scale) / TILE ** 2
         if cover < MIN_COVER:

@@ -102,7 +102,8 @@ NECK_SEAMS = {"halter": ["M334,512 Q360,518 386,512"]}
 # Where a neckline's prints begin: the halter's band stays plain, no motif cut by its seam.
 PRINT_TOP = {"halter": 534}
 SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff": (0.0, 0.26, 16),
-           "long": (0.0, 0.97, 5), "offpuff": (0.06, 0.3, 14), "elbow": (0.0, 0.55, 6)}
+           "long": (0.0, 0.97, 5), "offpuff": (0.06, 0.3, 14), "elbow": (0.0, 0.55, 6),
+           "offband": (0.1, 0.22, 8)}
 
 
 def sleeve_parts(kind):
@@ -137,15 +138,42 @@ def flounce(hem, half, depth=44, top_half=None):
     return outline, gathers + [seam]
 
 
-def dress(neck, sleeves, hem, flare, prints, folds=True, ruffle=False):
+def neck_frill(neck, depth=38, reach=136):
+    """A gathered frill along a neckline from arm to arm (an off-shoulder bardot), its lower
+    edge in scallops; returns its outline and its gathers as fold lines."""
+    line = mirror(NECKS[neck])[:-1] + NECKS[neck]
+
+    def neck_y(x):
+        for (x0, y0, *_), (x1, y1, *_) in zip(line, line[1:]):
+            if min(x0, x1) <= x <= max(x0, x1) and x0 != x1:
+                return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+        return line[0][1] if x < CX else line[-1][1]
+    count = 8
+    step = 2 * reach / count
+    top = [(CX - reach + k * step, neck_y(CX - reach + k * step) - 6) for k in range(count + 1)]
+    bottom = []
+    for k in range(count, -1, -1):
+        x = CX - reach + k * step
+        bottom.append((x, neck_y(x) + depth, T))
+        if k:
+            bottom.append((x - step / 2, neck_y(x - step / 2) + depth + 9))
+    outline = spline([(*top[0], T)] + top[1:-1] + [(*top[-1], T)] + bottom)
+    gathers = ["M%.1f,%.1f l0,%d" % (x, y + 10, depth - 12) for x, y in top[1:-1]]
+    return outline, gathers
+
+
+def dress(neck, sleeves, hem, flare, prints, folds=True, ruffle=False, frill=False):
     right = NECKS[neck] + bodice_side() + [(456, 800), (CX + flare * 0.8, (800 + hem) / 2),
                                            (CX + flare, hem, T), (CX + flare * 0.5, hem + 8), (CX, hem + 10)]
     lines = ["M%d,%d q6,%d 2,%d" % (CX + 40 * k, 800, (hem - 800) / 2, hem - 810) for k in (-1, 1)] if folds else []
     # The skirt runs straight from its middle to the hem, so its width at the ruffle's seam is read off that line.
     seam_t = 1 - 44 / ((hem - 800) / 2)
     ruffles = flounce(hem, flare, top_half=flare * (0.8 + 0.2 * seam_t)) if ruffle else None
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves) + ([ruffles[0]] if ruffles else []),
-                 lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []),
+    frills = neck_frill(neck) if frill else None
+    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves) + ([ruffles[0]] if ruffles else []) +
+                 ([frills[0]] if frills else []),
+                 lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []) +
+                 (frills[1] if frills else []),
                  prints, (CX - flare - 20, PRINT_TOP.get(neck, 500), CX + flare + 20, hem + 40), (hem, flare))
 
 
@@ -210,7 +238,8 @@ DRESSES = [
     dress("high", "long", 1372, 235, ["lace", "stars", "flowers", "sparkle"]),
     dress("strap", "none", 962, 245, ["hearts", "breton", "dots"], ruffle=True),
     dress("square", "short", 1200, 165, ["plaid", "buttons", "flowers"]),
-    dress("off", "none", 1080, 210, ["flowers", "dots", "stars"], ruffle=True),
+    # off the shoulders: a frill from arm to arm over bands round the upper arms
+    dress("off", "offband", 1080, 210, ["flowers", "dots", "stars"], ruffle=True, frill=True),
     dress("halter", "none", 1372, 265, ["stars", "lace", "sparkle"]),
     dress("high", "short", 1000, 160, ["dots", "buttons", "plaid"]),
     dress("square", "puff", 1120, 235, ["hearts", "flowers", "lace"], ruffle=True),

@@ -68,12 +68,14 @@ belt, necklace, bracelets, purse, hands, hair, earrings, glasses, hair accessory
 A long dress falls over the shoes; trousers tuck into them.
 The hands are their own layer so that they hold the purse and sit over sleeves.
 
-Some tiles show a close-up (`<name>_closeup`, category `closeup`, drawn by
-`tools/content/close_ups.py`) as the Image's `closeUp`, while the item's sprite stays what is
-worn. Earrings and bracelets are drawn on both ears or wrists, far apart, so a tile would show
-them tiny: their close-up is the right-hand piece alone, framed to its own bounds and rendered
-again from the SVG at 256 px on its longer side, a piece and its prints sharing that frame.
-Shoes and veils are worn in two parts and the back strip passes under the locked item's
+Earrings and bracelets are drawn on both ears or wrists, far apart, so a tile would show
+them tiny. They are drawn four times finer than the body canvas (their canvas is 2880 x 5760;
+a layer scales them to the girl like any canvas), and their manifest entry carries `tile`,
+the rectangle of that canvas round the right-hand piece (x, y, width, height, y down), which
+the tile's Image shows as its `sourceRect`: one of the pair up close, a piece and its prints
+sharing that rectangle (`tools/content/close_ups.py`).
+Other tiles show a close-up (`<name>_closeup`, category `closeup`) as the Image's `closeUp`,
+while the item's sprite stays what is worn. Shoes and veils are worn in two parts and the back strip passes under the locked item's
 background, so their close-up is the front drawn over its back part on the body canvas (shoes
 at full scale, veils at half), with every print of the category at the same scale. A veil's
 front lies over a dusky head-and-shoulders silhouette, so a white or sheer veil reads on its tile.

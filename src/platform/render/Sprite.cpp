@@ -1,5 +1,6 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,8 @@ struct Sprite::Data {
   std::filesystem::path file;
   SpriteLayout layout;
   Vec2 pivot;
+  std::shared_ptr<Data> whole;  // the sprite a part is cut from; null for a whole sprite
+  Vec2 cutAt;                   // where the part's content starts in the whole picture
   std::uint64_t id = gNextId++;
   std::mutex mutex;
   std::atomic<bool> decoded{false};
@@ -67,6 +70,22 @@ Sprite Sprite::fromFile(std::string name, std::filesystem::path file, SpriteLayo
   return Sprite(std::move(data));
 }
 
+Sprite Sprite::part(Rect frame) const {
+  if (!data_ || frame.width <= 0 || frame.height <= 0) return *this;
+  const SpriteLayout& layout = data_->layout;
+  // The content and the frame, both as y-down canvas rectangles.
+  const Rect content{layout.offset.x, layout.offset.y, layout.size.x, layout.size.y};
+  Rect kept = content.intersection(frame);
+  if (kept.width <= 0 || kept.height <= 0) kept = {frame.x, frame.y, 0, 0};
+  auto data = std::make_shared<Data>();
+  data->name = data_->name;
+  data->layout = {frame.size(), kept.min() - frame.min(), kept.size()};
+  data->pivot = data_->pivot;
+  data->whole = data_;
+  data->cutAt = kept.min() - content.min();
+  return Sprite(std::move(data));
+}
+
 const std::string& Sprite::name() const { return data_ ? data_->name : kNoName; }
 
 const SpriteLayout& Sprite::layout() const { return data_ ? data_->layout : kNoLayout; }
@@ -76,6 +95,7 @@ Vec2 Sprite::pivot() const { return data_ ? data_->pivot : Vec2{0.5f, 0.5f}; }
 std::uint64_t Sprite::id() const { return data_ ? data_->id : 0; }
 
 bool Sprite::ready() const {
+  if (data_ && data_->whole) return Sprite(data_->whole).ready();
   if (!data_ || data_->decoded || data_->fileThere || data_->file.empty()) return true;
   if (LateFiles::global().waitingFor(data_->file)) return false;
   data_->fileThere = true;
@@ -86,6 +106,10 @@ void Sprite::decode() const {
   if (!data_ || data_->decoded || !ready()) return;
   std::lock_guard lock(data_->mutex);
   if (data_->decoded) return;
+  if (data_->whole) {
+    cut();
+    return;
+  }
   Picture picture = decodePng(readFile(data_->file));
   auto& size = data_->layout.size;
   if (picture.width != static_cast<int>(size.x) || picture.height != static_cast<int>(size.y))
@@ -95,6 +119,25 @@ void Sprite::decode() const {
                         std::to_string(static_cast<int>(size.y)) + "; rebuild the content");
   data_->summary = summarize(picture);
   data_->picture = std::move(picture);
+  data_->decoded = true;
+}
+
+// Called with the part's mutex held.
+void Sprite::cut() const {
+  const Sprite whole(data_->whole);
+  const bool wholeWasThere = data_->whole->decoded;
+  const Picture& from = whole.picture();
+  const int width = static_cast<int>(data_->layout.size.x), height = static_cast<int>(data_->layout.size.y);
+  const int left = static_cast<int>(data_->cutAt.x), top = static_cast<int>(data_->cutAt.y);
+  Picture cut{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  const bool inside = left + width <= from.width && top + height <= from.height;  // else nothing decoded
+  for (int row = 0; inside && row < height; ++row) {
+    const auto* source = from.rgba.data() + (static_cast<std::size_t>(top + row) * from.width + left) * 4;
+    std::copy_n(source, static_cast<std::size_t>(width) * 4,
+                cut.rgba.data() + static_cast<std::size_t>(row) * width * 4);
+  }
+  if (!wholeWasThere) releasePicture(whole.lifetime());
+  data_->picture = std::move(cut);
   data_->decoded = true;
 }
 
@@ -116,7 +159,7 @@ void Sprite::releasePicture(const std::weak_ptr<const void>& lifetime) {
   auto held = lifetime.lock();
   if (!held) return;
   auto* data = static_cast<Data*>(const_cast<void*>(held.get()));
-  if (data->file.empty()) return;
+  if (data->file.empty() && !data->whole) return;  // pixels made at run time are all there is
   std::lock_guard lock(data->mutex);
   data->decoded = false;
   data->picture = Picture{};

@@ -30,6 +30,12 @@ class Sprite {
   static Sprite fromPicture(Picture picture, Vec2 pivot, std::string name);
   // A library sprite whose pixels are decoded from `file` when first needed.
   static Sprite fromFile(std::string name, std::filesystem::path file, SpriteLayout layout);
+  // The part of this sprite inside `frame`, a rectangle of its canvas (x, y of the top-left
+  // corner, y down, like the layout's offset): a sprite of the same name whose canvas is the
+  // frame and whose content is what of this content lies in it (none when nothing does).
+  // Its pixels are cut from this sprite's when first needed; the whole picture is let go
+  // again if only the cut needed it. An empty frame gives this sprite itself.
+  Sprite part(Rect frame) const;
 
   explicit operator bool() const { return data_ != nullptr; }
   const std::string& name() const;     // "" for no sprite
@@ -51,6 +57,7 @@ class Sprite {
  private:
   struct Data;
   explicit Sprite(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+  void cut() const;  // a part's pixels from its whole sprite's
   std::shared_ptr<Data> data_;
   friend class TextureCache;
   std::weak_ptr<const void> lifetime() const;  // expires with the last handle

@@ -36,7 +36,8 @@ std::int64_t wholeNumber(const nlohmann::json& j, std::int64_t min, std::int64_t
 }
 
 std::vector<float> numbers(const nlohmann::json& j, std::size_t count, const LoadContext& ctx) {
-  expect(j.is_array() && j.size() == count, j, count == 2 ? "[x, y]" : "[x, y, z]", ctx);
+  static const char* const kShapes[] = {"[x, y]", "[x, y, z]", "[x, y, width, height]"};
+  expect(j.is_array() && j.size() == count, j, kShapes[count - 2], ctx);
   std::vector<float> out;
   for (const auto& v : j) out.push_back(number(v, ctx));
   return out;
@@ -76,6 +77,15 @@ void FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, co
 void FieldCodec<Vec2>::read(const nlohmann::json& j, Vec2& out, const LoadContext& ctx) {
   auto v = numbers(j, 2, ctx);
   out = {v[0], v[1]};
+}
+
+void FieldCodec<Rect>::read(const nlohmann::json& j, Rect& out, const LoadContext& ctx) {
+  if (j.is_null()) {
+    out = {};
+    return;
+  }
+  auto v = numbers(j, 4, ctx);
+  out = {v[0], v[1], v[2], v[3]};
 }
 
 void FieldCodec<Vec3>::read(const nlohmann::json& j, Vec3& out, const LoadContext& ctx) {

@@ -53,6 +53,11 @@ template <>
 struct FieldCodec<Vec2> {
   static void read(const nlohmann::json& j, Vec2& out, const LoadContext& ctx);
 };
+// [x, y, width, height]; null is the empty rectangle.
+template <>
+struct FieldCodec<Rect> {
+  static void read(const nlohmann::json& j, Rect& out, const LoadContext& ctx);
+};
 template <>
 struct FieldCodec<Vec3> {
   static void read(const nlohmann::json& j, Vec3& out, const LoadContext& ctx);

@@ -24,6 +24,7 @@ Rect fitAspect(Rect rect, Vec2 size) {
 void Image::describe(ClassBuilder<Image>& c) {
   c.field("sprite", &Image::sprite_);
   c.field("closeUp", &Image::closeUp_);
+  c.field("sourceRect", &Image::sourceRect_);
   c.field("color", &Image::color_);
   c.field("preserveAspect", &Image::preserveAspect_);
   c.field("fitToContent", &Image::fitToContent_);
@@ -42,8 +43,14 @@ Rect placeSprite(const SpriteLayout& layout, Rect rect, bool fitToContent, bool 
 }
 
 const Sprite& Image::shownSprite() const {
-  if (override_) return override_;
-  return closeUp_ ? closeUp_ : sprite_;
+  const Sprite& whole = override_ ? override_ : closeUp_ ? closeUp_ : sprite_;
+  if (!whole || sourceRect_.width <= 0 || sourceRect_.height <= 0) return whole;
+  if (!(cutFrom_ == whole) || cutTo_ != sourceRect_) {
+    cutFrom_ = whole;
+    cutTo_ = sourceRect_;
+    cut_ = whole.part(sourceRect_);
+  }
+  return cut_;
 }
 
 Rect Image::drawnRect() const {
@@ -62,6 +69,8 @@ void Image::dumpState(nlohmann::json& out) const {
   out["sprite"] = spriteName();
   out["color"] = toColorString(color_);
   if (closeUp_) out["closeUp"] = closeUp_.name();
+  if (sourceRect_.width > 0 && sourceRect_.height > 0)
+    out["sourceRect"] = {sourceRect_.x, sourceRect_.y, sourceRect_.width, sourceRect_.height};
 }
 
 }  // namespace platform

@@ -15,6 +15,8 @@ namespace platform {
 // With preserveAspect the canvas (or content) keeps its proportions, centred in the rectangle.
 // A close-up is a picture drawn instead of the sprite while the sprite stays what the
 // element stands for (a list tile shows a small item up close; choosing it wears the sprite).
+// A source rectangle shows only that part of the picture's canvas, as if it were the whole
+// canvas (a tile zooms in on one earring of a pair drawn on the body canvas).
 class Image : public Graphic {
  public:
   const Sprite& sprite() const { return sprite_; }
@@ -24,7 +26,11 @@ class Image : public Graphic {
   void setOverrideSprite(Sprite sprite) { override_ = std::move(sprite); }
   const Sprite& closeUp() const { return closeUp_; }  // no sprite when the sprite itself is shown
   void setCloseUp(Sprite sprite) { closeUp_ = std::move(sprite); }
-  const Sprite& shownSprite() const;  // what is drawn: the pressed look, else the close-up, else the sprite
+  // Canvas pixels, x and y of the top-left corner, y down; an empty one shows the whole canvas.
+  Rect sourceRect() const { return sourceRect_; }
+  void setSourceRect(Rect frame) { sourceRect_ = frame; }
+  // What is drawn: the pressed look, else the close-up, else the sprite, cut to the source rectangle.
+  const Sprite& shownSprite() const;
   bool preserveAspect() const { return preserveAspect_; }
   void setPreserveAspect(bool on) { preserveAspect_ = on; }
   bool fitToContent() const { return fitToContent_; }
@@ -32,7 +38,8 @@ class Image : public Graphic {
 
   Rect drawnRect() const;  // where the picture lands, screen pixels; empty without a sprite
   void draw(RenderContext& context) const override;
-  void dumpState(nlohmann::json& out) const override;  // "sprite" (name), "color" (colour string), "closeUp" when set
+  void dumpState(nlohmann::json& out)
+      const override;  // "sprite" (name), "color" (colour string), "closeUp", "sourceRect" when set
 
   static void describe(ClassBuilder<Image>& c);
 
@@ -40,6 +47,10 @@ class Image : public Graphic {
   Sprite sprite_;
   Sprite override_;
   Sprite closeUp_;
+  Rect sourceRect_;
+  // The last sprite cut to a source rectangle, that rectangle and the part.
+  mutable Sprite cutFrom_, cut_;
+  mutable Rect cutTo_;
   bool preserveAspect_ = false;
   bool fitToContent_ = false;
 };

@@ -112,6 +112,48 @@ TEST(ImageTest, ACloseUpIsDrawnWhileTheSpriteStaysWhatTheElementShows) {
   EXPECT_FALSE(dump.contains("closeUp"));
 }
 
+TEST(ImageTest, ASourceRectangleShowsThatPartOfTheCanvasAsIfItWereTheWhole) {
+  testing_support::TestEngine engine;
+  // sample_star is 96 x 96, canvas and content; the node sits at the screen's corner.
+  engine.loadText(R"({"nodes": [{"name": "I", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [100, 100]},
+    "components": [{"type": "Image", "sprite": "sample_star", "sourceRect": [48, 0, 48, 48]}]}]})");
+  Image& image = engine.image("I");
+  struct Case {
+    const char* name;
+    Rect frame;
+    bool fit;
+    Vec2 canvas;
+    Rect drawn;  // in shares of the node's rectangle
+  };
+  for (const auto& c : std::vector<Case>{
+           {"top-right quarter, from the scene", {48, 0, 48, 48}, false, {48, 48}, {0, 0, 1, 1}},
+           {"half past the right edge, in place", {72, 48, 48, 48}, false, {48, 48}, {0, 0, 0.5f, 1}},
+           {"half past the right edge, content fills", {72, 48, 48, 48}, true, {48, 48}, {0, 0, 1, 1}},
+           {"no rectangle: the whole", {}, false, {96, 96}, {0, 0, 1, 1}},
+       }) {
+    if (c.frame != image.sourceRect()) image.setSourceRect(c.frame);
+    image.setFitToContent(c.fit);
+    EXPECT_EQ(image.shownSprite().layout().canvas, c.canvas) << c.name;
+    EXPECT_EQ(image.shownSprite().name(), "sample_star") << c.name;
+    const Rect node = image.node().worldRect();
+    expectRect(image.drawnRect(),
+               {node.x + c.drawn.x * node.width, node.y + c.drawn.y * node.height, c.drawn.width * node.width,
+                c.drawn.height * node.height},
+               c.name);
+  }
+  image.setSourceRect({48, 0, 48, 48});
+  nlohmann::json dump;
+  image.dumpState(dump);
+  EXPECT_EQ(dump["sprite"], "sample_star");
+  EXPECT_EQ(dump["sourceRect"], nlohmann::json::array({48, 0, 48, 48}));
+  try {
+    engine.loadText(R"({"nodes": [{"name": "I", "components": [{"type": "Image", "sourceRect": [1, 2, 3]}]}]})");
+    ADD_FAILURE() << "a rectangle of three numbers loaded";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("[x, y, width, height]"), std::string::npos) << e.what();
+  }
+}
+
 TEST(SpriteLibraryTest, ManifestSpritesKeepTheirCanvasAndDecodeOnceInTheBackground) {
   auto body = SpriteLibrary::global().find("body01");
   if (!body) GTEST_SKIP() << "no content build";
