@@ -71,6 +71,7 @@ function(mirelle_web_program)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=2GB
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,ccall]"
     "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/pre.js"
+    "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/open-picture.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@${share}/assets/scenes"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/samples@${share}/assets/samples"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/resources@${share}/assets/resources"
@@ -79,6 +80,7 @@ function(mirelle_web_program)
     "--preload-file=${MIRELLE_CONTENT_DIR}/sounds@${share}/content/sounds"
     "--preload-file=${fonts}@${share}/content/fonts")
   set_property(TARGET mirelle APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/pre.js"
+               "${CMAKE_SOURCE_DIR}/src/platform/web/open-picture.js"
                "${MIRELLE_CONTENT_STAMP}" "${fonts}/fonts.json" ${texts})
   # The site, every file named by its content so that browsers may keep it for good; the
   # sprites are not in mirelle.data: the page fetches them one by one while the game runs.

@@ -2,7 +2,8 @@
 // downloads no browser): the page reaches GameScene before most sprites have come (the rest
 // come later, those a screen asks for first); a touch on Next reaches dress-up; a
 // purchase lowers the coin counter; sound starts at the first touch; an exported look is
-// downloaded; a save survives a reload with its thumbnail; the Arabic flag switches the
+// downloaded; a save survives a reload with its thumbnail; a picture opened with the file
+// input is refused without a look and put on with one; the Arabic flag switches the
 // language and the privacy panel opens; the screens
 // are not blank and look like the desktop's pictures of the same steps (tests/web/desktop.txt).
 // With --bench it also prints the figures (bytes fetched, first frame cold and on a reload,
@@ -434,6 +435,7 @@ async function run() {
     await (await page.createCDPSession()).send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     page.on('pageerror', (error) => console.log('page error: ' + error.message));
     const traffic = await followTraffic(page);
+    page.on('console', (message) => { if (message.type() === 'error') console.log('page console: ' + message.text()); });
 
     // The sprites no screen asked for yet stay back until the end: what dress-up and the
     // purchase show has to come when those screens ask for it.
@@ -542,6 +544,29 @@ async function run() {
     const look = await compare(page, fs.readFileSync(path.join(out, 'load.png')), path.join(desktopPictures, 'load.png'), picture.rect);
     check('the first slot shows its thumbnail', shown.sprite === 'Save1.png' && look.differing <= 0.1,
           `${shown.sprite}, ${(100 * look.differing).toFixed(2)} % of its pixels differ from the desktop's`);
+
+    // A picture opened with the load menu's button (the page's file input) goes through the
+    // game's own checks: one without a look (the desktop's picture of this screen) is refused
+    // with a message, and the look downloaded earlier goes on again, dress-up following.
+    for (const [picture, refused] of [[path.join(desktopPictures, 'load.png'), true], [exported, false]]) {
+      const chooser = page.waitForFileChooser({ timeout: 15000 });
+      await press(page, 'DressLoading/OpenPictureButton');
+      await (await chooser).accept([picture]);
+      s = await waitFor(page, 'the opened picture', (x) => (refused ? x.popup === 'ExportNotice' : x.menu === 'MainDressUp'));
+      const handed = await page.evaluate(() => Module.mirelleOpened);
+      check(refused ? 'a picture without a look, opened in the browser, is refused with a message'
+                    : 'the exported look, opened in the browser, is put on again (dress-up follows)',
+            refused ? s.popup === 'ExportNotice' && !!textOf(s, 'ExportNotice/Text') : s.menu === 'MainDressUp',
+            `${handed} handed over; ${refused ? textOf(s, 'ExportNotice/Text') : 'menu ' + s.menu}`);
+      if (refused) await waitFor(page, 'the notice to close', (x) => x.popup === null);
+      await play(page, 1.5);
+    }
+    await press(page, 'MainDressUp/BackButton');
+    await waitFor(page, 'the main screen', (x) => x.menu === 'MainCustomGirl');
+    await play(page, 1.5);
+    await press(page, 'MainCustomGirl/LoadButton');
+    await waitFor(page, 'the load menu again', (x) => x.menu === 'DressLoading');
+    await play(page, 1.5);
 
     // Arabic: the flag switches the language; the privacy panel then opens with its title
     // shaped and drawn in the cut-down Arabic face.
