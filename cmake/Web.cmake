@@ -1,9 +1,10 @@
 # The browser build (preset "web", `make web`): the same engine and game compiled by Debian's
 # emscripten against libraries built once by tools/web/build-deps.sh (MIRELLE_WEB_DEPS, the
 # prefix it prints). No threads (worker jobs run on the main loop, WorkerThread), exceptions
-# caught as on the desktop. The output in build/web/site: index.html, mirelle.js,
-# mirelle.wasm, mirelle.data (the scenes, resources, the sprite manifest, sounds and fonts cut
-# down to the characters the texts use) and sprites/, which the page fetches while the game runs.
+# caught as on the desktop. Emscripten links build/web/engine: mirelle.js, mirelle.wasm,
+# mirelle.data (the scenes, resources, the sprite manifest, sounds and fonts cut down to the
+# characters the texts use). tools/web/lay_out_site.py then makes the site, build/web/site:
+# index.html and those files and the sprites (fetched while the game runs) named by content.
 if(NOT MIRELLE_WEB_DEPS OR NOT EXISTS "${MIRELLE_WEB_DEPS}/.complete")
   message(FATAL_ERROR "The browser build needs its libraries: run `make web` (tools/web/build-deps.sh) "
                       "or pass -DMIRELLE_WEB_DEPS=<the prefix it prints>")
@@ -43,6 +44,7 @@ add_link_options(-fwasm-exceptions)
 add_compile_definitions(MIRELLE_NO_THREADS)
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/web/compat")
 set(MIRELLE_WEB_SITE "${CMAKE_BINARY_DIR}/site")
+set(MIRELLE_WEB_ENGINE "${CMAKE_BINARY_DIR}/engine")
 
 function(mirelle_web_program)
   file(GLOB_RECURSE texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/scenes/*" "${CMAKE_SOURCE_DIR}/assets/samples/*"
@@ -63,12 +65,13 @@ function(mirelle_web_program)
   set(share "/share/mirelle2d")
   file(WRITE "${CMAKE_BINARY_DIR}/link-library-funcs.rsp"
        "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
-  set_target_properties(mirelle PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${MIRELLE_WEB_SITE}")
+  set_target_properties(mirelle PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${MIRELLE_WEB_ENGINE}")
   target_link_options(mirelle PRIVATE
     "@${CMAKE_BINARY_DIR}/link-library-funcs.rsp"
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=2GB
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,ccall]"
     "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/pre.js"
+    "--pre-js=${CMAKE_SOURCE_DIR}/src/platform/web/open-picture.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/scenes@${share}/assets/scenes"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/samples@${share}/assets/samples"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/resources@${share}/assets/resources"
@@ -77,26 +80,18 @@ function(mirelle_web_program)
     "--preload-file=${MIRELLE_CONTENT_DIR}/sounds@${share}/content/sounds"
     "--preload-file=${fonts}@${share}/content/fonts")
   set_property(TARGET mirelle APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/pre.js"
+               "${CMAKE_SOURCE_DIR}/src/platform/web/open-picture.js"
                "${MIRELLE_CONTENT_STAMP}" "${fonts}/fonts.json" ${texts})
+  # The site, every file named by its content so that browsers may keep it for good; the
+  # sprites are not in mirelle.data: the page fetches them one by one while the game runs.
   add_custom_command(
     OUTPUT "${MIRELLE_WEB_SITE}/index.html"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/src/platform/web/index.html" "${MIRELLE_WEB_SITE}/index.html"
-    DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/index.html"
+    COMMAND "${MIRELLE_DEBIAN_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/web/lay_out_site.py" "${MIRELLE_WEB_ENGINE}"
+            "${MIRELLE_CONTENT_DIR}/sprites" "${CMAKE_SOURCE_DIR}/src/platform/web/index.html" "${MIRELLE_WEB_SITE}"
+    DEPENDS mirelle "${CMAKE_SOURCE_DIR}/src/platform/web/index.html" "${CMAKE_SOURCE_DIR}/tools/web/lay_out_site.py"
+            "${MIRELLE_CONTENT_STAMP}"
+    COMMENT "Laying out the site: files named by content, sprites made small"
     VERBATIM)
-  add_custom_target(web_page ALL DEPENDS "${MIRELLE_WEB_SITE}/index.html")
-
-  # The sprites are not in mirelle.data: the page fetches them one by one while the game runs.
-  set(sprites_stamp "${CMAKE_BINARY_DIR}/web-sprites.stamp")
-  add_custom_command(
-    OUTPUT "${sprites_stamp}"
-    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${MIRELLE_WEB_SITE}/sprites"
-    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${MIRELLE_CONTENT_DIR}/sprites" "${MIRELLE_WEB_SITE}/sprites"
-    COMMAND "${CMAKE_COMMAND}" -E rm -f "${MIRELLE_WEB_SITE}/sprites/manifest.json"
-    COMMAND "${CMAKE_COMMAND}" -E touch "${sprites_stamp}"
-    DEPENDS "${MIRELLE_CONTENT_STAMP}"
-    COMMENT "Laying out the sprites the page fetches late"
-    VERBATIM)
-  add_custom_target(web_sprites ALL DEPENDS "${sprites_stamp}")
-  add_dependencies(web_sprites content)
+  add_custom_target(web_site ALL DEPENDS "${MIRELLE_WEB_SITE}/index.html")
 endfunction()
 cmake_language(DEFER CALL mirelle_web_program)

@@ -9,7 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libpugixml-dev libsqlite3-dev libfribidi-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-16 libclang-rt-16-dev
-  librsvg2-bin sox imagemagick
+  librsvg2-bin sox imagemagick optipng pngquant
   xdg-utils
   openjdk-17-jdk-headless
   dpkg-dev desktop-file-utils appstream lintian man-db

@@ -33,6 +33,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/LateSprites.h"
+#include "platform/web/WebFileChooser.h"
 #include "platform/web/WebHost.h"
 #include "platform/web/WebUrlOpener.h"
 #endif
@@ -211,6 +212,9 @@ int runGame(const Options& options) {
   engine->tree().setScreenSize(options.width, options.height);
   engine->provide(platform::openAudioDevice(options.headless));
   engine->provide(std::make_unique<platform::PicturesFolder>(setup.pictures));
+#ifdef __EMSCRIPTEN__
+  engine->provide<platform::FileChooser>(std::make_unique<platform::WebFileChooser>());  // the page's file input
+#endif
   // Relative to where the game was started, as the player typed them.
   for (const std::string& picture : options.pictures) platform::openedFiles(*engine).add(fs::absolute(picture));
   if (options.headless) {

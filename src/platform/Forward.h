@@ -14,7 +14,7 @@ class Button;           // ui/Button.h: a tappable control bound to operations
 class CanvasGroup;      // ui/CanvasGroup.h: opacity and tap catching of a subtree
 class EventDispatcher;  // ui/EventDispatcher.h: routes taps to buttons and drags to strips
 class Image;            // ui/Image.h: a sprite with a tint
-class ScrollStrip;      // ui/ScrollStrip.h: a horizontal strip dragged by a finger
+class ScrollStrip;      // ui/ScrollStrip.h: a strip dragged (and flung) by a finger
 class Text;             // ui/Text.h: a text element
 class ParticleSystem;   // particles/ParticleSystem.h: play, stop, playing test
 class AudioSource;      // audio/AudioSource.h: one sound

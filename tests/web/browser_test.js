@@ -2,7 +2,8 @@
 // downloads no browser): the page reaches GameScene before most sprites have come (the rest
 // come later, those a screen asks for first); a touch on Next reaches dress-up; a
 // purchase lowers the coin counter; sound starts at the first touch; an exported look is
-// downloaded; a save survives a reload with its thumbnail; the Arabic flag switches the
+// downloaded; a save survives a reload with its thumbnail; a picture opened with the file
+// input is refused without a look and put on with one; the Arabic flag switches the
 // language and the privacy panel opens; the screens
 // are not blank and look like the desktop's pictures of the same steps (tests/web/desktop.txt).
 // With --bench it also prints the figures (bytes fetched, first frame cold and on a reload,
@@ -13,10 +14,9 @@
 // Ends with "N passed, N failed".
 'use strict';
 const fs = require('fs');
-const http = require('http');
+const child_process = require('child_process');
 const os = require('os');
 const path = require('path');
-const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const [site, desktopPictures, out] = process.argv.slice(2, 5);
@@ -28,6 +28,7 @@ const SCREEN = { width: 540, height: 960 };
 // than kPixelTolerance in a channel (sparkles and the coin shine move in real time).
 const kPixelTolerance = 48;
 const kMostDiffering = 0.04;
+const kMostDifferingText = 0.08;  // a screen of small text in a cut-down face
 
 let passed = 0;
 let failed = 0;
@@ -39,28 +40,69 @@ function check(name, ok, detail) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Serves the site as `make web-serve` does (gzip) and counts the bytes sent.
+// Serves the site with `make web-serve`'s own server (tools/web/serve.py): its caching and
+// compression are part of what is tested.
 function serve() {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-  const cache = new Map();
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(site, path.normalize(name));
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    if (!cache.has(file)) cache.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 6 }));
-    const body = cache.get(file);
-    res.on('finish', () => server.sent.push({ at: Date.now(), bytes: body.length }));
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                         'Content-Encoding': 'gzip', 'Content-Length': body.length, 'Cache-Control': 'no-cache' });
-    res.end(body);
+  const server = child_process.spawn('python3', [path.join(__dirname, '../../tools/web/serve.py'), site, '--port', '0'],
+                                     { env: { ...process.env, MIRELLE_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let printed = '';
+    server.stdout.on('data', (data) => {
+      printed += data;
+      const served = /served at (http:\/\/\S+)/.exec(printed);
+      if (served) resolve({ url: served[1], close: () => server.kill() });
+    });
+    server.on('exit', (code) => reject(new Error(`serve.py ended (${code}) before serving`)));
   });
-  server.sent = [];  // each response: when it was sent, its bytes
-  server.bytesSentBy = (time) => server.sent.reduce((sum, r) => sum + (r.at <= time ? r.bytes : 0), 0);
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// What the page fetched, as the browser saw it: each request's URL, the status the server
+// answered (304 for a copy still good), whether the browser's cache answered it alone, the
+// bytes that came over the network for it and when (ms since 1970).
+async function followTraffic(page) {
+  const cdp = await page.createCDPSession();
+  const requests = new Map();
+  let clockOffset = null;  // wall seconds minus the protocol's monotonic ones
+  const entry = (id) => requests.get(id) || requests.set(id, { fromCache: false, bytes: 0 }).get(id);
+  cdp.on('Network.requestWillBeSent', (e) => {
+    if (clockOffset === null) clockOffset = e.wallTime - e.timestamp;
+    entry(e.requestId).url = e.request.url;
+  });
+  cdp.on('Network.requestServedFromCache', (e) => { entry(e.requestId).fromCache = true; });
+  cdp.on('Network.responseReceived', (e) => {
+    const r = entry(e.requestId);
+    r.fromCache = r.fromCache || e.response.fromDiskCache || e.response.fromPrefetchCache;
+  });
+  cdp.on('Network.responseReceivedExtraInfo', (e) => { entry(e.requestId).status = e.statusCode; });
+  cdp.on('Network.loadingFinished', (e) => {
+    const r = entry(e.requestId);
+    r.bytes = e.encodedDataLength;
+    r.at = (e.timestamp + clockOffset) * 1000;
+  });
+  await cdp.send('Network.enable');
+  return {
+    since: (time) => [...requests.values()].filter((r) => r.at !== undefined && r.at >= time),
+    bytesBetween: (from, to) => [...requests.values()].reduce((sum, r) => sum + (r.at >= from && r.at <= to ? r.bytes : 0), 0),
+  };
+}
+
+// The site's files by their content-named copies, as the page is told them.
+function siteFiles() {
+  const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  return JSON.parse(/<script id="site-files" type="application\/json">([^<]*)<\/script>/.exec(page)[1]);
+}
+
+// The bytes of every file of the site as the server sends it to a browser accepting gzip.
+async function servedBytes(url) {
+  const files = (folder) => fs.readdirSync(folder, { withFileTypes: true })
+    .flatMap((e) => (e.isDirectory() ? files(path.join(folder, e.name)) : [path.join(folder, e.name)]));
+  let sum = 0;
+  for (const file of files(site)) {
+    const response = await fetch(url + path.relative(site, file).split(path.sep).join('/'), { headers: { 'Accept-Encoding': 'gzip' } });
+    sum += Number(response.headers.get('content-length'));
+    await response.arrayBuffer();
+  }
+  return sum;
 }
 
 async function state(page) {
@@ -153,10 +195,11 @@ async function firstFrameWallTime(page) {
 const lateSprites = (page) => page.evaluate(() => ({ ...Module.mirelleLate, started: undefined, soon: Module.mirelleLate.soon.length,
                                                     later: Module.mirelleLate.later.length }));
 
-// The path of a finished download whose name starts with `prefix`, or null after 15 s.
-async function waitForDownload(folder, prefix) {
+// The path of a finished download whose name starts with `prefix` (and is not among
+// `earlier`), or null after 15 s.
+async function waitForDownload(folder, prefix, earlier = new Set()) {
   for (const end = Date.now() + 15000; Date.now() < end; await sleep(100)) {
-    const done = fs.readdirSync(folder).find((name) => name.startsWith(prefix) && !name.endsWith('.crdownload'));
+    const done = fs.readdirSync(folder).find((name) => name.startsWith(prefix) && !name.endsWith('.crdownload') && !earlier.has(name));
     if (done) return path.join(folder, done);
   }
   return null;
@@ -203,7 +246,9 @@ async function compare(page, shot, desktopFile, region = null) {
 }
 
 async function screenshot(page, name) {
-  const shot = await page.screenshot({ clip: { x: 0, y: 0, ...SCREEN } });
+  // Of the viewport as it is: capturing "beyond the viewport" lays the page out again at
+  // another size for a moment, a resize the game would follow.
+  const shot = await page.screenshot({ clip: { x: 0, y: 0, ...SCREEN }, captureBeyondViewport: false });
   fs.writeFileSync(path.join(out, name), shot);
   return shot;
 }
@@ -214,6 +259,100 @@ async function matchesDesktop(page, name) {
   check(`${name} is not blank`, result.colours > 50, `${result.colours} colours`);
   check(`${name} looks like the desktop's`, result.differing !== undefined && result.differing <= kMostDiffering,
         result.sizes || `${(100 * result.differing).toFixed(2)} % of the pixels differ`);
+}
+
+// The photo panel's share buttons with the browser's share sheet there (a stand-in that
+// records what it is given, or refuses as a player's cancel does) and without it.
+const kShareCases = [
+  { button: 'InstagramButton', sheet: 'shares', shared: 'Mirelle 2D Instagram.png', downloaded: null },
+  { button: 'TwitterButton', sheet: 'cancelled', shared: 'Mirelle 2D Twitter.png', downloaded: null },
+  { button: 'InstagramButton', sheet: 'absent', shared: null, downloaded: 'Mirelle 2D Instagram' },
+];
+
+async function shareCases(page, downloads) {
+  for (const c of kShareCases) {
+    const before = new Set(fs.readdirSync(downloads));
+    await page.evaluate((sheet) => {
+      window.sharedFiles = [];
+      const share = sheet === 'absent' ? undefined : async (data) => {
+        const file = data.files[0];
+        const head = Array.from(new Uint8Array(await file.slice(0, 8).arrayBuffer()));
+        window.sharedFiles.push({ name: file.name, type: file.type, size: file.size, head, title: data.title });
+        if (sheet === 'cancelled') throw new DOMException('the player closed the sheet', 'AbortError');
+      };
+      Object.defineProperty(navigator, 'share', { value: share, configurable: true });
+      Object.defineProperty(navigator, 'canShare', { value: share && ((data) => data.files.length === 1), configurable: true });
+    }, c.sheet);
+    await press(page, `PhotoPanel/${c.button}`);
+    await play(page, 2);
+    const shared = await page.evaluate(() => window.sharedFiles);
+    const png = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+    const sharedRight = c.shared === null ? shared.length === 0
+      : shared.length === 1 && shared[0].name === c.shared && shared[0].type === 'image/png' && shared[0].size > 1000 &&
+        shared[0].head.every((b, i) => b === png[i]);
+    const downloaded = c.downloaded && (await waitForDownload(downloads, c.downloaded, before));
+    const arrived = fs.readdirSync(downloads).filter((name) => !before.has(name));
+    const downloadRight = c.downloaded === null ? arrived.length === 0 : downloaded && isPng(downloaded);
+    check(`${c.button} with the share sheet ${c.sheet}: ${c.shared ? 'shares the picture' : 'shares nothing'}, ` +
+          `${c.downloaded ? 'downloads it' : 'downloads nothing'}`, sharedRight && downloadRight,
+          `shared ${JSON.stringify(shared)}, downloaded ${JSON.stringify(arrived)}`);
+  }
+  await page.evaluate(() => { delete navigator.share; delete navigator.canShare; });
+}
+
+// A script of the harness's language (tests/web/two_fingers.txt) played in the browser with
+// fingers on the touch screen: the headless game plays the same script, and each of its
+// expectations is checked here too, named by the comment above it. A `touch` hands the
+// browser every finger still down (it reports the one that changed: a finger left out is
+// lifted), then waits for a frame, as the harness runs one.
+async function playScript(page, file) {
+  const fingers = new Map();  // finger -> its point on the page
+  let step = '';
+  const cdp = await page.createCDPSession();
+  const nextFrame = async () => {
+    const frame = (await state(page)).frame;
+    await waitFor(page, 'a frame', (x) => x.frame > frame, 10);
+  };
+  const touchEvent = async (phase, x, y, finger) => {
+    if (phase !== 'stationary') {
+      if (phase === 'began' || phase === 'moved') fingers.set(finger, await toPage(page, x, y));
+      else fingers.delete(finger);
+      const touchPoints = [...fingers].map(([id, at]) => ({ id, x: at.x, y: at.y }));
+      const last = phase === 'cancelled' ? 'touchCancel' : 'touchEnd';
+      const type = phase === 'began' ? 'touchStart' : touchPoints.length ? 'touchMove' : last;
+      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    }
+    await nextFrame();
+  };
+  const rectOf = (s, name) => (findNode(s.nodes, name) || {}).rect;
+  let inComment = false;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n').map((l) => l.trim())) {
+    if (line.startsWith('#')) step = (inComment ? step + ' ' : '') + line.slice(1).trim();
+    inComment = line.startsWith('#');
+    if (line === '' || line.startsWith('#')) continue;
+    const [command, ...words] = line.split(/\s+/);
+    const numbers = words.map(Number);
+    if (command === 'wait') await play(page, numbers[0]);
+    else if (command === 'touch') await touchEvent(words[0], numbers[1], numbers[2], numbers[3] || 0);
+    else if (command === 'tap') {
+      await touchEvent('began', numbers[0], numbers[1], 0);
+      await touchEvent('ended', numbers[0], numbers[1], 0);
+    } else if (line === 'key escape') await page.keyboard.press('Escape');
+    else if (command === 'expect') {
+      const s = await state(page);
+      const [what, name, ...rest] = words;
+      let ok;
+      let seen;
+      if (what === 'popup') [ok, seen] = [String(s.popup === null ? 'none' : s.popup) === name, s.popup];
+      else if (what === 'visible') [ok, seen] = [(findNode(s.nodes, name) !== null) === (rest[0] === 'true'), findNode(s.nodes, name) !== null];
+      else if (what === 'rect') {
+        seen = rectOf(s, name);
+        ok = !!seen && rest.every((v, i) => Math.abs(seen[i] - Number(v)) <= 0.5);
+      } else throw new Error(`${file}: "${line}" is not played in the browser`);
+      check(`${path.basename(file)}: ${step}: ${line}`, ok, `seen ${JSON.stringify(seen)}`);
+    } else throw new Error(`${file}: "${line}" is not played in the browser`);
+  }
+  await cdp.detach();
 }
 
 // Main-thread and whole-browser CPU per frame over `seconds` on the current screen.
@@ -280,7 +419,7 @@ async function dressUpAtFullSize(browser, url) {
 async function run() {
   fs.mkdirSync(out, { recursive: true });
   const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const url = server.url;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mirelle-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', `--user-data-dir=${profile}`];
@@ -295,16 +434,19 @@ async function run() {
     fs.mkdirSync(downloads, { recursive: true });
     await (await page.createCDPSession()).send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     page.on('pageerror', (error) => console.log('page error: ' + error.message));
+    const traffic = await followTraffic(page);
+    page.on('console', (message) => { if (message.type() === 'error') console.log('page console: ' + message.text()); });
 
     // The sprites no screen asked for yet stay back until the end: what dress-up and the
     // purchase show has to come when those screens ask for it.
     await page.evaluateOnNewDocument(() => { window.mirelleHoldBackground = true; });
+    const opened = Date.now();
     await page.goto(url);
     figures.firstFrameColdMs = await waitForGameScene(page);
-    figures.bytesBeforeFirstFrame = server.bytesSentBy(await firstFrameWallTime(page));
+    figures.bytesBeforeFirstFrame = traffic.bytesBetween(opened, await firstFrameWallTime(page));
     let s = await state(page);
     check('the page reaches GameScene', s.scene === 'GameScene', `scene ${s.scene}`);
-    const spriteCount = fs.readdirSync(path.join(site, 'sprites')).length;
+    const spriteCount = Object.keys(siteFiles().sprites).length;
     const atFirstFrame = await page.evaluate(() => mirelle.spritesAtFirstFrame);
     check('the first screen is shown before most sprites have come', atFirstFrame > 0 && atFirstFrame < spriteCount / 2,
           `${atFirstFrame} of ${spriteCount}`);
@@ -355,6 +497,7 @@ async function run() {
     await press(page, 'DressCapture/CameraButton');
     await waitFor(page, 'the photo panel', (x) => x.popup === 'PhotoPanel');
     await play(page, 1.5);
+    await shareCases(page, downloads);
     await press(page, 'PhotoPanel/SaveButton');
     s = await waitFor(page, 'the save', (x) => x.store.Save1 === 1 && x.files.some((f) => f.name === 'Save1.png'));
     await flushed(page);
@@ -365,13 +508,24 @@ async function run() {
     const late = await lateSprites(page);
     check('every other sprite comes in the background', late.arrived === spriteCount && late.failed === 0, JSON.stringify(late));
 
+    const reloaded = Date.now();
     await page.reload();
     figures.firstFrameReloadMs = await waitForGameScene(page);
+    figures.bytesOnReload = traffic.bytesBetween(reloaded, await firstFrameWallTime(page));
     s = await state(page);
     const thumbnail = s.files.find((f) => f.name === 'Save1.png');
     check('a reload keeps the slot', s.store.Save1 === 1, `Save1 ${s.store.Save1}`);
     check('a reload keeps its thumbnail', thumbnail && thumbnail.size > 1000, JSON.stringify(thumbnail));
     await play(page, 1.5);
+    // Everything but the page is named by its content and kept by the browser: the page is
+    // asked again and not sent again.
+    const early = await page.evaluate(() => ({ asked: Module.mirelleLate.firstScreen, early: Object.keys(Module.mirellePrefetched) }));
+    check('a reload fetches the first screen\'s sprites before the engine asks for them',
+          early.asked.length > 0 && early.asked.every((u) => early.early.includes(u)),
+          `${early.asked.filter((u) => early.early.includes(u)).length} of ${early.asked.length} asked for were on their way`);
+    const fetched = traffic.since(reloaded).filter((r) => !r.fromCache);
+    check('a reload fetches nothing but the page, unchanged', fetched.length === 1 && fetched[0].url === url && fetched[0].status === 304,
+          JSON.stringify(fetched.map((r) => [r.url.replace(url, '/'), r.status, r.bytes])));
     await declinePopups(page);  // the last design is offered first
     // Escape is the back key: the exit dialog opens, and Escape closes it again.
     await page.keyboard.press('Escape');
@@ -391,6 +545,29 @@ async function run() {
     check('the first slot shows its thumbnail', shown.sprite === 'Save1.png' && look.differing <= 0.1,
           `${shown.sprite}, ${(100 * look.differing).toFixed(2)} % of its pixels differ from the desktop's`);
 
+    // A picture opened with the load menu's button (the page's file input) goes through the
+    // game's own checks: one without a look (the desktop's picture of this screen) is refused
+    // with a message, and the look downloaded earlier goes on again, dress-up following.
+    for (const [picture, refused] of [[path.join(desktopPictures, 'load.png'), true], [exported, false]]) {
+      const chooser = page.waitForFileChooser({ timeout: 15000 });
+      await press(page, 'DressLoading/OpenPictureButton');
+      await (await chooser).accept([picture]);
+      s = await waitFor(page, 'the opened picture', (x) => (refused ? x.popup === 'ExportNotice' : x.menu === 'MainDressUp'));
+      const handed = await page.evaluate(() => Module.mirelleOpened);
+      check(refused ? 'a picture without a look, opened in the browser, is refused with a message'
+                    : 'the exported look, opened in the browser, is put on again (dress-up follows)',
+            refused ? s.popup === 'ExportNotice' && !!textOf(s, 'ExportNotice/Text') : s.menu === 'MainDressUp',
+            `${handed} handed over; ${refused ? textOf(s, 'ExportNotice/Text') : 'menu ' + s.menu}`);
+      if (refused) await waitFor(page, 'the notice to close', (x) => x.popup === null);
+      await play(page, 1.5);
+    }
+    await press(page, 'MainDressUp/BackButton');
+    await waitFor(page, 'the main screen', (x) => x.menu === 'MainCustomGirl');
+    await play(page, 1.5);
+    await press(page, 'MainCustomGirl/LoadButton');
+    await waitFor(page, 'the load menu again', (x) => x.menu === 'DressLoading');
+    await play(page, 1.5);
+
     // Arabic: the flag switches the language; the privacy panel then opens with its title
     // shaped and drawn in the cut-down Arabic face.
     await press(page, 'DressLoading/BackButton');
@@ -405,25 +582,41 @@ async function run() {
     s = await waitFor(page, 'the privacy panel', (x) => findNode(x.nodes, 'PrivacyPanel/Panel/CloseButton') !== null);
     check('the privacy button opens its panel', findNode(s.nodes, 'PrivacyPanel/Panel/CloseButton') !== null);
     await play(page, 1.5);
-    // Reported, not checked: under a heavily loaded machine the canvas once came out blank
-    // here (not yet understood). The policy's own lines are in the Latin face, whose
-    // cut-down copy places a few glyphs a pixel apart from the whole one: the title is the
-    // part to look at.
+    // The window laid out for a moment with no room for the canvas (a resize while it has no
+    // size): the game keeps its picture and goes on drawing.
+    await page.evaluate(() => {
+      Module.canvas.style.display = 'none';
+      window.dispatchEvent(new Event('resize'));
+    });
+    await play(page, 0.5);
+    await page.evaluate(() => { Module.canvas.style.display = ''; });
+    await play(page, 1);
+    // The policy's own lines are in the Latin face, whose cut-down copy places a few glyphs a
+    // pixel apart from the whole one: the title must match as closely as other screens, the
+    // whole panel within kMostDifferingText.
     const shot = await screenshot(page, 'privacy.png');
     const title = await compare(page, shot, path.join(desktopPictures, 'privacy.png'), [80, 100, 380, 60]);
     const whole = await compare(page, shot, path.join(desktopPictures, 'privacy.png'));
-    console.log(`     (the Arabic title: ${(100 * title.differing).toFixed(2)} % of its pixels differ from the desktop's, ` +
-                `the whole panel ${(100 * whole.differing).toFixed(2)} %)`);
+    check('privacy.png is not blank', whole.colours > 50, `${whole.colours} colours`);
+    check('privacy.png looks like the desktop\'s', title.differing <= kMostDiffering && whole.differing <= kMostDifferingText,
+          `the Arabic title: ${(100 * title.differing).toFixed(2)} % of its pixels differ, the whole panel ${(100 * whole.differing).toFixed(2)} %`);
     await page.close();
+
+    // Two fingers at once, from a fresh start in a profile of its own.
+    const fresh = await browser.createBrowserContext();
+    const twoFingers = await fresh.newPage();
+    await twoFingers.setViewport({ ...SCREEN, deviceScaleFactor: 1, hasTouch: true });
+    await twoFingers.goto(url);
+    await waitForGameScene(twoFingers);
+    await playScript(twoFingers, path.join(__dirname, 'two_fingers.txt'));
+    await fresh.close();
     if (benchFile) figures.dressUp = await dressUpAtFullSize(browser, url);
+    figures.allContentBytes = await servedBytes(url);
   } finally {
     await browser.close();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
-  const files = (folder) => fs.readdirSync(folder, { withFileTypes: true })
-    .flatMap((e) => (e.isDirectory() ? files(path.join(folder, e.name)) : [path.join(folder, e.name)]));
-  figures.allContentBytes = files(site).reduce((sum, file) => sum + zlib.gzipSync(fs.readFileSync(file), { level: 6 }).length, 0);
   if (benchFile) fs.writeFileSync(benchFile, JSON.stringify(figures, null, 1) + '\n');
   console.log(JSON.stringify(figures));
 }

@@ -87,11 +87,18 @@ Module.mirelleGameEnded = Module.mirelleGameEnded || function () {};
 // the player is waiting for. A failed fetch is tried again a few times, later each time.
 // `mirelleLate` is followed by the page's tests; `holdBackground` (a test sets
 // `window.mirelleHoldBackground` before the page loads) keeps the rest back.
-Module.mirelleLate = { soon: [], later: [], started: {}, inFlight: 0, arrived: 0, failed: 0,
+// `firstScreen` lists what was asked for soon before the first GameScene frame (the page
+// remembers it for the next load and fetches it early, `mirellePrefetched`).
+Module.mirelleLate = { soon: [], later: [], started: {}, inFlight: 0, arrived: 0, failed: 0, firstScreen: [],
                        holdBackground: !!window.mirelleHoldBackground };
 Module.mirelleFetchLate = function (path, url, soon) {
   var late = Module.mirelleLate;
   if (late.started[path]) return;
+  // The site names each sprite after its content (the page's list); a name missing there is
+  // fetched as it is.
+  var sprite = /^sprites\/(.*)$/.exec(url);
+  if (sprite && Module.mirelleSprites && Module.mirelleSprites[sprite[1]]) url = Module.mirelleSprites[sprite[1]];
+  if (soon && !(window.mirelle && window.mirelle.firstGameSceneFrame !== null)) late.firstScreen.push(url);
   (soon ? late.soon : late.later).push({ path: path, url: encodeURI(url) });
   Module.mirelleFetchNext();
 };
@@ -108,10 +115,11 @@ Module.mirelleFetchNext = function () {
     late.started[item.path] = true;
     late.inFlight++;
     (function fetchOne(item, tries) {
-      fetch(item.url).then(function (response) {
+      var early = tries === 0 && Module.mirellePrefetched && Module.mirellePrefetched[item.url];
+      (early || fetch(item.url).then(function (response) {
         if (!response.ok) throw new Error('HTTP ' + response.status);
         return response.arrayBuffer();
-      }).then(function (bytes) {
+      })).then(function (bytes) {
         FS.writeFile(item.path, new Uint8Array(bytes));
         late.inFlight--;
         late.arrived++;
