@@ -18,10 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A photo taken on the capture screen, 199 more kept of it, and the gallery opened.
-bench::Game fullBookOpen() {
+// A photo taken on the capture screen (which reads it from `renderer`), 199 more kept of it,
+// and the gallery opened.
+bench::Game fullBookOpen(platform::SdlRenderer& renderer) {
   fs::remove_all(fs::temp_directory_path() / "mirelle-bench-data");
   bench::Game game = bench::loadGame(1080, 1920);
+  game.engine->setDrawer(&renderer);
   std::string play = std::string(bench::kToDressUp) +
                      "press MainDressUp/NextButton\nwait 1.5\npress DressCapture/CameraButton\nwait 1.5\n"
                      "press PhotoPanel/CloseButton\nwait 1.5\n";
@@ -58,8 +60,8 @@ double frameMs(bench::Game& game, platform::SdlRenderer& renderer) {
 }
 
 void BM_LookBookScrollingAFullBook(benchmark::State& state) {
-  bench::Game game = fullBookOpen();
   auto renderer = platform::makeHeadlessRenderer(1080, 1920);
+  bench::Game game = fullBookOpen(*renderer);
   platform::Node& grid = *game.engine->tree().findActive("LookBookGallery/Photos/Grid");
   const float top = grid.rect().anchoredPosition.y;
   const float end = top + grid.rect().sizeDelta.y - 1000;
