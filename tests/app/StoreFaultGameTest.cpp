@@ -9,6 +9,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/TempFolder.h"
 #include "platform/store/SqliteStore.h"
+#include "support/BoundByFileModes.h"
 #include "support/Scenarios.h"
 
 namespace {
@@ -33,12 +34,12 @@ TEST(StoreFaultGame, AFileSizeLimitLeavesTheGamePlayableAndThePlayerIsTold) {
   }
 }
 
-// The game program on `data` with the scenario `script`; `reader`: as a user who may not
-// write the folder (root writes anywhere). Returns the exit code.
+// The game program on `data` with the scenario `script`; `reader`: bound by the folders' modes
+// (root writes anywhere). Returns the exit code.
 int runGame(const fs::path& data, const fs::path& out, const std::string& script, bool reader = false) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (reader && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+    if (reader && !testing_support::obeyFileModes()) ::_exit(90);
     const std::string scriptPath = testing_support::scenarioPath("economy", script).string();
     ::execl(MIRELLE_GAME_BINARY, MIRELLE_GAME_BINARY, "--headless", "--scene", "GameScene", "--data", data.c_str(),
             "--out", out.c_str(), "--script", scriptPath.c_str(), static_cast<char*>(nullptr));

@@ -14,6 +14,7 @@
 #include "../log/CapturedLog.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "support/BoundByFileModes.h"
 #include "support/StoreFileAlone.h"
 
 namespace platform {
@@ -155,14 +156,14 @@ TEST(StoreFaultTest, AnyFailingCommitKeepsThePendingWritesForTheNextSave) {
 }
 
 // Runs `body` in a child process that cannot write `folder` (made read-only; a child of root
-// also gives up root, which writes anywhere) and returns the child's exit code.
+// is bound by file modes too) and returns the child's exit code.
 template <class Body>
 int inReadOnlyFolder(const std::filesystem::path& folder, Body body) {
   std::filesystem::permissions(folder.parent_path(), std::filesystem::perms(0755));
   std::filesystem::permissions(folder, std::filesystem::perms(0555));
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+    if (!testing_support::obeyFileModes()) ::_exit(90);
     ::_exit(body());
   }
   int status = 0;
