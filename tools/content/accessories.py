@@ -43,9 +43,10 @@ def arc(cx, cy, rx, ry, a0, a1, steps=12):
 class Accessory(Piece):
     """A Piece whose second picture is a fixed set of shapes rather than a clipped print."""
 
-    def __init__(self, parts, detail, folds=(), box=(200, 100, 520, 1100)):
+    def __init__(self, parts, detail, folds=(), box=(200, 100, 520, 1100), tile=None):
         super().__init__(parts, folds, ["gems"], box)
         self.detail = detail
+        self.tile = tile
 
     def print_svg(self, kind):
         svg = Svg()
@@ -54,9 +55,11 @@ class Accessory(Piece):
 
 
 # Belts: a band round the waist, its edges bowing down at the front as the waist is seen from
-# a little above, with a buckle, studs or a bow that stand out of the band, so a belt reads on
-# its tile as a belt and not as a bar.
+# a little above, with a buckle, studs or a bow that stand out of the band. Whole, a belt is a
+# thin bar across its tile, so the tile shows the front of it up close, the band running out
+# at both sides of the buckle.
 BELT_BOW = 10  # how much lower the front of a belt is than its sides
+BELT_TILE_W = 100  # body-canvas pixels of the band a tile shows round the buckle
 
 
 def belt_line(y, u, margin=12):
@@ -68,12 +71,14 @@ def belt_curve(y, u0=-1, u1=1, steps=12, margin=12):
     return [belt_line(y, u0 + (u1 - u0) * k / steps, margin) for k in range(steps + 1)]
 
 
-def belt(top, height, detail, margin=12, extra=(), folds=()):
-    """A band from height top down by height, with more outlines (a pendant, a tail) and its detail."""
+def belt(top, height, detail, margin=12, extra=(), folds=(), focus=CX):
+    """A band from height top down by height, with more outlines (a pendant, a tail) and its
+    detail; its tile shows the band round x = focus (the buckle), all that hangs from it included."""
     upper, lower = belt_curve(top, margin=margin), belt_curve(top + height, margin=margin)
     outline = [(*upper[0], T)] + upper[1:-1] + [(*upper[-1], T), (*lower[-1], T)] + lower[-2:0:-1] + [(*lower[0], T)]
     box = (CX - 130, top, CX + 130, top + height + BELT_BOW)
-    return Accessory([spline(outline)] + list(extra), detail, folds=folds, box=box)
+    tile = (focus - BELT_TILE_W / 2, top - 40, BELT_TILE_W, height + 140)
+    return Accessory([spline(outline)] + list(extra), detail, folds=folds, box=box, tile=tile)
 
 
 def stitches(top, height, margin=12):
@@ -108,15 +113,16 @@ BELTS = [
     # a leather belt: frame buckle, holes, stitching
     belt(732, 26, buckle(*front(732, 26), 46, 40) + holes(732, 26, (0.3, 0.4, 0.5)) + stitches(732, 26)),
     # a wide sash buttoned twice
-    belt(720, 50, pat.buttons(CX + 40, 738, 784, 24) + pat.buttons(CX - 40, 738, 784, 24) + stitches(720, 50)),
+    belt(720, 50, pat.buttons(CX + 30, 738, 784, 24) + pat.buttons(CX - 30, 738, 784, 24) + stitches(720, 50)),
     # a jewelled band: three large gems
-    belt(736, 24, [pat.gem(*front(736, 24, u), 10, c) for u, c in ((-0.4, "#7FD8FF"), (0, "#FF6F9C"), (0.4, "#B58CFF"))]
+    belt(736, 24, [pat.gem(*front(736, 24, u), 12, c) for u, c in ((-0.34, "#7FD8FF"), (0, "#FF6F9C"), (0.34, "#B58CFF"))]
          + stitches(736, 24)),
     # a sash with a big bow and ribbon ends
     belt(728, 38, [pat.bow(*front(728, 38, 0.5), 30)],
-         extra=[belt_tail(front(728, 38, 0.5)[0] - 8, 760, 12, 44), belt_tail(front(728, 38, 0.5)[0] + 10, 760, 12, 36)]),
+         extra=[belt_tail(front(728, 38, 0.5)[0] - 8, 760, 12, 44), belt_tail(front(728, 38, 0.5)[0] + 10, 760, 12, 36)],
+         focus=CX + 30),
     # studded with stars
-    belt(734, 26, [pat.star(*front(734, 26, u / 4), 9, "#F6C453") for u in range(-3, 4)] + stitches(734, 26)),
+    belt(734, 26, [pat.star(*front(734, 26, u / 4), 10.5, "#F6C453") for u in range(-3, 4)] + stitches(734, 26)),
     # a heart buckle
     belt(732, 28, [pat.heart(*front(732, 28), 20, "#FF4F7E")] + holes(732, 28, (0.35, 0.45)) + stitches(732, 28)),
     # a fine chain of links with a round pendant at the front
@@ -129,14 +135,16 @@ BELTS = [
                       stroke_width=3), pat.gem(CX, 755, 10, "#FF6F9C")]),
     # a ring buckle on a wide sash, its end hanging down
     belt(726, 44, [el("circle", cx=CX + 40, cy=753, r=22, fill="none", stroke="#E8B84A", stroke_width=8)],
-         extra=[belt_tail(CX + 40, 760, 22, 52)]),
+         extra=[belt_tail(CX + 40, 760, 22, 52)], focus=CX + 30),
     # a woven belt with a small buckle
     belt(734, 26, buckle(*front(734, 26, -0.25), 30, 36), folds=[
-        "M%.1f,%.1f l8,-22" % (x - 4, y + 11) for x, y in (front(734, 26, u / 14) for u in range(-12, 13))]),
+        "M%.1f,%.1f l8,-22" % (x - 4, y + 11) for x, y in (front(734, 26, u / 14) for u in range(-12, 13))],
+         focus=front(734, 26, -0.25)[0]),
     # a sash with two flowers
-    belt(728, 40, [pat.flower(*front(728, 40, u), 16, "#FFFFFF", "#F6C453") for u in (-0.5, 0.5)] + stitches(728, 40)),
+    belt(728, 40, [pat.flower(*front(728, 40, u), 14, "#FFFFFF", "#F6C453") for u in (-0.3, 0.3)] + stitches(728, 40)),
     # a bow to one side and a gem buckle
-    belt(732, 32, [pat.bow(*front(732, 32, -0.7), 24), pat.gem(*front(732, 32), 10, "#7FD8FF")] + stitches(732, 32)),
+    belt(732, 32, [pat.bow(*front(732, 32, -0.5), 21), pat.gem(*front(732, 32), 10, "#7FD8FF")] + stitches(732, 32),
+         focus=CX - 30),
 ]
 
 BIB_DROPS = (18, 26, 34, 40, 34, 26, 18)  # the lengths of the bib necklace's drops, left to right

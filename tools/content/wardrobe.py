@@ -16,6 +16,8 @@ T = True
 class Piece:
     """One garment: outlines, fold lines, and the prints offered as second pictures."""
 
+    tile = None  # the body-canvas rectangle (x, y, w, h) its carousel tile shows, if not all of it
+
     def __init__(self, parts, folds=(), prints=(), box=(200, 480, 520, 1400), hem=None, opacity=None):
         self.parts, self.folds, self.prints, self.box, self.hem = list(parts), list(folds), list(prints), box, hem
         self.opacity = opacity  # sheer fabrics such as veils
