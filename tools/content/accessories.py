@@ -43,10 +43,9 @@ def arc(cx, cy, rx, ry, a0, a1, steps=12):
 class Accessory(Piece):
     """A Piece whose second picture is a fixed set of shapes rather than a clipped print."""
 
-    def __init__(self, parts, detail, folds=(), box=(200, 100, 520, 1100), tile=None):
+    def __init__(self, parts, detail, folds=(), box=(200, 100, 520, 1100), tile=None, weight=1.0):
         super().__init__(parts, folds, ["gems"], box)
-        self.detail = detail
-        self.tile = tile
+        self.detail, self.tile, self.weight = detail, tile, weight
 
     def print_svg(self, kind):
         svg = Svg()
@@ -286,52 +285,168 @@ PURSES = [
            pat.gem(526, 1018, 8, "#FF6F9C")]),
 ]
 
-LOBE = (516, 356)
+class Pair(Accessory):
+    """A piece worn on both sides (earrings, bracelets): drawn once at the right ear or wrist,
+    its shading and light fitted to that one, and mirrored onto the left. Its lines are finer
+    than a garment's, as its tile shows it up close."""
+
+    def __init__(self, parts, detail, box, folds=(), weight=0.45):
+        super().__init__(parts, detail, folds, box, weight=weight)
+
+    def svg(self, colour=None):
+        return mirrored(super().svg(colour))
+
+    def print_svg(self, kind):
+        return mirrored(super().print_svg(kind))
 
 
-def earrings(drop, detail):
-    parts = [spline(p) for p in both(drop)]
-    return Accessory(parts, detail + [group(detail, transform="translate(720,0) scale(-1,1)")],
-                     box=(160, 330, 560, 480))
+def mirrored(svg):
+    """The drawing and its mirror image about the girl's centre line."""
+    svg.body = [group(svg.body), group(svg.body, transform="matrix(-1,0,0,1,%g,0)" % (2 * CX))]
+    return svg
+
+
+def bounds(points, margin):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return min(xs) - margin, min(ys) - margin, max(xs) + margin, max(ys) + margin
+
+
+def glint(x, y, r=4.5):
+    """The small four-pointed sparkle of light on polished jewellery."""
+    return pat.sparkle(x, y, r, line="#E8D9A8")
+
+
+def earrings(drop, detail, folds=()):
+    """An earring hanging from the right lobe (drop: its outline points), and its mirror image."""
+    return Pair([spline(drop)], detail, bounds(drop, 6), folds)
+
+
+def hoops(cy, rx, ry, width, detail):
+    return Pair([ring(516, cy, rx, ry, width)], detail, (516 - rx - 4, cy - ry - 4, 516 + rx + 4, cy + ry + 4))
+
+
+def small_gem(x, y, r, colour):
+    return pat.gem(x, y, r, colour, edge=1.2)
 
 
 EARRINGS = [
-    earrings([(516, 346), (526, 356), (516, 366), (506, 356)], [pat.gem(516, 356, 6, "#7FD8FF")]),
-    earrings([(514, 350), (540, 380), (516, 420), (492, 382)], [pat.gem(516, 400, 6, "#FF6F9C")]),
-    earrings([(512, 352, T), (520, 352, T), (520, 400, T), (512, 400, T)], [pat.heart(516, 410, 11, "#FF4F7E")]),
-    earrings([(516, 352), (534, 372), (516, 450), (498, 372)], [pat.gem(516, 420, 8, "#B58CFF")]),
-    earrings([(512, 350, T), (520, 350, T), (520, 390, T), (512, 390, T)], [pat.star(516, 402, 14, "#F6C453")]),
-    earrings([(516, 350), (530, 364), (516, 378), (502, 364)],
-             [pat.pearl(516, 389, 10)]),  # the drop hangs from the stud
-    Accessory([ring(x, 390, 24, 34, 7) for x in (516, 204)], [pat.gem(x, 356, 5, "#FF6F9C") for x in (516, 204)],
-              box=(160, 330, 560, 480)),
-    earrings([(513, 352, T), (519, 352, T), (519, 440, T), (513, 440, T)],
-             [pat.flower(516, 446, 9, "#FFB3D0", "#F6C453"), pat.gem(516, 396, 5, "#7FD8FF")]),
-    # tassels
-    earrings([(512, 352, T), (520, 352, T), (534, 452, T), (498, 452, T)], [pat.gem(516, 360, 5, "#F6C453")]),
-    # triangles
-    earrings([(516, 352, T), (544, 424, T), (488, 424, T)], [pat.gem(516, 400, 6, "#7FD8FF")]),
+    # a faceted stud round a gem
+    earrings([(516, 344), (528, 356), (516, 368), (504, 356)], [small_gem(516, 356, 5.5, "#7FD8FF"), glint(522, 348, 3.5)],
+             ["M516,344 V350 M528,356 H522 M516,368 V362 M504,356 H510"]),
+    # a drop on a fine loop, a gem at its widest
+    earrings([(516, 362), (536, 386), (532, 408), (516, 418), (500, 408), (496, 386)],
+             [el("circle", cx=516, cy=357, r=4, fill="none", stroke="#E8B84A", stroke_width=1.6),
+              small_gem(516, 398, 6, "#FF6F9C"), glint(506, 378)]),
+    # a slim bar with a heart hanging below
+    earrings([(513, 352, T), (519, 352, T), (519, 398, T), (513, 398, T)],
+             [pat.heart(516, 410, 12, "#FF4F7E"), el("ellipse", cx=510, cy=404, rx=3, ry=2, fill="#FFFFFF", opacity=0.8),
+              glint(516, 360, 3)]),
+    # a long teardrop
+    earrings([(516, 352), (530, 376), (526, 430), (516, 448), (506, 430), (502, 376)],
+             [small_gem(516, 424, 7, "#B58CFF"), glint(510, 372)], ["M516,360 L516,408"]),
+    # a bar with a star below
+    earrings([(513, 350, T), (519, 350, T), (519, 388, T), (513, 388, T)],
+             [pat.star(516, 402, 15, "#F6C453", line="#D9962A"), glint(522, 396, 3.5)]),
+    # a stud with a pearl drop
+    earrings([(516, 348), (528, 360), (516, 372), (504, 360)],
+             [pat.pearl(516, 386, 11), small_gem(516, 360, 3.5, "#F6C453")], ["M510,354 L522,366 M522,354 L510,366"]),
+    # hoops with a gem at the lobe
+    hoops(390, 24, 34, 6, [small_gem(516, 357, 5, "#FF6F9C"), glint(496, 372)]),
+    # a fine bar, a gem and a flower
+    earrings([(514, 352, T), (518, 352, T), (518, 438, T), (514, 438, T)],
+             [pat.flower(516, 446, 9, "#FFB3D0", "#F6C453"), small_gem(516, 396, 4.5, "#7FD8FF")]),
+    # tassels under a gold cap
+    earrings([(512, 360, T), (520, 360, T), (536, 452, T), (496, 452, T)],
+             [el("rect", x=509, y=352, width=14, height=12, rx=4, fill="#F6C453", stroke="#B98A2A", stroke_width=1.2),
+              small_gem(516, 357, 3, "#FFFFFF")],
+             ["M%d,372 L%d,448" % (516 + d, 516 + 2.2 * d) for d in (-6, -3, 0, 3, 6)]),
+    # faceted triangles
+    earrings([(516, 352, T), (546, 426, T), (486, 426, T)], [small_gem(516, 402, 6, "#7FD8FF"), glint(506, 380)],
+             ["M516,352 L516,402 M546,426 L516,402 M486,426 L516,402"]),
     # big hoops
-    Accessory([ring(x, 404, 30, 48, 6) for x in (516, 204)], [pat.gem(x, 450, 6, "#B58CFF") for x in (516, 204)],
-              box=(160, 330, 560, 480)),
-    # crescent moons
-    earrings([(522, 352), (548, 392), (528, 436), (532, 392)], [pat.star(512, 392, 8, "#F6C453")]),
+    hoops(404, 30, 48, 5, [small_gem(516, 452, 6, "#B58CFF"), glint(490, 380), glint(544, 430, 3)]),
+    # crescent moons with a star
+    earrings([(522, 352), (548, 392), (528, 436), (532, 392)], [pat.star(512, 392, 8, "#F6C453", line="#D9962A"),
+                                                                 glint(540, 380, 3.5)]),
 ]
 
-def flower_clip(x, y, r=20):
-    """A five-petal flower clip: the petals are the tinted piece, with a crease into each
-    notch between two, and a gold jewel at the heart."""
-    angles = [math.radians(-90 + 72 * k) for k in range(5)]
-    petal = 0.64 * r
-    petals = [spline([(x + r * math.cos(a) + petal * math.cos(b), y + r * math.sin(a) + petal * math.sin(b))
-                      for b in [math.radians(45 * k) for k in range(8)]]) for a in angles]
-    notches = [a + math.pi / 5 for a in angles]
-    creases = ["M%.1f,%.1f L%.1f,%.1f" % (x + 0.5 * r * math.cos(a), y + 0.5 * r * math.sin(a),
-                                          x + 0.9 * r * math.cos(a), y + 0.9 * r * math.sin(a)) for a in notches]
-    shine = [el("ellipse", cx=x + 1.15 * r * math.cos(a), cy=y + 1.15 * r * math.sin(a) - 2, rx=3.5, ry=2.2,
-                fill="#FFFFFF", opacity=0.7) for a in angles]
-    return Accessory(petals, shine + [pat.gem(x, y, 9, "#F6C453")], creases,
-                     box=(x - 2 * r, y - 2 * r, x + 2 * r, y + 2 * r))
+def blossom(x, y, r, turn=0.0):
+    """Five petals r long round (x, y), each narrowing towards the heart so that a notch parts
+    it from the next: the petals' outlines, a crease between two and a vein down each as fold
+    lines, and a light on each."""
+    petals, veins, lights = [], [], []
+    for k in range(5):
+        notch = math.radians(-54 + 72 * k + turn)
+        veins.append("M%.1f,%.1f L%.1f,%.1f" % (x + 0.3 * r * math.cos(notch), y + 0.3 * r * math.sin(notch),
+                                                x + 0.8 * r * math.cos(notch), y + 0.8 * r * math.sin(notch)))
+        a = math.radians(-90 + 72 * k + turn)
+        along, across = (math.cos(a), math.sin(a)), (-math.sin(a), math.cos(a))
+
+        def at(u, v):
+            return x + r * (u * along[0] + v * across[0]), y + r * (u * along[1] + v * across[1])
+        petals.append(spline([at(0.1, 0), at(0.5, 0.4), at(0.88, 0.34), at(1.0, 0), at(0.88, -0.34), at(0.5, -0.4)]))
+        veins.append("M%.1f,%.1f L%.1f,%.1f" % (*at(0.4, 0), *at(0.78, 0)))
+        lights.append(el("ellipse", cx=at(0.72, -0.16)[0], cy=at(0.72, -0.16)[1], rx=r * 0.13, ry=r * 0.08,
+                         fill="#FFFFFF", opacity=0.75, transform="rotate(%.1f %.1f %.1f)" % (
+                             math.degrees(a), *at(0.72, -0.16))))
+    return petals, veins, lights
+
+
+def flower_heart(x, y, r):
+    """A flower's golden heart: a disc ringed with fine dots of pollen."""
+    return group([el("circle", cx=x, cy=y, r=r, fill="#F6C453", stroke="#D99A2B", stroke_width=1.5)] +
+                 [el("circle", cx=x + 0.62 * r * math.cos(math.radians(45 * k)), cy=y + 0.62 * r * math.sin(
+                     math.radians(45 * k)), r=max(0.9, r * 0.12), fill="#C97A1E") for k in range(8)] +
+                 [el("circle", cx=x - 0.3 * r, cy=y - 0.3 * r, r=r * 0.25, fill="#FFFFFF", opacity=0.8)])
+
+
+def leaf(x, y, angle, length, colour="#7CC98A", line="#4E9A5E"):
+    """A pointed leaf from (x, y) at angle (degrees) with its midrib."""
+    a = math.radians(angle)
+    ux, uy, vx, vy = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+    tip = (x + length * ux, y + length * uy)
+    c1 = (x + 0.5 * length * ux + 0.32 * length * vx, y + 0.5 * length * uy + 0.32 * length * vy)
+    c2 = (x + 0.5 * length * ux - 0.32 * length * vx, y + 0.5 * length * uy - 0.32 * length * vy)
+    d = "M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" % (x, y, *c1, *tip, *c2, x, y)
+    rib = "M%.1f,%.1f L%.1f,%.1f" % (x, y, x + 0.8 * length * ux, y + 0.8 * length * uy)
+    return group([path(d, fill=colour, stroke=line, stroke_width=1.5, stroke_linejoin="round"),
+                  path(rib, fill="none", stroke=line, stroke_width=1.2, stroke_linecap="round")])
+
+
+def flower_clip(x, y, r=32):
+    """A five-petal flower clip: the petals are the tinted piece, a vein down each, and a
+    golden heart."""
+    petals, veins, lights = blossom(x, y, r)
+    return Accessory(petals, lights + [flower_heart(x, y, r * 0.3)], veins, box=(x - r, y - r, x + r, y + r),
+                     weight=0.7)
+
+
+# The flower crown: three large flowers on a fine vine over the top of the head, two buds at
+# its ends and leaves between them; its tile shows the three flowers.
+CROWN_ARC = (CX, 300, 180, 214)  # the ellipse over the head the vine follows
+CROWN_FLOWERS = ((239, 34, 12), (270, 40, 0), (301, 34, -12), (216, 17, 30), (324, 17, -30))  # angle, size, turn
+CROWN_LEAVES = ((224, 1), (251, -1), (289, 1), (316, -1))  # angle on the arc, pointing along it (+1 clockwise)
+
+
+def crown_point(angle):
+    return arc(*CROWN_ARC, angle, angle, 1)[0]
+
+
+def crown_leaf(angle, way):
+    """A leaf on the vine at angle, pointing along it and a little out from the head."""
+    t = math.radians(angle)
+    along = math.degrees(math.atan2(CROWN_ARC[3] * math.cos(t) * way, -CROWN_ARC[2] * math.sin(t) * way))
+    return leaf(*crown_point(angle), along - 16 * way, 30)
+
+
+def flower_crown():
+    flowers = [blossom(*crown_point(a), r, turn) for a, r, turn in CROWN_FLOWERS]
+    return Accessory([cord(arc(*CROWN_ARC, 208, 332, 20), 6)] + [p for petals, _, _ in flowers for p in petals],
+                     [crown_leaf(a, way) for a, way in CROWN_LEAVES] +
+                     [light for _, _, lights in flowers for light in lights] +
+                     [flower_heart(*crown_point(a), r * 0.3) for a, r, _ in CROWN_FLOWERS],
+                     [v for _, veins, _ in flowers for v in veins], box=(160, 60, 560, 250), weight=0.6,
+                     tile=(CX - 124, 30, 248, 130))
 
 
 HAIRACC = [
@@ -369,15 +484,7 @@ HAIRACC = [
                        (224 + 12 * k, 182 - 34 * k, T)]) for k in range(2)],
               [pat.gem(252 + 12 * k, 166 - 34 * k, 5, "#7FD8FF") for k in range(2)], box=(210, 100, 300, 190)),
     # a crown of flowers with leaves between them
-    Accessory([cord(arc(CX, 300, 180, 214, 205, 335, 20), 8)] +
-              [circle_d(x + 14 * math.cos(a), y + 14 * math.sin(a), 12)
-               for x, y in arc(CX, 300, 180, 214, 214, 326, 4)
-               for a in (math.radians(-90 + 72 * k) for k in range(5))],
-              [el("circle", cx=x, cy=y, r=8, fill="#F6C453", stroke="#D99A2B", stroke_width=1.5)
-               for x, y in arc(CX, 300, 180, 214, 214, 326, 4)] +
-              [path("M%.1f,%.1f q9,-12 20,-4 q-8,12 -20,4 Z" % (x - 10, y + 3), fill="#7CC98A", stroke="#4E9A5E",
-                    stroke_width=1.5) for x, y in arc(CX, 300, 180, 214, 228, 312, 3)],
-              box=(160, 70, 560, 250)),
+    flower_crown(),
 ]
 
 
@@ -387,7 +494,7 @@ HAIRACC = [
 # mirrored onto the left one.
 WRIST_OUTER = ((526, 820), (536, 888))  # the arm's outline beside the wrist, outer side
 WRIST_INNER = ((490, 826), (506, 896))  # and inner side
-BRACELET_BOX = (160, 830, 560, 912)
+BRACELET_BOX = (478, 836, 548, 904)  # round the right wrist
 
 
 def wrist_edges(y, grow):
@@ -424,23 +531,16 @@ def shine(y, height, grow):
                 stroke="#FFFFFF", stroke_width=2.2, stroke_linecap="round", opacity=0.75)
 
 
-def both_wrists(shapes):
-    """The shapes drawn round the right wrist, and their mirror image round the left one."""
-    return [group(shapes), group(shapes, transform="matrix(-1,0,0,1,%g,0)" % (2 * CX))]
-
-
-def outlines(shape):
-    """Path data of one outline round the right wrist and of its mirror image: a band's
-    points, or a bead as (x, y, r)."""
+def outline(shape):
+    """Path data of one outline round the right wrist: a band's points, or a bead as (x, y, r)."""
     if len(shape) == 3 and not isinstance(shape[0], tuple):
-        x, y, r = shape
-        return [circle_d(x, y, r), circle_d(2 * CX - x, y, r)]
-    return [spline(shape), spline(mirror(shape))]
+        return circle_d(*shape)
+    return spline(shape)
 
 
 def bracelet(shapes, detail):
     """A bracelet of outlines round the right wrist, mirrored onto the left, with its second picture."""
-    return Accessory([d for shape in shapes for d in outlines(shape)], both_wrists(detail), box=BRACELET_BOX)
+    return Pair([outline(shape) for shape in shapes], detail, BRACELET_BOX, weight=0.55)
 
 
 def beads(y, grow, count, r):
@@ -478,10 +578,13 @@ BRACELETS = [
     bracelet([band(846, 24, 7)], [shine(846, 24, 7)] + [
         path(spline(wrist_arc(846 + dy, 5, 8, 10, 170), closed=False), fill="none", stroke="#9A8CA3", stroke_width=1.6,
              opacity=0.8) for dy in (5, 19)] + [pat.gem(x, y, 3.5, "#7FD8FF") for x, y in on_arc(858, 7, (50, 90, 130))]),
-    # a fine chain of links with hanging charms
-    bracelet(beads(862, 5, 9, 3.2),
-             [shape for (x, y), charm in zip(on_arc(862, 5, (65, 115)), ("heart", "star")) for shape in (
-                 [pat.heart(x, y + 12, 6, "#FF4F7E")] if charm == "heart" else [pat.star(x, y + 12, 6, "#F6C453")])]),
+    # a fine chain of links high on the wrist, its charms hanging above the hand
+    bracelet(beads(848, 5, 9, 3.2),
+             [shape for (x, y), charm in zip(on_arc(849, 5, (50, 90, 130)), ("heart", "gem", "star")) for shape in (
+                 el("circle", cx=x, cy=y + 3.5, r=2, fill="none", stroke="#E8B84A", stroke_width=1.4),
+                 pat.heart(x, y + 11, 6.5, "#FF4F7E") if charm == "heart" else
+                 small_gem(x, y + 10, 4.5, "#7FD8FF") if charm == "gem" else
+                 pat.star(x, y + 11, 7, "#F6C453", line="#D9962A"))]),
     # two slim bangles stacked
     bracelet([band(848, 6, 4), band(862, 6, 6)], [shine(848, 6, 4), shine(862, 6, 6)] +
              [pat.gem(x, y, 3, "#FFFFFF") for x, y in on_arc(851, 4, [FRONT]) + on_arc(865, 6, [FRONT])]),

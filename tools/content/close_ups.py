@@ -7,7 +7,8 @@
   centre line), which the tile's Image shows as its source rectangle. A piece's prints
   (<name>_<print> in "detail") share its rectangle.
 - A belt is a thin band across the whole body: drawn ZOOMED times finer too, its tile shows
-  the rectangle round its buckle that its drawing chooses (generate_art.tile_frames()).
+  the rectangle round its buckle that its drawing chooses (generate_art.tile_frames()); other
+  pieces may choose one too (the flower crown's three flowers).
 - Shoes and veils are worn in two parts, the back part behind the body. A tile lies over the
   locked item's background, which the back strip passes under, so the tile shows a close-up
   (sprites/<name>_closeup.png, category "closeup", with "closeUpOf" naming the sprite): the
@@ -134,10 +135,11 @@ def chosen_frame(rect, entry):
 
 
 def frame_tiles(found, entries, sprites, cache, pool, chosen):
-    """Gives every zoomed piece and its prints its "tile" rectangle: the one its drawing chose
-    (`chosen`, {name: body-canvas rectangle}) or the one round the right-hand piece."""
+    """Gives every zoomed piece, every piece whose drawing chose a rectangle (`chosen`, {name:
+    body-canvas rectangle}) and their prints their "tile" rectangle: the chosen one, or the
+    one round the right-hand piece."""
     groups = [(n, c, svg, [n] + [p for p, pc, _ in found if pc == "detail" and p.startswith(n + "_")])
-              for n, c, svg in found if c in ZOOMED]
+              for n, c, svg in found if c in ZOOMED or n in chosen]
     frames = pool.map(lambda g: chosen_frame(chosen[g[0]], entries[g[0]]) if g[0] in chosen else
                       tile_frame(*g, entries, sprites, cache), groups)
     for (_, _, _, members), frame in zip(groups, frames):

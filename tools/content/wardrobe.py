@@ -17,6 +17,7 @@ class Piece:
     """One garment: outlines, fold lines, and the prints offered as second pictures."""
 
     tile = None  # the body-canvas rectangle (x, y, w, h) its carousel tile shows, if not all of it
+    weight = 1.0  # its lines' width against a garment's: small jewellery is drawn with finer lines
 
     def __init__(self, parts, folds=(), prints=(), box=(200, 480, 520, 1400), hem=None, opacity=None):
         self.parts, self.folds, self.prints, self.box, self.hem = list(parts), list(folds), list(prints), box, hem
@@ -29,8 +30,8 @@ class Piece:
         svg = Svg()
         fill = svg.linear([(0, shade), (0.22, base), (0.78, base), (1, shade)], x1=self.box[0], x2=self.box[2],
                           units="userSpaceOnUse")
-        fold = dict(fill="none", stroke=line, stroke_width=3, stroke_linecap="round", opacity=0.55)
-        svg.add(group([svg.shape(self.parts, fill, line, LINE_W), self.shading(svg, shade, line)] +
+        fold = dict(fill="none", stroke=line, stroke_width=3 * self.weight, stroke_linecap="round", opacity=0.55)
+        svg.add(group([svg.shape(self.parts, fill, line, LINE_W * self.weight), self.shading(svg, shade, line)] +
                       [path(d, **fold) for d in self.folds] + ([self.sheen(svg)] if colour else []),
                       opacity=self.opacity))
         return svg
@@ -42,8 +43,8 @@ class Piece:
         x0, y0, x1, y1 = self.box
         top = svg.linear([(0, line, 0.35), (1, line, 0)], x1=0, y1=y0, x2=0, y2=y0 + min(60, (y1 - y0) / 3),
                          units="userSpaceOnUse")
-        rim = dict(fill="none", stroke=shade, stroke_width=18, stroke_linejoin="round", opacity=0.7)
-        folds = dict(fill="none", stroke=line, stroke_width=14, stroke_linecap="round", opacity=0.12)
+        rim = dict(fill="none", stroke=shade, stroke_width=18 * self.weight, stroke_linejoin="round", opacity=0.7)
+        folds = dict(fill="none", stroke=line, stroke_width=14 * self.weight, stroke_linecap="round", opacity=0.12)
         return group([path(d, **rim) for d in self.parts] + [path(d, **folds) for d in self.folds] +
                      [el("rect", x=x0, y=y0, width=x1 - x0, height=y1 - y0, fill=top)],
                      clip_path=svg.clip(*self.parts), class_="shading")
