@@ -106,12 +106,32 @@ NECK_SEAMS = {"halter": ["M334,512 Q360,518 386,512"]}
 PRINT_TOP = {"halter": 534}
 SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff": (0.0, 0.26, 16),
            "long": (0.0, 0.97, 5), "offpuff": (0.06, 0.3, 14), "elbow": (0.0, 0.55, 6),
-           "offband": (0.1, 0.22, 8)}
+           "flutter": ()}
+FLUTTER_SCALLOPS = 3  # a flutter sleeve is gathered into a flounce round the upper arm
 
 
 def sleeve_parts(kind):
+    """The sleeves' outlines on both arms, and their fold lines."""
     sleeve = SLEEVES[kind]
-    return [] if sleeve is None else [spline(p) for p in both(arm_outline(*sleeve))]
+    if sleeve is None:
+        return [], []
+    if kind == "flutter":
+        return flutter_sleeves()
+    return [spline(p) for p in both(arm_outline(*sleeve))], []
+
+
+def flutter_sleeves():
+    """Ruffles off the shoulders round the upper arms, hanging from under a neckline frill:
+    narrow where they are sewn on, flaring over the arm to a hem in scallops, with a gather
+    above each notch."""
+    top, hem_y, inner, outer = 592, 668, 450, 524
+    scallop = (outer - inner) / (2 * FLUTTER_SCALLOPS)
+    hem = [(outer - j * scallop, hem_y + (9 if j % 2 else 0), not j % 2) for j in range(2 * FLUTTER_SCALLOPS + 1)]
+    right = [(inner - 2, top, T), (496, top - 4), (512, 626)] + hem + [(inner - 4, 632)]
+    gathers = [[(486 + (inner - 486) * j / FLUTTER_SCALLOPS, 624), (outer - 2 * j * scallop, hem_y - 4)]
+               for j in range(1, FLUTTER_SCALLOPS)]
+    lines = ["M%.1f,%.1f L%.1f,%.1f" % (*a, *b) for g in gathers for a, b in (g, mirror(g))]
+    return [spline(p) for p in both(right)], lines
 
 
 def bodice_side(looseness=0):
@@ -173,10 +193,11 @@ def dress(neck, sleeves, hem, flare, prints, folds=True, ruffle=False, frill=Fal
     seam_t = 1 - 44 / ((hem - 800) / 2)
     ruffles = flounce(hem, flare, top_half=flare * (0.8 + 0.2 * seam_t)) if ruffle else None
     frills = neck_frill(neck) if frill else None
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves) + ([ruffles[0]] if ruffles else []) +
+    arms, arm_folds = sleeve_parts(sleeves)
+    return Piece([spline(symmetric(right))] + arms + ([ruffles[0]] if ruffles else []) +
                  ([frills[0]] if frills else []),
                  lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []) +
-                 (frills[1] if frills else []),
+                 (frills[1] if frills else []) + arm_folds,
                  prints, (CX - flare - 20, PRINT_TOP.get(neck, 500), CX + flare + 20, hem + 40), (hem, flare))
 
 
@@ -187,8 +208,9 @@ def top(neck, sleeves, hem, prints, loose=0, ruffle=False):
     # The prints' box takes in the sleeves too.
     half = (466 if hem >= 760 else 450) + loose - CX
     ruffles = flounce(hem, half, 30) if ruffle else None
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves) + ([ruffles[0]] if ruffles else []),
-                 NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []), prints,
+    arms, arm_folds = sleeve_parts(sleeves)
+    return Piece([spline(symmetric(right))] + arms + ([ruffles[0]] if ruffles else []),
+                 NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []) + arm_folds, prints,
                  (180 - loose, PRINT_TOP.get(neck, 500), 540 + loose, max(hem, 900) + 10), (hem, 100 + loose))
 
 
@@ -241,8 +263,8 @@ DRESSES = [
     dress("high", "long", 1372, 235, ["lace", "stars", "flowers", "sparkle"]),
     dress("strap", "none", 962, 245, ["hearts", "breton", "dots"], ruffle=True),
     dress("square", "short", 1200, 165, ["plaid", "buttons", "flowers"]),
-    # off the shoulders: a frill from arm to arm over bands round the upper arms
-    dress("off", "offband", 1080, 210, ["flowers", "dots", "stars"], ruffle=True, frill=True),
+    # off the shoulders: a frill from arm to arm over flutter sleeves round the upper arms
+    dress("off", "flutter", 1080, 210, ["flowers", "dots", "stars"], ruffle=True, frill=True),
     dress("halter", "none", 1372, 265, ["stars", "lace", "sparkle"]),
     dress("high", "short", 1000, 160, ["dots", "buttons", "plaid"]),
     dress("square", "puff", 1120, 235, ["hearts", "flowers", "lace"], ruffle=True),
