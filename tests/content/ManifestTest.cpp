@@ -288,7 +288,7 @@ TEST_F(WardrobeTest, EarringsAndBraceletsShowOneOfThePairOnTheirTiles) {
       EXPECT_GE(x, width / 2 - width / 50) << "the right-hand piece";
       EXPECT_LE(x + w, width);
       EXPECT_LE(y + h, height);
-      EXPECT_GE(std::max(w, h), 140) << "drawn fine enough for a tile of 206 layout units";
+      EXPECT_GE(std::max(w, h), 200) << "drawn fine enough for a tile of 206 layout units";
       EXPECT_LT(std::max(w, h), width / 4) << "one piece, not the pair";
     }
 }

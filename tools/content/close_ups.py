@@ -27,12 +27,11 @@ from content_steps import CONVERT, fail, newer, run, write_if_changed
 from svg import BODY_W, BODY_H, Svg, path, spline, symmetric
 import body
 
-# One earring is some 30 body-canvas pixels across, a bracelet some 50; drawn 4 times finer,
-# a tile of up to 206 layout units shows them barely scaled on any phone. A layer scaling
-# them down to the girl by 4 takes the mean of the middle pixels of each 4 x 4 block, and
-# their strokes are all wider than that.
-# A belt's tile shows some 100 body-canvas pixels of it, drawn twice as fine.
-ZOOMED = {"earrings": 4, "bracelet": 4, "belt": 2}
+# The smallest earring, a stud, is some 34 body-canvas pixels across with its margin, a bracelet
+# some 60, the part of a belt its tile shows 100: drawn 6, 4 and 2 times finer, each fills a
+# tile of 206 layout units without being scaled up. A layer scaling them down to the girl
+# blends blocks of that many pixels, and their strokes are all wider than that.
+ZOOMED = {"earrings": 6, "bracelet": 4, "belt": 2}
 ZOOMED_MARGIN = 3  # body-canvas pixels around the piece, so antialiased edges are kept
 # Front category: (back category, scale of the tile's picture against the body canvas).
 # Shoes are small and keep their pixels; a veil is most of the canvas and is halved.
