@@ -146,29 +146,64 @@ BELTS = [
          focus=CX - 30),
 ]
 
+CHOKER_Y, NECK_HALF = 498, 26  # the height of a choker's sides and the neck's half width there
+NECKLACE_WEIGHT = 0.45  # a necklace's lines are finer than a garment's, a chain or a choker is narrow
+
+
+def necklace(parts, detail):
+    return Accessory(parts, detail, weight=NECKLACE_WEIGHT)
+
+
+def choker(width):
+    """A band round the neck, its front a little lower as the neck is seen from a little above."""
+    half, sag = NECK_HALF + 1, 7
+    top = [(CX + half * u, CHOKER_Y - width / 2 + sag * (1 - u * u)) for u in (1, 0.5, 0, -0.5, -1)]
+    bottom = [(x, y + width) for x, y in top[::-1]]
+    return spline([(*top[0], T)] + top[1:-1] + [(*top[-1], T), (*bottom[0], T)] + bottom[1:-1] + [(*bottom[-1], T)])
+
+
+def ribbon_bow(x, y, s):
+    """A bow of ribbon as outlines of a piece: two loops, a knot, and two tails cut in a V."""
+    loop = lambda k: spline([(x + 0.3 * s * k, y - 0.2 * s), (x + 0.9 * s * k, y - 0.75 * s), (x + 1.5 * s * k, y - 0.5 * s),
+                             (x + 1.45 * s * k, y + 0.35 * s), (x + 0.9 * s * k, y + 0.45 * s), (x + 0.3 * s * k, y + 0.2 * s)])
+    tail = lambda k: spline([(x + 0.1 * s * k, y + 0.1 * s, T), (x + 0.5 * s * k, y + 0.3 * s, T),
+                             (x + 0.95 * s * k, y + 1.45 * s, T), (x + 0.7 * s * k, y + 1.25 * s, T),
+                             (x + 0.5 * s * k, y + 1.5 * s, T), (x + 0.05 * s * k, y + 0.5 * s, T)])
+    knot = spline([(x - 0.32 * s, y - 0.3 * s), (x + 0.32 * s, y - 0.3 * s), (x + 0.36 * s, y + 0.3 * s),
+                   (x - 0.36 * s, y + 0.3 * s)])
+    return [tail(-1), tail(1), loop(-1), loop(1), knot]
+
+
 BIB_DROPS = (18, 26, 34, 40, 34, 26, 18)  # the lengths of the bib necklace's drops, left to right
 NECK_CURVE = lambda depth: arc(CX, 500, 56, depth, 0, 180, 16)
 NECKLACES = [
-    Accessory([cord(arc(CX, 470, 34, 46, 20, 160), 14)], [pat.heart(CX, 518, 10, "#FF4F7E")]),
-    Accessory([cord(NECK_CURVE(110), 6)], [pat.gem(CX, 616, 12, "#7FD8FF")]),
-    Accessory([cord(NECK_CURVE(96), 7), cord(NECK_CURVE(130), 7)],
+    # a choker with a heart hanging from a ring
+    necklace([choker(14), circle_d(CX, 518, 5)], [pat.heart(CX, 533, 11, "#FF4F7E")]),
+    necklace([cord(NECK_CURVE(110), 6)], [pat.gem(CX, 616, 12, "#7FD8FF")]),
+    necklace([cord(NECK_CURVE(96), 7), cord(NECK_CURVE(130), 7)],
               [pat.star(CX, 638, 14, "#F6C453"), pat.gem(CX, 602, 7, "#FF6F9C")]),
-    Accessory([spline([(x, y - 8), (x + 8, y), (x, y + 8), (x - 8, y)]) for x, y in arc(CX, 510, 54, 80, 10, 170, 14)],
+    necklace([spline([(x, y - 8), (x + 8, y), (x, y + 8), (x - 8, y)]) for x, y in arc(CX, 510, 54, 80, 10, 170, 14)],
               [pat.gem(CX, 592, 9, "#FFFFFF")]),
-    Accessory([spline(symmetric([(CX, 548), (400, 534), (444, 556), (430, 600), (CX, 590)]))],
-              [pat.bow(CX, 560, 16)]),
-    Accessory([cord(NECK_CURVE(150), 5)], [pat.flower(CX, 656, 12, "#FFB3D0", "#F6C453")]),
-    Accessory([cord(arc(CX, 470, 36, 44, 20, 160), 10)], [pat.star(CX, 524, 12, "#F6C453")]),
-    Accessory([spline([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)]) for x, y in arc(CX, 500, 62, 150, 8, 172, 22)],
+    # a ribbon choker tied in a big bow at the front, its ends hanging
+    necklace([choker(10)] + ribbon_bow(CX, 506, 20),
+             [el("circle", cx=CX + 3 * k, cy=504, r=2.5, fill="#FFFFFF", opacity=0.7) for k in (-7, 7)]),
+    necklace([cord(NECK_CURVE(150), 5)], [pat.flower(CX, 656, 12, "#FFB3D0", "#F6C453")]),
+    necklace([choker(10), cord([(CX, 506), (CX, 524)], 3)], [pat.star(CX, 534, 13, "#F6C453", line="#D9962A")]),
+    necklace([spline([(x, y - 9), (x + 9, y), (x, y + 9), (x - 9, y)]) for x, y in arc(CX, 500, 62, 150, 8, 172, 22)],
               [pat.heart(CX, 664, 12, "#FF4F7E")]),
     # a wide velvet choker with a cameo
-    Accessory([cord(arc(CX, 468, 35, 44, 18, 162), 20)], [pat.gem(CX, 512, 11, "#FFE6F0")]),
+    necklace([choker(20), spline([(CX, 490), (CX + 14, 506), (CX, 522), (CX - 14, 506)])],
+             [pat.gem(CX, 506, 9, "#FFE6F0"), el("ellipse", cx=CX, cy=506, rx=13, ry=15, fill="none", stroke="#F6C453",
+                                                stroke_width=2)]),
     # two fine chains, a flower on the lower one
-    Accessory([cord(NECK_CURVE(84), 5), cord(NECK_CURVE(124), 5)], [pat.flower(CX, 628, 11, "#FFFFFF", "#FF8FB0")]),
+    necklace([cord(NECK_CURVE(84), 5), cord(NECK_CURVE(124), 5)], [pat.flower(CX, 628, 11, "#FFFFFF", "#FF8FB0")]),
     # a lariat: a chain with a drop down the front
-    Accessory([cord(NECK_CURVE(100), 6), cord([(CX, 598), (CX, 640), (CX, 690)], 6)], [pat.gem(CX, 700, 10, "#B58CFF")]),
+    necklace([cord(NECK_CURVE(100), 7), cord([(CX, 598), (CX, 640), (CX, 684)], 7),
+              spline([(CX, 682), (CX + 14, 700), (CX, 726), (CX - 14, 700)])],
+             [pat.gem(CX, 704, 8, "#B58CFF"), el("circle", cx=CX, cy=600, r=6, fill="#F6C453", stroke="#B98A2A",
+                                                stroke_width=1.5)]),
     # a bib: a fine chain with a fan of graduated drops hanging at the front
-    Accessory([cord(NECK_CURVE(78), 5)] +
+    necklace([cord(NECK_CURVE(78), 5)] +
               [spline([(x, y - 2, T), (x + 6, y + length * 0.6), (x, y + length, T), (x - 6, y + length * 0.6)])
                for (x, y), length in zip(arc(CX, 500, 56, 78, 38, 142, 6), BIB_DROPS)],
               [pat.gem(x, y + length * 0.6, 3.5, c)
