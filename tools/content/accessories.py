@@ -474,6 +474,28 @@ def crown_leaf(angle, way):
     return leaf(*crown_point(angle), along - 16 * way, 30)
 
 
+def top_knot(x, y):
+    """The knot of a headband tied at the top: two plump ends and the knot between them."""
+    return [spline([(x - 12, y - 8), (x - 44, y - 22), (x - 52, y + 4), (x - 12, y + 12)]),
+            spline([(x + 12, y - 8), (x + 44, y - 22), (x + 52, y + 4), (x + 12, y + 12)]),
+            spline([(x - 14, y - 14), (x + 14, y - 14), (x + 16, y + 16), (x - 16, y + 16)])]
+
+
+def butterfly(x, y, s):
+    """A butterfly clip: two pairs of wings, tinted, with spots, a body and antennae."""
+    wing = lambda k, top: spline([(x + 3 * k, y - 2), (x + s * k * (0.9 if top else 0.7), y - s * (0.95 if top else -0.2)),
+                                 (x + s * k * (1.15 if top else 0.95), y - s * (0.45 if top else -0.65)),
+                                 (x + 3 * k, y + (2 if top else 10))])
+    spots = [el("circle", cx=x + s * k * 0.62, cy=y - s * 0.5, r=s * 0.16, fill="#FFFFFF", opacity=0.75) for k in (-1, 1)]
+    spots += [el("circle", cx=x + s * k * 0.55, cy=y + s * 0.38, r=s * 0.1, fill="#FFFFFF", opacity=0.75) for k in (-1, 1)]
+    body = el("ellipse", cx=x, cy=y + 4, rx=4.5, ry=s * 0.42, fill="#5E4B6E")
+    antennae = [path("M%.1f,%.1f q%.1f,-12 %.1f,-18" % (x + 1.5 * k, y - s * 0.3, 4 * k, 10 * k), fill="none",
+                     stroke="#5E4B6E", stroke_width=2, stroke_linecap="round") for k in (-1, 1)]
+    veins = ["M%.1f,%.1f L%.1f,%.1f" % (x + 4 * k, y, x + s * k * 0.8, y - s * 0.7) for k in (-1, 1)]
+    return Accessory([wing(k, top) for k in (-1, 1) for top in (True, False)], spots + [body] + antennae, veins,
+                     box=(x - s * 1.2, y - s, x + s * 1.2, y + s * 0.8), weight=0.7)
+
+
 def flower_crown():
     flowers = [blossom(*crown_point(a), r, turn) for a, r, turn in CROWN_FLOWERS]
     return Accessory([cord(arc(*CROWN_ARC, 208, 332, 20), 6)] + [p for petals, _, _ in flowers for p in petals],
@@ -488,8 +510,11 @@ HAIRACC = [
     Accessory([spline([(478, 118), (540, 80), (550, 150), (478, 132)]),
                spline([(478, 118), (420, 76), (410, 150), (478, 132)])], [pat.gem(478, 124, 10, "#FF6F9C")],
               box=(400, 60, 560, 170)),
-    Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 22)], [pat.gem(CX + 60 * k, 88 + abs(k) * 8, 6, "#FFFFFF")
-                                                                   for k in (-2, -1, 0, 1, 2)], box=(160, 70, 560, 250)),
+    # a padded headband knotted at the top
+    Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 26)] + top_knot(CX, 86),
+              [pat.gem(CX + 56 * k, 94 + abs(k) * 10, 5, "#FFFFFF") for k in (-2, -1, 1, 2)],
+              top_knot(CX, 86)[2:] + ["M%.1f,%.1f q%d,-4 %d,-16" % (CX + 18 * k, 80, 14 * k, 30 * k) for k in (-1, 1)],
+              box=(160, 60, 560, 250)),
     flower_clip(478, 128),
     Accessory([spline([(300, 110, T), (316, 50, T), (338, 92, T), (CX, 36, T), (382, 92, T), (404, 50, T),
                        (420, 110, T), (CX, 100)])], [pat.gem(CX, 76, 9, "#FF6F9C"), pat.gem(316, 66, 5, "#7FD8FF"),
@@ -497,9 +522,8 @@ HAIRACC = [
     Accessory([spline([(440 + 20 * k, 110 + 14 * k, T), (452 + 20 * k, 104 + 14 * k, T),
                        (470 + 20 * k, 124 + 14 * k, T), (458 + 20 * k, 130 + 14 * k, T)]) for k in range(3)],
               [pat.star(452 + 20 * k, 110 + 14 * k, 10, "#F6C453") for k in range(3)], box=(430, 90, 520, 170)),
-    Accessory([spline([(240, 110), (330, 56), (440, 50), (520, 90), (500, 124), (360, 110), (250, 136)])],
-              [pat.pearl(360, 56, 12)],
-              box=(230, 40, 530, 140)),
+    # a butterfly clip over the right temple
+    butterfly(470, 118, 42),
     Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 16),
                spline([(CX + 118, 92), (CX + 170, 56), (CX + 178, 118)]), spline([(CX + 118, 92), (CX + 64, 50), (CX + 58, 112)])],
               [pat.gem(CX + 118, 92, 9, "#FFFFFF")], box=(160, 40, 560, 250)),
@@ -511,9 +535,12 @@ HAIRACC = [
                spline([(256, 130, T), (262, 50, T), (318, 96, T)]), spline([(464, 130, T), (458, 50, T), (402, 96, T)])],
               [path("M268,110 L272,72 L304,98 Z", fill="#FFB3D0"), path("M452,110 L448,72 L416,98 Z", fill="#FFB3D0")],
               box=(160, 40, 560, 250)),
-    # a beret over the right side
-    Accessory([spline([(300, 96), (380, 46), (480, 50), (546, 100), (520, 134), (420, 120), (316, 124)])],
-              [el("circle", cx=420, cy=44, r=9, fill="#F6C453")], box=(290, 30, 560, 140)),
+    # a beret over the right side, gathered in pleats round its stalk, on a band
+    Accessory([spline([(300, 100), (380, 48), (480, 50), (548, 98), (528, 128), (420, 118), (312, 126)]),
+               spline([(312, 112, T), (528, 114, T), (526, 132), (420, 126), (314, 130)])],
+              [el("circle", cx=424, cy=46, r=8, fill="#F6C453", stroke="#B98A2A", stroke_width=1.5)],
+              ["M424,54 Q%d,%d %d,%d" % (424 + dx * 0.4, 80, 424 + dx, 108) for dx in (-100, -56, -14, 30, 72, 108)],
+              box=(290, 30, 560, 140)),
     # two slim barrettes over the left temple
     Accessory([spline([(222 + 12 * k, 170 - 34 * k, T), (280 + 12 * k, 150 - 34 * k, T), (282 + 12 * k, 162 - 34 * k, T),
                        (224 + 12 * k, 182 - 34 * k, T)]) for k in range(2)],
