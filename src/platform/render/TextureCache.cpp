@@ -30,6 +30,16 @@ bool nearlySameSize(SDL_Point texture, SDL_Point drawn) {
   return near(texture.x, drawn.x) && near(texture.y, drawn.y);
 }
 
+// The size of the texture a small sprite drawn at `drawn` takes while its size changes:
+// every pixel up to 66, then steps of 1.5 % at most, all within kNearlySameSize.
+SDL_Point stepOf(SDL_Point drawn) {
+  auto step = [](int v) {
+    const int length = std::max(1, v * 3 / 100);
+    return std::max(1, (v + length / 2) / length * length);
+  };
+  return {step(drawn.x), step(drawn.y)};
+}
+
 constexpr SDL_Color kPlain{255, 255, 255, 255};
 
 std::size_t pixelBytes(SDL_Point size) {
@@ -119,18 +129,34 @@ TextureCache::Variant* TextureCache::find(Entry& entry, SDL_Color tint, SDL_Poin
   return nullptr;
 }
 
-TextureCache::Variant& TextureCache::make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size) {
+TextureCache::Variant& TextureCache::make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size,
+                                          bool step) {
   entry.lastMade = frame_;
-  Variant& made =
-      entry.variants.emplace_back(Variant{tint, size, create(sprite, tint, size, entry.opaque), ++serials_});
+  Variant& made = entry.variants.emplace_back(
+      Variant{.tint = tint, .size = size, .texture = create(sprite, tint, size, entry.opaque), .serial = ++serials_});
+  made.step = step;
   if (made.texture) bytes_ += pixelBytes(size);
   return made;
 }
 
+// The texture at the step of `size`, made if there is room for it; null for a sprite that is
+// not small or has its steps' bytes used up.
+TextureCache::Variant* TextureCache::atStep(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size) {
+  if (sameSize(size, entry.natural) || size.x * size.y > kSmallArea) return nullptr;
+  const SDL_Point step = stepOf(size);
+  if (Variant* v = find(entry, tint, step)) return v;
+  std::size_t bytes = 0;
+  for (const Variant& v : entry.variants)
+    if (v.step) bytes += pixelBytes(v.size);
+  if (bytes + pixelBytes(step) > kStepBytesPerSprite) return nullptr;
+  return &make(entry, sprite, tint, step, true);
+}
+
 // The texture to copy. A look (size and modulation) drawn in the frame before as well is
 // settled and gets its own texture: at that size, with the modulation baked in on the
-// software renderer, within the limits. A look still changing (an animation) takes the
-// plain texture that exists and lets the renderer scale and modulate it.
+// software renderer, within the limits. A small sprite whose size keeps changing then takes
+// the texture at the step of its size. A look still changing (an animation) takes the plain
+// texture that exists and lets the renderer scale and modulate it.
 TextureCache::Variant& TextureCache::pick(Entry& entry, const Sprite& sprite, SDL_Color modulation, SDL_Point size) {
   auto has = [&](const std::vector<DrawnLook>& looks) {
     return std::any_of(looks.begin(), looks.end(), [&](const DrawnLook& l) {
@@ -142,14 +168,21 @@ TextureCache::Variant& TextureCache::pick(Entry& entry, const Sprite& sprite, SD
   if (Variant* exact = find(entry, tint, size)) return *exact;
   std::size_t sizes = 0, tints = 0;
   for (const Variant& v : entry.variants) {
-    sizes += !sameSize(v.size, entry.natural);
+    sizes += !v.step && !sameSize(v.size, entry.natural);
     tints += !sameColour(v.tint, kPlain);
   }
-  if (has(entry.earlierLooks)) {
-    SDL_Point target = sameSize(size, entry.natural) || sizes < kScaledSizesPerSprite ? size : entry.natural;
-    SDL_Color bake = tints < kBakedTintsPerSprite ? tint : kPlain;
-    if (Variant* v = find(entry, bake, target)) return *v;
-    return make(entry, sprite, bake, target);
+  const bool settled = has(entry.earlierLooks);
+  const SDL_Color bake = tints < kBakedTintsPerSprite ? tint : kPlain;
+  const bool ownSize = sameSize(size, entry.natural) || sizes < kScaledSizesPerSprite;
+  if (settled && ownSize) {
+    if (Variant* v = find(entry, bake, size)) return *v;
+    return make(entry, sprite, bake, size);
+  }
+  if (keepsChanging(entry))
+    if (Variant* v = atStep(entry, sprite, settled ? bake : kPlain, size)) return *v;
+  if (settled) {
+    if (Variant* v = find(entry, bake, entry.natural)) return *v;
+    return make(entry, sprite, bake, entry.natural);
   }
   if (Variant* v = find(entry, kPlain, size)) return *v;
   // Scaled down from the largest plain texture there is, never up from a smaller one.
@@ -204,6 +237,22 @@ SpriteLook TextureCache::look(const Sprite& sprite, SDL_Color modulation, SDL_Po
           .scaling = scaling};
 }
 
+// A size is changing while it is drawn at a new one at least every kQuietFrames.
+bool TextureCache::keepsChanging(const Entry& entry) const {
+  return entry.lastNewSize != 0 && frame_ - entry.lastNewSize <= kQuietFrames &&
+         frame_ - entry.changingSince >= kLastingFrames;
+}
+
+void TextureCache::noteSizes(Entry& entry) const {
+  const bool newSize = std::any_of(entry.drawnLooks.begin(), entry.drawnLooks.end(), [&](const DrawnLook& now) {
+    return std::none_of(entry.earlierLooks.begin(), entry.earlierLooks.end(),
+                        [&](const DrawnLook& before) { return sameSize(before.size, now.size); });
+  });
+  if (!newSize || entry.earlierLooks.empty()) return;
+  if (entry.lastNewSize == 0 || frame_ - entry.lastNewSize > kQuietFrames) entry.changingSince = frame_;
+  entry.lastNewSize = frame_;
+}
+
 void TextureCache::destroy(Variant& variant) {
   if (variant.texture) {
     SDL_DestroyTexture(variant.texture);
@@ -256,6 +305,7 @@ void TextureCache::endFrame() {
       if (unused) destroy(v);
       return unused;
     });
+    noteSizes(entry);
     std::swap(entry.earlierLooks, entry.drawnLooks);
     entry.drawnLooks.clear();
     // Its textures stopped changing: the decoded pixels are not needed any more.

@@ -34,7 +34,12 @@ struct SpriteLook {
 //  - Size: a sprite drawn at another size than its picture's, at the same size in two
 //    frames running, gets a texture made at that size, so the renderer copies it unscaled
 //    (kScaledSizesPerSprite sizes at most; an animated size is scaled by the renderer,
-//    by picking pixels when it is within 2 % of the texture's, else bilinear).
+//    by picking pixels when it is within 2 % of the texture's, else bilinear). A small
+//    sprite whose size has kept changing for kLastingFrames (sparkles growing, a pulsing
+//    button; not a popup's short pop), once those sizes are used, gets textures at sizes a
+//    pixel or 1.5 % apart as it passes them (kStepBytesPerSprite at most), each copied by
+//    picking pixels: SDL's bilinear scaling of a modulated copy goes through two temporary
+//    pictures at every draw.
 //  - Tint and opacity: SDL's software renderer copies modulated textures several times
 //    slower than plain ones, so there a modulation held for two frames is baked into a
 //    texture of its own (kBakedTintsPerSprite at most; a fade is modulated). GPU
@@ -51,6 +56,10 @@ class TextureCache {
  public:
   static constexpr std::size_t kBakedTintsPerSprite = 16;
   static constexpr std::size_t kScaledSizesPerSprite = 4;
+  static constexpr int kSmallArea = 160 * 160;         // drawn pixels of a small sprite
+  static constexpr std::uint64_t kLastingFrames = 30;  // of a size changing at least every kQuietFrames
+  static constexpr std::uint64_t kQuietFrames = 30;
+  static constexpr std::size_t kStepBytesPerSprite = 4u << 20;  // of its textures at steps
   static constexpr std::uint64_t kUnusedFrames = 600;
   static constexpr std::uint64_t kSettledFrames = 60;
   // Four full screens at 1080x1920: a screen, its chooser and the popup over it.
@@ -85,6 +94,7 @@ class TextureCache {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
     std::uint64_t lastDrawn = 0;
+    bool step = false;  // made at a step of a small sprite's changing size
   };
   struct DrawnLook {
     SDL_Point size;
@@ -100,12 +110,17 @@ class TextureCache {
     std::vector<DrawnLook> drawnLooks = {};    // drawn this frame
     std::vector<DrawnLook> earlierLooks = {};  // drawn the frame before
     std::uint64_t lastMade = 0;                // frame of the newest texture
+    std::uint64_t changingSince = 0;           // the frame its size started changing
+    std::uint64_t lastNewSize = 0;             // the last frame drawn at a size the frame before had not
     std::vector<Variant> variants = {};
   };
   static void measure(Entry& entry, const Sprite& sprite);
   Variant& pick(Entry& entry, const Sprite& sprite, SDL_Color modulation, SDL_Point size);
   Variant* find(Entry& entry, SDL_Color tint, SDL_Point size);
-  Variant& make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size);
+  Variant& make(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size, bool step = false);
+  Variant* atStep(Entry& entry, const Sprite& sprite, SDL_Color tint, SDL_Point size);
+  bool keepsChanging(const Entry& entry) const;
+  void noteSizes(Entry& entry) const;
   SDL_Texture* create(const Sprite& sprite, SDL_Color bake, SDL_Point size, bool opaque);
   void destroy(Variant& variant);
   void keepWithinBudget();

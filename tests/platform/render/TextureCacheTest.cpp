@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/render/TextureCache.h"
 
@@ -84,6 +86,45 @@ TEST(TextureCacheTest, OpaquePicturesTakeTheScreensFormatAndStillFade) {
     }
     cache.clear();
   }
+}
+
+// A small sprite whose size keeps changing (sparkles growing as they live, a pulsing button)
+// is soon copied from textures made at sizes next to the one drawn, picking pixels, instead of
+// being scaled bilinear by the renderer at every draw; a popup's short pop, or a sprite at
+// rest at another size than its picture's, keeps the textures it had.
+TEST(TextureCacheTest, ASmallSpriteGrowingForLongIsCopiedFromTexturesAtStepsOfItsSize) {
+  Screen screen(SDL_PIXELFORMAT_RGB888);
+  TextureCache cache(screen.renderer, SDL_PIXELFORMAT_RGB888);
+  Picture picture{90, 90, std::vector<std::uint8_t>(90 * 90 * 4)};
+  for (std::size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<std::uint8_t>(i % 251);
+  Sprite sparkle = Sprite::fromPicture(picture, {0, 0}, "sparkle");
+  Sprite popping = Sprite::fromPicture(picture, {0, 0}, "popping");
+  Sprite resting = Sprite::fromPicture(picture, {0, 0}, "resting");
+  const SDL_Color faded{255, 255, 255, 200};
+  auto nearBy = [](SDL_Point texture, int drawn) {
+    return std::abs(texture.x - drawn) <= 0.02 * drawn && std::abs(texture.y - drawn) <= 0.02 * drawn;
+  };
+  int stepped = 0, scaledBilinear = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const int size = 20 + frame / 2 % 60;  // a new size every other frame, 20 to 79 pixels
+    const SpriteLook look = cache.look(sparkle, faded, {size, size});
+    if (frame >= static_cast<int>(TextureCache::kLastingFrames) * 2) {
+      stepped += look.scaling == SDL_ScaleModeNearest && nearBy(look.size, size);
+      scaledBilinear += look.scaling == SDL_ScaleModeLinear && look.size.x != size;
+    }
+    if (frame < 12) {  // a pop of a fifth of a second
+      const SpriteLook pop = cache.look(popping, {255, 255, 255, 255}, {30 + 5 * frame, 30 + 5 * frame});
+      EXPECT_EQ(pop.scaling, frame == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear) << frame;
+    }
+    const SpriteLook rest = cache.look(resting, {255, 255, 255, 255}, {71, 71});
+    if (frame >= 2) {
+      EXPECT_EQ(rest.size.x, 71) << "at rest, a texture of its own size";
+    }
+    cache.endFrame();
+  }
+  EXPECT_EQ(scaledBilinear, 0);
+  EXPECT_EQ(stepped, 120 - static_cast<int>(TextureCache::kLastingFrames) * 2);
+  cache.clear();
 }
 
 }  // namespace
