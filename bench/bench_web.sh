@@ -32,6 +32,8 @@ rows = [
     ("web: page open -> first GameScene frame, reload (s)", f["firstFrameReloadMs"] / 1000, 0.5),
     ("web: dress-up frame at %dx%d, main thread CPU (ms)" % tuple(f["dressUp"]["screen"]), f["dressUp"]["mainThreadMs"], 5),
     ("web: dress-up frame at %dx%d, all browser processes' CPU (ms)" % tuple(f["dressUp"]["screen"]), f["dressUp"]["allProcessesMs"], 5),
+    ("web: dress-up frame at %dx%d, 2 device pixels a CSS pixel, main thread CPU (ms)" % tuple(f["dressUpHighDensity"]["screen"]),
+     f["dressUpHighDensity"]["mainThreadMs"], 5),
 ]
 benchmarks = [{"name": label, "label": label, "figure": value, "goal": goal} for label, value, goal in rows]
 for label, value, goal in rows:

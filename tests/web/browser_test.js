@@ -398,11 +398,12 @@ async function declinePopups(page) {
   }
 }
 
-// The dress-up screen at 1080x1920 pixels, for the frame's CPU figure. (On a high-density
-// screen the software renderer draws at the page's size, not the device's pixels.)
-async function dressUpAtFullSize(browser, url) {
+// The dress-up screen at 1080x1920 device pixels, for the frame's CPU figure: a page of that
+// size at one device pixel to a CSS pixel, or half of it at two (a phone's screen). Measured
+// once every sprite has come: the background fetch of the rest is not a frame's work.
+async function dressUpAtFullSize(browser, url, pixelRatio) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1080, height: 1920, deviceScaleFactor: 1, hasTouch: true });
+  await page.setViewport({ width: 1080 / pixelRatio, height: 1920 / pixelRatio, deviceScaleFactor: pixelRatio, hasTouch: true });
   await page.goto(url);
   await waitForGameScene(page);
   await play(page, 1.5);
@@ -410,10 +411,38 @@ async function dressUpAtFullSize(browser, url) {
   await press(page, 'MainCustomGirl/NextButton');
   let s;
   s = await waitFor(page, 'dress-up', (x) => x.menu === 'MainDressUp');
+  await page.waitForFunction(() => Module.mirelleLate.soon.length === 0 && Module.mirelleLate.later.length === 0 &&
+                             Module.mirelleLate.inFlight === 0, { timeout: 120000 });
   await play(page, 2);
-  const figures = { screen: s.screen, ...(await frameCpu(browser, page, 5)) };
+  const figures = { screen: s.screen, pixelRatio, ...(await frameCpu(browser, page, 5)) };
   await page.close();
   return figures;
+}
+
+// A phone's screen: two device pixels to a CSS pixel. The game draws at the canvas's device
+// pixels, so a page of 270 x 480 CSS pixels shows the 540 x 960 picture of the desktop's
+// start, whole, and a touch lands where it is aimed.
+async function highDensityScreen(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const css = { width: SCREEN.width / 2, height: SCREEN.height / 2 };
+  await page.setViewport({ ...css, deviceScaleFactor: 2, hasTouch: true });
+  await page.goto(url);
+  await waitForGameScene(page);
+  await play(page, 1.5);
+  let s = await state(page);
+  check('at two device pixels to a CSS pixel the game draws at the device\'s pixels',
+        s.screen[0] === SCREEN.width && s.screen[1] === SCREEN.height, `screen ${s.screen}`);
+  const shot = await page.screenshot({ clip: { x: 0, y: 0, ...css }, captureBeyondViewport: false });
+  fs.writeFileSync(path.join(out, 'start-high-density.png'), shot);
+  const result = await compare(page, shot, path.join(desktopPictures, 'start.png'));
+  check('start-high-density.png looks like the desktop\'s start.png', result.differing !== undefined && result.differing <= kMostDiffering,
+        result.sizes || `${(100 * result.differing).toFixed(2)} % of the pixels differ`);
+  s = await waitFor(page, 'the daily reward', (x) => x.popup === 'DailyReward');
+  await touch(page, 270, 735);  // collect it
+  s = await waitFor(page, 'the reward collected', (x) => x.popup === null, 10).catch(() => state(page));
+  check('a touch at two device pixels to a CSS pixel lands where it is aimed', s.popup === null, `popup ${s.popup}`);
+  await context.close();
 }
 
 async function run() {
@@ -610,7 +639,11 @@ async function run() {
     await waitForGameScene(twoFingers);
     await playScript(twoFingers, path.join(__dirname, 'two_fingers.txt'));
     await fresh.close();
-    if (benchFile) figures.dressUp = await dressUpAtFullSize(browser, url);
+    await highDensityScreen(browser, url);
+    if (benchFile) {
+      figures.dressUp = await dressUpAtFullSize(browser, url, 1);
+      figures.dressUpHighDensity = await dressUpAtFullSize(browser, url, 2);
+    }
     figures.allContentBytes = await servedBytes(url);
   } finally {
     await browser.close();

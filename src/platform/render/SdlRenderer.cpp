@@ -20,8 +20,8 @@ namespace platform {
 
 namespace {
 
-SDL_Surface* makeTarget(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* makeTarget(int width, int height, Uint32 format) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
   if (!surface)
     throw PlatformError("Can't make an offscreen picture of " + std::to_string(width) + "x" + std::to_string(height) +
                         ": " + SDL_GetError());
@@ -40,6 +40,11 @@ Uint32 screenFormatOf(SDL_Renderer* renderer, SDL_Surface* target) {
   return screen ? screen->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
 }
 
+#ifdef __EMSCRIPTEN__
+// The canvas's bytes are red, green, blue, alpha: XBGR words, as SDL's own framebuffer there.
+constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_BGR888;
+#endif
+
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 // The product of the alphas of the enabled canvas groups on the node.
@@ -55,7 +60,7 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
-  SDL_Surface* target = makeTarget(width, height);
+  SDL_Surface* target = makeTarget(width, height, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   if (!renderer) {
     SDL_FreeSurface(target);
@@ -65,7 +70,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, RendererChoice choice) {
+#ifdef __EMSCRIPTEN__
+  // In a page the software renderer draws into a picture of the canvas's device pixels.
+  SDL_Surface* canvas = nullptr;
+  auto onCanvas = [&canvas]() -> SDL_Renderer* {
+    const SDL_Point size = canvasPixelSize();
+    canvas = makeTarget(std::max(1, size.x), std::max(1, size.y), kCanvasFormat);
+    return SDL_CreateSoftwareRenderer(canvas);
+  };
+  SDL_Renderer* renderer = createWindowRenderer(window, choice, onCanvas);
+  if (canvas && !renderer) SDL_FreeSurface(canvas);
+  auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, canvas));
+  made->onCanvas_ = canvas != nullptr;
+  return made;
+#else
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(createWindowRenderer(window, choice), nullptr));
+#endif
 }
 
 std::unique_ptr<SdlRenderer> makeHeadlessRenderer(int width, int height) {
@@ -85,6 +105,9 @@ SdlRenderer::~SdlRenderer() {
 }
 
 SDL_Point SdlRenderer::outputSize() const {
+#ifdef __EMSCRIPTEN__
+  if (onCanvas_) return canvasPixelSize();
+#endif
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   return size;
@@ -97,17 +120,18 @@ std::string SdlRenderer::name() const {
 
 void SdlRenderer::setViewport(SDL_Rect viewport) { viewport_ = viewport; }
 
-// An offscreen picture is the screen itself, so it follows the tree's screen size. The
-// software renderer draws into one surface for its whole life: a new size needs a new one.
+// An offscreen picture is the screen itself, so it follows the tree's screen size; the
+// canvas's picture follows the canvas. The software renderer draws into one surface for its
+// whole life: a new size needs a new one.
 void SdlRenderer::resizeTarget(int width, int height) {
+  const Uint32 format = target_->format->format;
   textures_.clear();
   SDL_DestroyRenderer(renderer_);
   SDL_FreeSurface(target_);
-  target_ = makeTarget(width, height);
+  target_ = makeTarget(width, height, format);
   renderer_ = SDL_CreateSoftwareRenderer(target_);
   if (!renderer_) throw PlatformError(std::string("Can't restart the software renderer: ") + SDL_GetError());
-  textures_.setRenderer(renderer_, target_->format->format);
-  viewport_ = {0, 0, width, height};
+  textures_.setRenderer(renderer_, format);
   redrawWhole();
 }
 
@@ -135,8 +159,11 @@ std::optional<std::vector<SDL_Rect>> SdlRenderer::regionsToDraw() {
 }
 
 void SdlRenderer::draw(SceneTree& tree) {
-  if (target_ && (target_->w != tree.screenWidth() || target_->h != tree.screenHeight()))
-    resizeTarget(tree.screenWidth(), tree.screenHeight());
+  const SDL_Point output = onCanvas_ ? outputSize() : SDL_Point{tree.screenWidth(), tree.screenHeight()};
+  if (target_ && output.x > 0 && output.y > 0 && (target_->w != output.x || target_->h != output.y)) {
+    resizeTarget(output.x, output.y);
+    if (!onCanvas_) viewport_ = {0, 0, output.x, output.y};
+  }
   commands_.clear();
   clip_.reset();
   screenCleared_ = false;
@@ -322,17 +349,17 @@ void SdlRenderer::releaseUnshown(const SceneTree& tree) {
 }
 
 void SdlRenderer::present() {
-  if (target_) return;
 #ifdef __EMSCRIPTEN__
-  // The browser's framebuffer is shown by the page straight from the game's memory, only
-  // where it was drawn again.
-  if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && screenSurface()) {
+  // The canvas's picture is shown by the page straight from the game's memory, only where
+  // it was drawn again.
+  if (onCanvas_) {
     SDL_RenderFlush(renderer_);
-    presentToCanvas(window, unpresented_ ? &*unpresented_ : nullptr);
+    presentToCanvas(*target_, unpresented_ ? &*unpresented_ : nullptr);
     unpresented_.emplace();
     return;
   }
 #endif
+  if (target_) return;
   SDL_RenderPresent(renderer_);
   unpresented_.emplace();
 }

@@ -28,7 +28,8 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   // Draws in memory with SDL's software renderer; the picture follows the tree's screen size.
   static std::unique_ptr<SdlRenderer> offscreen(int width, int height);
   // Draws into the window with the renderer `choice` picks (see RendererChoice),
-  // synchronised with the display when the driver allows it.
+  // synchronised with the display when the driver allows it. In a page, the software one
+  // draws at the canvas's device pixels (crisp on high-density screens).
   static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, RendererChoice choice);
   ~SdlRenderer() override;
 
@@ -64,7 +65,8 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   SDL_Surface* screenSurface() const;  // what a software renderer draws into; null on a GPU
 
   SDL_Renderer* renderer_;
-  SDL_Surface* target_;  // offscreen only
+  SDL_Surface* target_;    // offscreen, or the page's canvas picture; null on a window
+  bool onCanvas_ = false;  // target_ is shown in the page's canvas (the browser, without a GPU)
   TextureCache textures_;
   SDL_Rect viewport_{0, 0, 0, 0};
   float opacity_ = 1;

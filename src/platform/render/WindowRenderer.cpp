@@ -43,7 +43,7 @@ std::string glDevice(SDL_Renderer* renderer) {
   return device ? reinterpret_cast<const char*>(device) : "";
 }
 
-SDL_Renderer* softwareRenderer(SDL_Window* window) {
+SDL_Renderer* framebufferRenderer(SDL_Window* window) {
   // Read by SDL when the window's pixels are first asked for: they are written straight to
   // the window, not uploaded into an OpenGL texture (which would bring the rasteriser back).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -108,14 +108,16 @@ bool isSoftwareDevice(std::string_view glDevice) {
                      [&](const char* name) { return device.find(name) != std::string::npos; });
 }
 
-SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererChoice choice) {
+SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererChoice choice,
+                                   const std::function<SDL_Renderer*()>& software) {
+  auto softwareRenderer = [&] { return software ? software() : framebufferRenderer(window); };
   if (choice == RendererChoice::Software) {
-    SDL_Renderer* renderer = softwareRenderer(window);
+    SDL_Renderer* renderer = softwareRenderer();
     debugLog("Renderer: software, as asked");
     return renderer;
   }
   if (const std::string missing = missingGraphicsDevice(); choice == RendererChoice::Automatic && !missing.empty()) {
-    SDL_Renderer* renderer = softwareRenderer(window);
+    SDL_Renderer* renderer = softwareRenderer();
     debugLog("Renderer: software, " + missing);
     return renderer;
   }
@@ -124,7 +126,7 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererChoice choice) {
     const std::string why = SDL_GetError();
     if (choice == RendererChoice::Accelerated)
       throw PlatformError("Can't make an accelerated renderer for the window: " + why);
-    SDL_Renderer* renderer = softwareRenderer(window);
+    SDL_Renderer* renderer = softwareRenderer();
     debugLog("Renderer: software, there is no accelerated renderer (" + why + ")");
     return renderer;
   }
@@ -136,7 +138,7 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererChoice choice) {
     return accelerated;
   }
   SDL_DestroyRenderer(accelerated);
-  SDL_Renderer* renderer = softwareRenderer(window);
+  SDL_Renderer* renderer = softwareRenderer();
   debugLog("Renderer: software, the accelerated one would be " + on + ", a software rasteriser");
   return renderer;
 }

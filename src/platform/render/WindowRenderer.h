@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,9 @@ const char* nameOf(RendererChoice choice);
 bool isSoftwareDevice(std::string_view glDevice);
 
 // Makes the window's renderer as chosen and logs which one it is and why ("Renderer: ...").
+// The software one is SDL's on the window's framebuffer, or what `software` makes when given.
 // Throws PlatformError when none can be made.
-SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererChoice choice);
+SDL_Renderer* createWindowRenderer(SDL_Window* window, RendererChoice choice,
+                                   const std::function<SDL_Renderer*()>& software = {});
 
 }  // namespace platform

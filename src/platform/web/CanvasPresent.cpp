@@ -34,6 +34,9 @@ EM_JS(void, mirellePutPixels, (const void* pixels, int width, int height, const 
   }
 });
 
+EM_JS(int, mirelleCanvasWidth, (), { return Module['canvas'].width; });
+EM_JS(int, mirelleCanvasHeight, (), { return Module['canvas'].height; });
+
 namespace platform {
 
 namespace {
@@ -49,18 +52,19 @@ void makeOpaque(SDL_Surface& surface, const SDL_Rect& r) {
 
 }  // namespace
 
-void presentToCanvas(SDL_Window* window, const std::vector<SDL_Rect>* drawn) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (!surface || surface->format->BytesPerPixel != 4) return;
-  const SDL_Rect whole{0, 0, surface->w, surface->h};
+SDL_Point canvasPixelSize() { return {mirelleCanvasWidth(), mirelleCanvasHeight()}; }
+
+void presentToCanvas(SDL_Surface& surface, const std::vector<SDL_Rect>* drawn) {
+  if (surface.format->BytesPerPixel != 4) return;
+  const SDL_Rect whole{0, 0, surface.w, surface.h};
   std::vector<SDL_Rect> rects;
   for (const SDL_Rect& r : drawn ? *drawn : std::vector<SDL_Rect>{whole}) {
     SDL_Rect within{0, 0, 0, 0};
     if (SDL_IntersectRect(&r, &whole, &within)) rects.push_back(within);
   }
   // Every pixel outside `rects` was made opaque when it was last shown.
-  for (const SDL_Rect& r : rects) makeOpaque(*surface, r);
-  mirellePutPixels(surface->pixels, surface->w, surface->h, rects.data(), static_cast<int>(rects.size()));
+  for (const SDL_Rect& r : rects) makeOpaque(surface, r);
+  mirellePutPixels(surface.pixels, surface.w, surface.h, rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace platform
