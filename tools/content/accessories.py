@@ -2,8 +2,8 @@
 veils), each a tintable piece with one jewel-coloured second picture."""
 import math
 
-from svg import Svg, CX, spline, symmetric, mirror, path, group, el
-from body import LINE_W, both, arm_outline, torso_half_width, EYE_Y, EYE_DX
+from svg import Svg, CX, spline, symmetric, path, group, el
+from body import LINE_W, RELAXED, both, arm_outline, relaxed, torso_half_width, EYE_Y, EYE_DX
 from wardrobe import Piece, T, LINE, BASE
 import patterns as pat
 
@@ -379,7 +379,7 @@ HAIRACC = [
 # mirrored onto the left one.
 WRIST_OUTER = ((526, 820), (536, 888))  # the arm's outline beside the wrist, outer side
 WRIST_INNER = ((490, 826), (506, 896))  # and inner side
-BRACELET_BOX = (160, 830, 560, 912)
+BRACELET_BOX = (140, 830, 560, 912)  # the relaxed right wrist lies further out
 
 
 def wrist_edges(y, grow):
@@ -418,7 +418,7 @@ def shine(y, height, grow):
 
 def both_wrists(shapes):
     """The shapes drawn round the right wrist, and their mirror image round the left one."""
-    return [group(shapes), group(shapes, transform="matrix(-1,0,0,1,%g,0)" % (2 * CX))]
+    return [group(shapes), group(shapes, transform=RELAXED)]
 
 
 def outlines(shape):
@@ -426,8 +426,9 @@ def outlines(shape):
     points, or a bead as (x, y, r)."""
     if len(shape) == 3 and not isinstance(shape[0], tuple):
         x, y, r = shape
-        return [circle_d(x, y, r), circle_d(2 * CX - x, y, r)]
-    return [spline(shape), spline(mirror(shape))]
+        (mx, my), = relaxed([(x, y)])
+        return [circle_d(x, y, r), circle_d(mx, my, r)]
+    return [spline(shape), spline(relaxed(shape))]
 
 
 def bracelet(shapes, detail):

@@ -6,7 +6,7 @@ margin, so it always covers the skin under it. Its prints are clipped to the sam
 outlines, which keeps them inside the garment whatever the pattern.
 """
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el, multiply
-from body import LINE_W, arm_outline, both, LEG
+from body import LINE_W, arm_outline, on_both_arms, LEG
 import patterns as pat
 
 BASE, SHADE, LINE = "#FFFFFF", "#E0D9E6", "#9A8CA3"
@@ -108,7 +108,7 @@ SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff":
 
 def sleeve_parts(kind):
     sleeve = SLEEVES[kind]
-    return [] if sleeve is None else [spline(p) for p in both(arm_outline(*sleeve))]
+    return [] if sleeve is None else [spline(p) for p in on_both_arms(arm_outline(*sleeve))]
 
 
 def bodice_side(looseness=0):
