@@ -44,7 +44,7 @@ WRIST = (519, 892)
 # little away from her body, turned RELAX_TURN degrees about its shoulder. Everything worn on
 # the arms, the hands and the wrists is drawn round her left arm and turned with `relaxed` /
 # RELAXED onto the right one, so sleeves and bracelets follow it.
-RELAX_TURN, RELAX_PIVOT = 5.0, (258, 556)
+RELAX_TURN, RELAX_PIVOT = 7.0, (258, 556)
 RELAXED = "rotate(%g,%g,%g) matrix(-1,0,0,1,%g,0)" % (RELAX_TURN, *RELAX_PIVOT, 2 * CX)
 
 

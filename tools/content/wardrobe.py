@@ -6,7 +6,7 @@ margin, so it always covers the skin under it. Its prints are clipped to the sam
 outlines, which keeps them inside the garment whatever the pattern.
 """
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el, multiply
-from body import LINE_W, arm_outline, on_both_arms, LEG
+from body import LINE_W, arm_outline, both, on_both_arms, LEG
 import patterns as pat
 
 BASE, SHADE, LINE = "#FFFFFF", "#E0D9E6", "#9A8CA3"
@@ -106,9 +106,10 @@ SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff":
            "offband": (0.1, 0.22, 8)}
 
 
-def sleeve_parts(kind):
+def sleeve_parts(kind, pair=on_both_arms):
+    """The sleeves on her arms, or laid out flat with `both` (an icon's)."""
     sleeve = SLEEVES[kind]
-    return [] if sleeve is None else [spline(p) for p in on_both_arms(arm_outline(*sleeve))]
+    return [] if sleeve is None else [spline(p) for p in pair(arm_outline(*sleeve))]
 
 
 def bodice_side(looseness=0):
