@@ -8,6 +8,7 @@ import math
 
 from svg import Svg, spline, path, group, el
 import accessories
+import body
 import patterns as pat
 import shoes
 import wardrobe
@@ -171,7 +172,7 @@ def shapes(*items):
 
 
 # The first top laid out flat, both short sleeves alike, for the category's icon.
-FLAT_TOP = wardrobe.Piece(wardrobe.TOPS[0].parts[:1] + wardrobe.sleeve_parts("short", wardrobe.both),
+FLAT_TOP = wardrobe.Piece(wardrobe.TOPS[0].parts[:1] + wardrobe.sleeve_parts("short", body.both)[0],
                           box=wardrobe.TOPS[0].box)
 
 CATEGORY_ICONS = {
