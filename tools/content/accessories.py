@@ -527,9 +527,13 @@ HAIRACC = [
     Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 16),
                spline([(CX + 118, 92), (CX + 170, 56), (CX + 178, 118)]), spline([(CX + 118, 92), (CX + 64, 50), (CX + 58, 112)])],
               [pat.gem(CX + 118, 92, 9, "#FFFFFF")], box=(160, 40, 560, 250)),
-    Accessory([spline([(226 + 18 * k, 206 - 40 * k, T), (244 + 18 * k, 196 - 40 * k, T), (258 + 18 * k, 214 - 40 * k, T),
-                       (240 + 18 * k, 224 - 40 * k, T)]) for k in range(3)],
-              [pat.heart(240 + 18 * k, 210 - 40 * k, 7, "#FF4F7E") for k in range(3)], box=(210, 100, 280, 240)),
+    # three puffy heart clips up the left temple, each with a gem
+    Accessory([pat.heart_d(238 + 20 * k, 206 - 42 * k, 17 - 2 * k) for k in range(3)],
+              [shape for k in range(3) for shape in (
+                  el("ellipse", cx=229 + 20 * k, cy=196 - 42 * k, rx=5 - 0.5 * k, ry=3.5, fill="#FFFFFF", opacity=0.75,
+                     transform="rotate(-30 %d %d)" % (229 + 20 * k, 196 - 42 * k)),
+                  pat.gem(238 + 20 * k, 206 - 42 * k, 4.5, "#FF6F9C", edge=1.5))],
+              box=(200, 100, 300, 240), weight=0.8),
     # cat ears on a band
     Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 14),
                spline([(256, 130, T), (262, 50, T), (318, 96, T)]), spline([(464, 130, T), (458, 50, T), (402, 96, T)])],
