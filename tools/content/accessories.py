@@ -4,7 +4,7 @@ import math
 
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el
 from body import LINE_W, both, arm_outline, torso_half_width, EYE_Y, EYE_DX
-from wardrobe import Piece, T, LINE, BASE
+from wardrobe import Piece, T, LINE, BASE, ribbon_bow
 import patterns as pat
 
 
@@ -160,18 +160,6 @@ def choker(width):
     top = [(CX + half * u, CHOKER_Y - width / 2 + sag * (1 - u * u)) for u in (1, 0.5, 0, -0.5, -1)]
     bottom = [(x, y + width) for x, y in top[::-1]]
     return spline([(*top[0], T)] + top[1:-1] + [(*top[-1], T), (*bottom[0], T)] + bottom[1:-1] + [(*bottom[-1], T)])
-
-
-def ribbon_bow(x, y, s):
-    """A bow of ribbon as outlines of a piece: two loops, a knot, and two tails cut in a V."""
-    loop = lambda k: spline([(x + 0.3 * s * k, y - 0.2 * s), (x + 0.9 * s * k, y - 0.75 * s), (x + 1.5 * s * k, y - 0.5 * s),
-                             (x + 1.45 * s * k, y + 0.35 * s), (x + 0.9 * s * k, y + 0.45 * s), (x + 0.3 * s * k, y + 0.2 * s)])
-    tail = lambda k: spline([(x + 0.1 * s * k, y + 0.1 * s, T), (x + 0.5 * s * k, y + 0.3 * s, T),
-                             (x + 0.95 * s * k, y + 1.45 * s, T), (x + 0.7 * s * k, y + 1.25 * s, T),
-                             (x + 0.5 * s * k, y + 1.5 * s, T), (x + 0.05 * s * k, y + 0.5 * s, T)])
-    knot = spline([(x - 0.32 * s, y - 0.3 * s), (x + 0.32 * s, y - 0.3 * s), (x + 0.36 * s, y + 0.3 * s),
-                   (x - 0.36 * s, y + 0.3 * s)])
-    return [tail(-1), tail(1), loop(-1), loop(1), knot]
 
 
 BIB_DROPS = (18, 26, 34, 40, 34, 26, 18)  # the lengths of the bib necklace's drops, left to right
