@@ -606,11 +606,11 @@ FRONT = 90  # the angle of the ring's front
 BRACELETS = [
     # a polished bangle with one gem
     bracelet([band(852, 13, 5)], [shine(852, 13, 5), pat.gem(*on_arc(858, 5, [FRONT])[0], 6, "#7FD8FF")]),
-    # a band with a heart charm hanging from its front
-    bracelet([band(852, 10, 4)], [shine(852, 10, 4)] + [
-        shape for x, y in on_arc(862, 4, [FRONT]) for shape in (
+    # a band high on the wrist with a heart charm hanging from its front, above the hand
+    bracelet([band(842, 10, 4)], [shine(842, 10, 4)] + [
+        shape for x, y in on_arc(852, 4, [FRONT]) for shape in (
             el("circle", cx=x, cy=y + 3, r=3, fill="none", stroke="#E8B84A", stroke_width=2),
-            pat.heart(x, y + 13, 8, "#FF4F7E"))]),
+            pat.heart(x, y + 12, 8, "#FF4F7E"))]),
     # a strand of pearls
     bracelet(beads(862, 6, 6, 5.5), [pat.pearl(x, y, 5) for x, y, _ in beads(862, 6, 6, 5)]),
     # a watch: a slim strap and a round face
@@ -627,7 +627,7 @@ BRACELETS = [
     bracelet([band(848, 22, 6)], [shine(848, 22, 6)] + [pat.gem(x, y + dy, 4, "#FF6F9C")
                                                         for (x, y), dy in zip(on_arc(859, 6, (60, 90, 120)), (-6, 0, 6))]),
     # a ribbon tied in a bow
-    bracelet([band(858, 6, 3)], [pat.bow(*on_arc(861, 3, [FRONT])[0], 9)]),
+    bracelet([band(850, 6, 3)], [pat.bow(*on_arc(853, 3, [FRONT])[0], 9)]),
     # a wide cuff with two engraved rims and a row of gems
     bracelet([band(846, 24, 7)], [shine(846, 24, 7)] + [
         path(spline(wrist_arc(846 + dy, 5, 8, 10, 170), closed=False), fill="none", stroke="#9A8CA3", stroke_width=1.6,
