@@ -1,6 +1,14 @@
 // The page's side of the browser host, run before the game's main(): the data folder lives in
 // IndexedDB and is read back before the game opens its store (a store opened before the read
 // back would start empty and then overwrite every save), and the helpers the game calls.
+// The database is opened as soon as the engine's script has run, while the engine is still
+// being compiled; its files can be read back into the file system only once the engine's
+// memory is there.
+Module.preInit = Module.preInit || [];
+Module.preInit.push(function () {
+  addRunDependency('mirelle-data-opened');
+  IDBFS.getDB('/data', function () { removeRunDependency('mirelle-data-opened'); });
+});
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.MIRELLE_DATA_DIR = '/data';
@@ -105,7 +113,7 @@ Module.mirelleFetchLate = function (path, url, soon) {
 
 Module.mirelleFetchNext = function () {
   var late = Module.mirelleLate;
-  var kSoonAtOnce = 8, kLaterAtOnce = 3, kTries = 4;
+  var kSoonAtOnce = 32, kLaterAtOnce = 3, kTries = 4;
   for (;;) {
     var queue = late.soon.length ? late.soon : late.later;
     var limit = queue === late.soon ? kSoonAtOnce : kLaterAtOnce;
