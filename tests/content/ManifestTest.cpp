@@ -288,9 +288,30 @@ TEST_F(WardrobeTest, EarringsAndBraceletsShowOneOfThePairOnTheirTiles) {
       EXPECT_GE(x, width / 2 - width / 50) << "the right-hand piece";
       EXPECT_LE(x + w, width);
       EXPECT_LE(y + h, height);
-      EXPECT_GE(std::max(w, h), 140) << "drawn fine enough for a tile of 206 layout units";
+      EXPECT_GE(std::max(w, h), 200) << "drawn fine enough for a tile of 206 layout units";
       EXPECT_LT(std::max(w, h), width / 4) << "one piece, not the pair";
     }
+}
+
+// A belt whole is a thin bar across its tile: the tile shows its front up close, the buckle
+// with the band running out at both sides, drawn fine enough for that, its print cut alike.
+TEST_F(WardrobeTest, BeltsShowTheirFrontUpCloseOnTheirTiles) {
+  for (const CarouselItem& item : items["Belts"]) {
+    SCOPED_TRACE(item.sprite + " " + item.second);
+    const json& piece = sprites().at(item.sprite);
+    ASSERT_TRUE(piece.contains("tile")) << "no tile rectangle in the manifest";
+    EXPECT_EQ(item.sourceRect, piece.at("tile")) << "the carousel shows what the content build framed";
+    if (!item.second.empty()) {
+      EXPECT_EQ(item.secondSourceRect, item.sourceRect) << "the print is cut alike";
+    }
+    const double left = piece.at("offset")[0], width = piece.at("size")[0], top = piece.at("offset")[1];
+    const double x = item.sourceRect[0], y = item.sourceRect[1], w = item.sourceRect[2];
+    EXPECT_GT(x, left + width / 16) << "the band runs out at the left";
+    EXPECT_LT(x + w, left + width * 15 / 16) << "and at the right";
+    EXPECT_LE(w, width * 0.6) << "up close";
+    EXPECT_LE(y, top) << "all of the belt's height";
+    EXPECT_GE(w, 180) << "drawn fine enough for a tile of 206 layout units";
+  }
 }
 
 // Shoes and veils show a close-up: the front drawn over its back part, which the back strip

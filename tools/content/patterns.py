@@ -151,6 +151,6 @@ def sparkles(box, step=46):
     return grid(box, step, draw)
 
 
-def gem(x, y, r, color):
-    return group([el("circle", cx=x, cy=y, r=r, fill=color, stroke="#FFFFFF", stroke_width=2.5),
+def gem(x, y, r, color, edge=2.5):
+    return group([el("circle", cx=x, cy=y, r=r, fill=color, stroke="#FFFFFF", stroke_width=edge),
                   el("circle", cx=x - r * 0.35, cy=y - r * 0.35, r=r * 0.3, fill="#FFFFFF", opacity=0.85)])

@@ -69,11 +69,15 @@ A long dress falls over the shoes; trousers tuck into them.
 The hands are their own layer so that they hold the purse and sit over sleeves.
 
 Earrings and bracelets are drawn on both ears or wrists, far apart, so a tile would show
-them tiny. They are drawn four times finer than the body canvas (their canvas is 2880 x 5760;
-a layer scales them to the girl like any canvas), and their manifest entry carries `tile`,
-the rectangle of that canvas round the right-hand piece (x, y, width, height, y down), which
-the tile's Image shows as its `sourceRect`: one of the pair up close, a piece and its prints
-sharing that rectangle (`tools/content/close_ups.py`).
+them tiny. They are drawn once on the right and mirrored, with finer lines than a garment,
+six (earrings) and four (bracelets) times finer than the body canvas (an earring's canvas is
+4320 x 8640; a layer scales them to the girl like any canvas), and their manifest entry
+carries `tile`, the rectangle of that canvas round the right-hand piece (x, y, width, height,
+y down), which the tile's Image shows as its `sourceRect`: one of the pair up close, a piece
+and its prints sharing that rectangle (`tools/content/close_ups.py`). A belt is a thin band
+across the body: drawn twice as fine, its tile shows the rectangle round its buckle that
+its drawing chooses (`Accessory.tile` in `tools/content/accessories.py`); the flower crown's
+tile shows its three flowers that way.
 Other tiles show a close-up (`<name>_closeup`, category `closeup`) as the Image's `closeUp`,
 while the item's sprite stays what is worn. Shoes and veils are worn in two parts and the back strip passes under the locked item's
 background, so their close-up is the front drawn over its back part on the body canvas (shoes
