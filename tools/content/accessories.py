@@ -3,7 +3,7 @@ veils), each a tintable piece with one jewel-coloured second picture."""
 import math
 
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el
-from body import LINE_W, both, arm_outline, torso_half_width, EYE_Y, EYE_DX
+from body import LINE_W, RELAXED, both, arm_outline, torso_half_width, EYE_Y, EYE_DX
 from wardrobe import Piece, T, LINE, BASE
 import patterns as pat
 
@@ -325,19 +325,21 @@ class Pair(Accessory):
     its shading and light fitted to that one, and mirrored onto the left. Its lines are finer
     than a garment's, as its tile shows it up close."""
 
-    def __init__(self, parts, detail, box, folds=(), weight=0.45):
+    def __init__(self, parts, detail, box, folds=(), weight=0.45, onto=None):
         super().__init__(parts, detail, folds, box, weight=weight)
+        self.onto = onto
 
     def svg(self, colour=None):
-        return mirrored(super().svg(colour))
+        return mirrored(super().svg(colour), self.onto)
 
     def print_svg(self, kind):
-        return mirrored(super().print_svg(kind))
+        return mirrored(super().print_svg(kind), self.onto)
 
 
-def mirrored(svg):
-    """The drawing and its mirror image about the girl's centre line."""
-    svg.body = [group(svg.body), group(svg.body, transform="matrix(-1,0,0,1,%g,0)" % (2 * CX))]
+def mirrored(svg, onto=None):
+    """The drawing and its mirror image about the girl's centre line, or placed on the left
+    by the transform `onto` (her relaxed right arm's, for a bracelet)."""
+    svg.body = [group(svg.body), group(svg.body, transform=onto or "matrix(-1,0,0,1,%g,0)" % (2 * CX))]
     return svg
 
 
@@ -527,9 +529,13 @@ HAIRACC = [
     Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 16),
                spline([(CX + 118, 92), (CX + 170, 56), (CX + 178, 118)]), spline([(CX + 118, 92), (CX + 64, 50), (CX + 58, 112)])],
               [pat.gem(CX + 118, 92, 9, "#FFFFFF")], box=(160, 40, 560, 250)),
-    Accessory([spline([(226 + 18 * k, 206 - 40 * k, T), (244 + 18 * k, 196 - 40 * k, T), (258 + 18 * k, 214 - 40 * k, T),
-                       (240 + 18 * k, 224 - 40 * k, T)]) for k in range(3)],
-              [pat.heart(240 + 18 * k, 210 - 40 * k, 7, "#FF4F7E") for k in range(3)], box=(210, 100, 280, 240)),
+    # three puffy heart clips up the left temple, each with a gem
+    Accessory([pat.heart_d(238 + 20 * k, 206 - 42 * k, 17 - 2 * k) for k in range(3)],
+              [shape for k in range(3) for shape in (
+                  el("ellipse", cx=229 + 20 * k, cy=196 - 42 * k, rx=5 - 0.5 * k, ry=3.5, fill="#FFFFFF", opacity=0.75,
+                     transform="rotate(-30 %d %d)" % (229 + 20 * k, 196 - 42 * k)),
+                  pat.gem(238 + 20 * k, 206 - 42 * k, 4.5, "#FF6F9C", edge=1.5))],
+              box=(200, 100, 300, 240), weight=0.8),
     # cat ears on a band
     Accessory([cord(arc(CX, 300, 182, 218, 200, 340, 20), 14),
                spline([(256, 130, T), (262, 50, T), (318, 96, T)]), spline([(464, 130, T), (458, 50, T), (402, 96, T)])],
@@ -553,7 +559,7 @@ HAIRACC = [
 # Bracelets: a band round the right wrist is seen as the front half of a ring, its top and
 # bottom edges bowing down towards the viewer, so even one bracelet alone on its tile reads as
 # a bangle and not as a patch of the sleeve. Everything is drawn round the right wrist and
-# mirrored onto the left one.
+# turned onto the left one with her relaxed arm.
 WRIST_OUTER = ((526, 820), (536, 888))  # the arm's outline beside the wrist, outer side
 WRIST_INNER = ((490, 826), (506, 896))  # and inner side
 BRACELET_BOX = (478, 836, 548, 904)  # round the right wrist
@@ -602,7 +608,7 @@ def outline(shape):
 
 def bracelet(shapes, detail):
     """A bracelet of outlines round the right wrist, mirrored onto the left, with its second picture."""
-    return Pair([outline(shape) for shape in shapes], detail, BRACELET_BOX, weight=0.55)
+    return Pair([outline(shape) for shape in shapes], detail, BRACELET_BOX, weight=0.55, onto=RELAXED)
 
 
 def beads(y, grow, count, r):
@@ -657,12 +663,29 @@ BRACELETS = [
 ]
 
 
-def veil(length, width, front, detail):
-    back = spline(symmetric([(CX, 70), (440, 84), (520, 160), (540 + width * 0.3, 420),
-                             (CX + width, length, T), (CX + width * 0.5, length + 14), (CX, length + 18)]))
-    back_piece = Piece([back], ["M%d,200 q%d,%d %d,%d" % (CX + 120 * k, 40 * k, (length - 200) / 2, 90 * k,
-                                                          length - 220) for k in (-1, 1)], [],
-                       (CX - width - 20, 60, CX + width + 20, length + 20), opacity=0.82)
+VEIL_SCALLOPS = 5  # scallops on each half of a scalloped veil's hem
+
+
+def veil_hem(length, width, u):
+    """The point of a veil's hem at u (1 its right corner, 0 the middle of its back)."""
+    return CX + width * u, length + 18 * (1 - u * u)
+
+
+def veil(length, width, front, detail, scallops=False):
+    """A veil falling from the back of the head, its hem plain or in scallops above a seam
+    (a lace edge), under its headpiece."""
+    if scallops:
+        step = 1 / (2 * VEIL_SCALLOPS)
+        hem = [(*veil_hem(length, width, 1 - j * step), not j % 2) for j in range(2 * VEIL_SCALLOPS)]
+        hem = [(x, y + (12 if not corner else 0), corner) for x, y, corner in hem] + [veil_hem(length, width, 0)]
+        edge = [spline([veil_hem(length - 12, width - 6, u * k) for u in (0.97, 0.75, 0.5, 0.25, 0)], closed=False)
+                for k in (-1, 1)]
+    else:
+        hem = [(CX + width, length, T), (CX + width * 0.5, length + 14), (CX, length + 18)]
+        edge = []
+    back = spline(symmetric([(CX, 70), (440, 84), (520, 160), (540 + width * 0.3, 420)] + hem))
+    folds = ["M%d,200 q%d,%d %d,%d" % (CX + 120 * k, 40 * k, (length - 200) / 2, 90 * k, length - 220) for k in (-1, 1)]
+    back_piece = Piece([back], folds + edge, [], (CX - width - 20, 60, CX + width + 20, length + 20), opacity=0.82)
     return Accessory(front, detail, box=(200, 40, 520, 220)), back_piece
 
 
@@ -670,31 +693,31 @@ VEILS = [
     veil(900, 240, [cord(arc(CX, 300, 180, 214, 200, 340, 20), 20)],
          [pat.flower(CX + 70 * k, 96 + abs(k) * 14, 12, "#FFFFFF", "#FFD25A") for k in (-2, -1, 0, 1, 2)]),
     veil(640, 200, [spline([(300, 110, T), (330, 60, T), (CX, 90, T), (390, 60, T), (420, 110, T), (CX, 100)])],
-         [pat.gem(CX, 84, 8, "#7FD8FF")]),
+         [pat.gem(CX, 84, 8, "#7FD8FF")], scallops=True),
     veil(1200, 300, [cord(arc(CX, 300, 184, 218, 205, 335, 20), 14)],
          [pat.pearl(CX + 28 * k, 84 + abs(k) * 2.2 * abs(k), 6)
           for k in range(-5, 6)]),
     veil(1400, 320, [spline([(CX - 60, 104), (CX, 60), (CX + 60, 104), (CX, 118)])],
-         [pat.flower(CX, 92, 18, "#FFE6F0", "#F6C453")]),
+         [pat.flower(CX, 92, 18, "#FFE6F0", "#F6C453")], scallops=True),
     veil(520, 190, [cord(arc(CX, 300, 182, 216, 200, 340, 20), 12),
                     spline([(CX + 110, 110), (CX + 150, 80), (CX + 160, 130)])],
          [pat.bow(CX + 130, 106, 24, "#FFFFFF", "#D8CFE0")]),
     veil(1050, 260, [spline([(290, 106), (CX, 72), (430, 106), (CX, 96)])],
-         [pat.star(CX + 40 * k, 88 + abs(k) * 6, 8, "#F6C453") for k in (-1, 0, 1)]),
+         [pat.star(CX + 40 * k, 88 + abs(k) * 6, 8, "#F6C453") for k in (-1, 0, 1)], scallops=True),
     veil(760, 230, [cord(arc(CX, 300, 182, 216, 200, 340, 20), 18)],
          [pat.heart(CX + 60 * k, 90 + abs(k) * 10, 9, "#FF4F7E") for k in (-2, -1, 0, 1, 2)]),
     veil(1300, 280, [spline([(CX - 90, 108), (CX - 40, 64), (CX + 40, 64), (CX + 90, 108), (CX, 96)])],
-         [pat.gem(CX + 30 * k, 84, 6, "#B58CFF") for k in (-1, 0, 1)]),
+         [pat.gem(CX + 30 * k, 84, 6, "#B58CFF") for k in (-1, 0, 1)], scallops=True),
     # a cathedral veil under a band of pearls
     veil(1480, 340, [cord(arc(CX, 300, 182, 216, 200, 340, 20), 16)],
          [pat.pearl(CX + 40 * k, 86 + abs(k) * 8, 7) for k in range(-3, 4)]),
     # a short veil behind a comb of stars
     veil(580, 250, [spline([(CX - 70, 110, T), (CX + 70, 110, T), (CX + 60, 84), (CX, 72), (CX - 60, 84)])],
-         [pat.star(CX + 34 * k, 92, 9, "#F6C453") for k in (-1, 0, 1)]),
+         [pat.star(CX + 34 * k, 92, 9, "#F6C453") for k in (-1, 0, 1)], scallops=True),
     # a waist-long veil under a crown of flowers
     veil(980, 220, [spline([(x, y - 12), (x + 12, y), (x, y + 12), (x - 12, y)]) for x, y in arc(CX, 300, 180, 214, 215, 325, 6)],
          [el("circle", cx=x, cy=y, r=5, fill="#F6C453") for x, y in arc(CX, 300, 180, 214, 215, 325, 6)]),
     # a wide veil under a big bow at the back of the head
     veil(860, 300, [spline([(CX, 96), (CX - 70, 56), (CX - 84, 120), (CX, 108), (CX + 84, 120), (CX + 70, 56)])],
-         [pat.gem(CX, 100, 9, "#FFFFFF")]),
+         [pat.gem(CX, 100, 9, "#FFFFFF")], scallops=True),
 ]

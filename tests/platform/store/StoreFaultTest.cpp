@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,13 @@ void runSql(const std::filesystem::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
-// SQLite files that are not a store of ours: each is set aside and the game starts empty.
+std::string contentsOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// SQLite files that are not a store of ours: each is set aside as it was found (not a byte
+// changed) and the game starts empty.
 struct ForeignFile {
   const char* what;
   const char* sql;
@@ -47,9 +54,11 @@ TEST_P(ForeignStoreTest, IsSetAsideLoggedAndTheStoreStartsEmpty) {
   testing_support::CapturedLog log;
   const auto file = folder.path() / kStoreFileName;
   runSql(file, GetParam().sql);
+  const std::string found = contentsOf(file);
   SqliteStore store(file);
   EXPECT_TRUE(store.entries().empty());
-  EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt-1"));
+  EXPECT_EQ(store.setAsideAs(), file.string() + ".corrupt-1");
+  EXPECT_TRUE(contentsOf(file.string() + ".corrupt-1") == found) << GetParam().what << ": the file was changed";
   EXPECT_TRUE(logged(log, GetParam().reason)) << GetParam().what;
   EXPECT_TRUE(logged(log, "moved it aside to"));
   store.setInt("Coins", 5);
@@ -65,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignFile{"no value column", "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID;",
                     "its table has the columns (key TEXT), not (key TEXT, value)"},
         ForeignFile{"TEXT value column", "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value TEXT);",
-                    "its table has the columns (key TEXT, value TEXT)"}),
+                    "its table has the columns (key TEXT, value TEXT)"},
+        ForeignFile{"another program",
+                    "CREATE TABLE photos (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO photos VALUES (1, 'beach');",
+                    "it is another program's database"},
+        ForeignFile{"only a view", "CREATE VIEW answers AS SELECT 42;", "it is another program's database"}),
     [](const auto& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
