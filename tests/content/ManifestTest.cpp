@@ -106,13 +106,30 @@ TEST_F(ManifestTest, NamesAreWellFormedAndMakeUpLooksCarryTheirPrefix) {
 
 TEST_F(ManifestTest, TheWardrobeHasEveryCategoryItNeeds) {
   const std::map<std::string, std::size_t> wanted = {
-      {"body", 6},       {"hands", 6},   {"eyelids", 6},      {"makeup", 15},     {"hair", 20},    {"dress", 12},
-      {"tshirt", 12},    {"bottom", 12}, {"shoes_front", 12}, {"shoes_back", 12}, {"belt", 8},     {"necklace", 8},
-      {"glasses", 8},    {"purse", 8},   {"earrings", 8},     {"hairacc", 8},     {"bracelet", 8}, {"veil_front", 12},
-      {"veil_back", 12}, {"flag", 15},   {"particle", 4}};
+      {"body", 6},        {"hands", 6},      {"eyelids", 6}, {"torso", 6},        {"makeup", 15},     {"hair", 20},
+      {"dress", 12},      {"tshirt", 12},    {"bottom", 12}, {"shoes_front", 12}, {"shoes_back", 12}, {"belt", 8},
+      {"necklace", 8},    {"glasses", 8},    {"purse", 8},   {"earrings", 8},     {"hairacc", 8},     {"bracelet", 8},
+      {"veil_front", 12}, {"veil_back", 12}, {"flag", 15},   {"particle", 4}};
   for (const auto& [category, count] : wanted) EXPECT_GE(namesIn(category).size(), count) << category;
   ASSERT_TRUE(sprites().contains("clear_texture"));
   EXPECT_EQ(sprites()["clear_texture"]["canvas"], manifest["bodyCanvas"]);
+}
+
+// A skin tone is a set of pictures found by the body's number: the stage shows "hands04",
+// "eyelids04" and "torso04" with "body04", so every body needs each of them, drawn on the
+// same canvas.
+TEST_F(ManifestTest, EveryBodyHasItsHandsClosedEyesAndBareTorso) {
+  const auto bodies = namesIn("body");
+  ASSERT_FALSE(bodies.empty());
+  for (const auto& body : bodies) {
+    const std::string number = body.substr(4);
+    for (const std::string part : {"hands", "eyelids", "torso"}) {
+      SCOPED_TRACE(body + " " + part);
+      ASSERT_TRUE(sprites().contains(part + number));
+      EXPECT_EQ(sprites()[part + number]["category"], part);
+      EXPECT_EQ(sprites()[part + number]["canvas"], sprites()[body]["canvas"]);
+    }
+  }
 }
 
 // The purchase dialog finds a front part's back picture by the characters at positions

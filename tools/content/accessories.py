@@ -3,7 +3,7 @@ veils), each a tintable piece with one jewel-coloured second picture."""
 import math
 
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el
-from body import LINE_W, both, arm_outline, torso_half_width, EYE_Y, EYE_DX
+from body import LINE_W, RELAXED, both, arm_outline, torso_half_width, EYE_Y, EYE_DX
 from wardrobe import Piece, T, LINE, BASE
 import patterns as pat
 
@@ -325,19 +325,21 @@ class Pair(Accessory):
     its shading and light fitted to that one, and mirrored onto the left. Its lines are finer
     than a garment's, as its tile shows it up close."""
 
-    def __init__(self, parts, detail, box, folds=(), weight=0.45):
+    def __init__(self, parts, detail, box, folds=(), weight=0.45, onto=None):
         super().__init__(parts, detail, folds, box, weight=weight)
+        self.onto = onto
 
     def svg(self, colour=None):
-        return mirrored(super().svg(colour))
+        return mirrored(super().svg(colour), self.onto)
 
     def print_svg(self, kind):
-        return mirrored(super().print_svg(kind))
+        return mirrored(super().print_svg(kind), self.onto)
 
 
-def mirrored(svg):
-    """The drawing and its mirror image about the girl's centre line."""
-    svg.body = [group(svg.body), group(svg.body, transform="matrix(-1,0,0,1,%g,0)" % (2 * CX))]
+def mirrored(svg, onto=None):
+    """The drawing and its mirror image about the girl's centre line, or placed on the left
+    by the transform `onto` (her relaxed right arm's, for a bracelet)."""
+    svg.body = [group(svg.body), group(svg.body, transform=onto or "matrix(-1,0,0,1,%g,0)" % (2 * CX))]
     return svg
 
 
@@ -557,7 +559,7 @@ HAIRACC = [
 # Bracelets: a band round the right wrist is seen as the front half of a ring, its top and
 # bottom edges bowing down towards the viewer, so even one bracelet alone on its tile reads as
 # a bangle and not as a patch of the sleeve. Everything is drawn round the right wrist and
-# mirrored onto the left one.
+# turned onto the left one with her relaxed arm.
 WRIST_OUTER = ((526, 820), (536, 888))  # the arm's outline beside the wrist, outer side
 WRIST_INNER = ((490, 826), (506, 896))  # and inner side
 BRACELET_BOX = (478, 836, 548, 904)  # round the right wrist
@@ -606,7 +608,7 @@ def outline(shape):
 
 def bracelet(shapes, detail):
     """A bracelet of outlines round the right wrist, mirrored onto the left, with its second picture."""
-    return Pair([outline(shape) for shape in shapes], detail, BRACELET_BOX, weight=0.55)
+    return Pair([outline(shape) for shape in shapes], detail, BRACELET_BOX, weight=0.55, onto=RELAXED)
 
 
 def beads(y, grow, count, r):

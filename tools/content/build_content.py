@@ -32,7 +32,7 @@ ART = os.path.join(REPO, "assets", "art")
 SOUNDS = os.path.join(REPO, "assets", "sounds", "sounds.json")
 
 # Folders under assets/art whose pictures are drawn on the girl's body canvas.
-BODY_CATEGORIES = {"body", "hands", "eyelids", "makeup", "hair", "dress", "tshirt", "bottom", "shoes_front",
+BODY_CATEGORIES = {"body", "hands", "eyelids", "torso", "makeup", "hair", "dress", "tshirt", "bottom", "shoes_front",
                    "shoes_back", "belt", "necklace", "glasses", "purse", "earrings", "hairacc",
                    "bracelet", "veil_front", "veil_back", "detail", "clear"}
 

@@ -36,6 +36,7 @@ def catalogue():
         items.append(("body", "body%02d" % i, body.body_svg(skin).text()))
         items.append(("hands", "hands%02d" % i, body.hands_svg(skin).text()))
         items.append(("eyelids", "eyelids%02d" % i, body.eyelids_svg(skin).text()))
+        items.append(("torso", "torso%02d" % i, body.torso_svg(skin).text()))
     for i, look in enumerate(makeup.LOOKS, 1):
         items.append(("makeup", "Ui_face%02d" % i, makeup.makeup_svg(look).text()))
         if look.detail:

@@ -6,7 +6,7 @@ margin, so it always covers the skin under it. Its prints are clipped to the sam
 outlines, which keeps them inside the garment whatever the pattern.
 """
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el, multiply
-from body import LINE_W, arm_outline, both, LEG
+from body import LINE_W, arm_outline, on_both_arms, relaxed, LEG
 import patterns as pat
 
 BASE, SHADE, LINE = "#FFFFFF", "#E0D9E6", "#9A8CA3"
@@ -110,14 +110,14 @@ SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff":
 FLUTTER_SCALLOPS = 3  # a flutter sleeve is gathered into a flounce round the upper arm
 
 
-def sleeve_parts(kind):
-    """The sleeves' outlines on both arms, and their fold lines."""
+def sleeve_parts(kind, pair=on_both_arms):
+    """The sleeves' outlines on both arms, and their fold lines; laid out flat with `both` (an icon's)."""
     sleeve = SLEEVES[kind]
     if sleeve is None:
         return [], []
     if kind == "flutter":
         return flutter_sleeves()
-    return [spline(p) for p in both(arm_outline(*sleeve))], []
+    return [spline(p) for p in pair(arm_outline(*sleeve))], []
 
 
 def flutter_sleeves():
@@ -130,8 +130,8 @@ def flutter_sleeves():
     right = [(inner - 2, top, T), (496, top - 4), (512, 626)] + hem + [(inner - 4, 632)]
     gathers = [[(486 + (inner - 486) * j / FLUTTER_SCALLOPS, 624), (outer - 2 * j * scallop, hem_y - 4)]
                for j in range(1, FLUTTER_SCALLOPS)]
-    lines = ["M%.1f,%.1f L%.1f,%.1f" % (*a, *b) for g in gathers for a, b in (g, mirror(g))]
-    return [spline(p) for p in both(right)], lines
+    lines = ["M%.1f,%.1f L%.1f,%.1f" % (*a, *b) for g in gathers for a, b in (g, relaxed(g))]
+    return [spline(p) for p in on_both_arms(right)], lines
 
 
 def bodice_side(looseness=0):
