@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollStrip.h"
 #include "platform/ui/Text.h"
+#include "texts/ArabicDisplay.h"
 #include "texts/LocalTexts.h"
 
 namespace {
@@ -185,15 +186,21 @@ const lookbook::Entry* LookBook::chosen() const {
   return &book_[book_.size() - 1 - std::size_t(selected_)];
 }
 
+// A reader of a right-to-left language starts each row at the right: the newest photo is at
+// the top right. The columns change places, the photos stay as they are.
 void LookBook::showCells() {
   const auto placed = gallery::place(static_cast<int>(book_.size()), static_cast<int>(cells.size()), columns,
                                      rowHeight_, grid()->rect().anchoredPosition.y - gridTop_);
+  const bool mirrored = readRightToLeft(LocalTexts::language());
+  const auto across = static_cast<std::size_t>(columns);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     platform::Node& cell = cells[i]->node();
     const bool used = placed[i].entry >= 0;
     if (cell.activeSelf() != used) cell.setActive(used);
     if (!used) continue;
-    cell.rect().anchoredPosition = {places_[i].x, places_[i].y - placed[i].shift};
+    const std::size_t column = i % across;
+    const float x = places_[mirrored ? i - column + (across - 1 - column) : i].x;
+    cell.rect().anchoredPosition = {x, places_[i].y - placed[i].shift};
     if (shown_[i] != placed[i].entry) showCell(i, placed[i].entry);
   }
   if (emptyText) emptyText->setActive(book_.empty());

@@ -32,7 +32,10 @@ const platform::Registration<LookCodes> kLookCodes("LookCodes", [](auto& c) {
 // those spaces or a line break, none of which belong to the code.
 std::string grouped(const std::string& code) {
   std::string out;
-  for (std::size_t i = 0; i < code.size(); ++i) out += (i > 0 && i % 5 == 0 ? " " : "") + std::string(1, code[i]);
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (i > 0 && i % 5 == 0) out += ' ';
+    out += code[i];
+  }
   return out;
 }
 

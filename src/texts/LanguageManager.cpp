@@ -4,9 +4,11 @@
 #include "platform/Error.h"
 #include "platform/io/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registration.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "texts/ArabicDisplay.h"
@@ -55,6 +57,19 @@ const std::string& position(const std::vector<std::string>& positions, std::size
   return positions[index];
 }
 
+// The language a button of the panel chooses: the suffix its press loads ("" for none).
+std::string languageChosenBy(const platform::Image& flagImage) {
+  const auto* button = flagImage.node().getComponent<platform::Button>();
+  if (!button) return "";
+  for (const auto& call : button->onClick().calls()) {
+    const auto* suffix = std::get_if<std::string>(&call.argument);
+    if (suffix && dynamic_cast<LanguageManager*>(call.target) && call.operation &&
+        call.operation->name == "LoadLanguage")
+      return *suffix;
+  }
+  return "";
+}
+
 }  // namespace
 
 platform::Font LanguageManager::currentFont;
@@ -80,10 +95,20 @@ void LanguageManager::start() {
     flag->setSprite(engFlag->sprite());
 }
 
+// The stored flag when it is one of the chosen language's buttons, else that language's first
+// flag: the flag is stored apart from the language (a game stopped between the two saves, a
+// picture renamed since), and the opener must never show another language than the one in
+// use. A language no button chooses keeps the stored flag of any button.
 void LanguageManager::showStoredFlag() {
-  const std::string stored = store().getString(kFlagKey, "");
+  if (!flag) return;
+  std::vector<platform::Image*> ownFlags;
   for (platform::Image* image : flagImages)
-    if (image && flag && image->spriteName() == stored) flag->setSprite(image->sprite());
+    if (image && languageChosenBy(*image) == chosenLanguage) ownFlags.push_back(image);
+  const std::string stored = store().getString(kFlagKey, "");
+  platform::Image* shown = ownFlags.empty() ? nullptr : ownFlags.front();
+  for (platform::Image* image : ownFlags.empty() ? flagImages : ownFlags)
+    if (image && image->spriteName() == stored) shown = image;
+  if (shown) flag->setSprite(shown->sprite());
 }
 
 void LanguageManager::LoadLanguage(const std::string& l) {

@@ -34,7 +34,7 @@ void TextKey::refresh() {
   text_->setText(localText(key));
   text_->setFont(languagefont::fontFor(language, sceneFont_, libraryFont("fallback", sceneFont_),
                                        libraryFont("korean", sceneFont_)));
-  text_->setAlignment(language == "_ar" ? mirrored(sceneAlignment_) : sceneAlignment_);
+  text_->setAlignment(readRightToLeft(language) ? mirrored(sceneAlignment_) : sceneAlignment_);
 }
 
 void TextKey::refreshAll() {

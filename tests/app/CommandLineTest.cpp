@@ -45,7 +45,7 @@ TEST(CommandLineTest, TheReadmeTableIsTheOptionTable) {
   auto table = optionTable();
   ASSERT_EQ(rows.size(), table.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i][0], "`" + std::string(table[i].option) + "`");
+    EXPECT_EQ(rows[i][0], '`' + std::string(table[i].option) + "`");
     EXPECT_EQ(rows[i][1], table[i].meaning) << table[i].option;
     EXPECT_EQ(rows[i][2], table[i].fallback) << table[i].option;
   }

@@ -52,4 +52,23 @@ TEST(ScreenRedrawTest, FramesDrawnWhereTheyChangedAreTheWholeFramesPixelForPixel
   EXPECT_LT(changed->drawnShare(), 0.5);
 }
 
+// At rest on dress-up the girl breathes and her hair sways, a pixel or two at a time, while
+// sparkles drift across her: a frame draws again around the sparkles and, now and then, over
+// the girl where her outline moved, not all of her every frame.
+TEST(ScreenRedrawTest, TheIdleGirlIsNotDrawnAgainWholeEveryFrame) {
+  testing_support::TestEngine game(1080, 1920);
+  game.load("GameScene");
+  game.run("frames 2\npress MainCustomGirl/NextButton\nwait 1.5");
+  auto renderer = platform::makeHeadlessRenderer(1080, 1920);
+  renderer->draw(game.tree());
+  constexpr int kFrames = 240;  // a whole breath and a half
+  double drawn = 0;
+  for (int i = 0; i < kFrames; ++i) {
+    game.frames(1);
+    renderer->draw(game.tree());
+    drawn += renderer->drawnShare();
+  }
+  EXPECT_LT(drawn / kFrames, 0.1) << "of the screen drawn again a frame, on average";
+}
+
 }  // namespace

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/io/DataFolder.h"
 #include "platform/io/TempFolder.h"
 #include "platform/store/SqliteStore.h"
+#include "support/BoundByFileModes.h"
 #include "support/Scenarios.h"
 
 namespace {
@@ -33,12 +38,12 @@ TEST(StoreFaultGame, AFileSizeLimitLeavesTheGamePlayableAndThePlayerIsTold) {
   }
 }
 
-// The game program on `data` with the scenario `script`; `reader`: as a user who may not
-// write the folder (root writes anywhere). Returns the exit code.
+// The game program on `data` with the scenario `script`; `reader`: bound by the folders' modes
+// (root writes anywhere). Returns the exit code.
 int runGame(const fs::path& data, const fs::path& out, const std::string& script, bool reader = false) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (reader && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+    if (reader && !testing_support::obeyFileModes()) ::_exit(90);
     const std::string scriptPath = testing_support::scenarioPath("economy", script).string();
     ::execl(MIRELLE_GAME_BINARY, MIRELLE_GAME_BINARY, "--headless", "--scene", "GameScene", "--data", data.c_str(),
             "--out", out.c_str(), "--script", scriptPath.c_str(), static_cast<char*>(nullptr));
@@ -69,15 +74,39 @@ TEST(StoreFaultGame, AReadOnlyDataFolderShowsTheProgressAndSaysItCannotBeSaved) 
   EXPECT_EQ(platform::SqliteStore(data / "prefs" / platform::kStoreFileName).getInt("Coins", 0), 777);
 }
 
+std::string contentsOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Another program's SQLite database where the store belongs, with a table of its own.
+void writeOtherProgramsDatabase(const fs::path& file) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes VALUES (1, 'x');",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(db);
+}
+
 // A store that is not the game's used to be set aside without a word: the player restarted
-// from nothing and never learnt that the old file was kept.
+// from nothing and never learnt that the old file was kept. Another program's database was
+// not set aside at all: the store added its table into it.
 TEST(StoreFaultGame, AnUnreadableStoreIsKeptAndThePlayerIsToldWhere) {
-  const testing_support::TempFolder root;
-  const fs::path data = root / "data";
-  fs::create_directories(data / "prefs");
-  std::ofstream(data / "prefs" / platform::kStoreFileName) << std::string(4096, 'G');
-  EXPECT_EQ(runGame(data, root / "out", "unreadable_store_kept.txt"), 0);
-  EXPECT_EQ(fs::file_size(data / "prefs" / "store.sqlite.corrupt-1"), 4096u) << "the old file is kept whole";
+  const std::vector<std::pair<const char*, void (*)(const fs::path&)>> stores = {
+      {"garbage bytes", [](const fs::path& file) { std::ofstream(file) << std::string(4096, 'G'); }},
+      {"another program's database", &writeOtherProgramsDatabase}};
+  for (const auto& [what, write] : stores) {
+    const testing_support::TempFolder root;
+    const fs::path data = root / "data";
+    fs::create_directories(data / "prefs");
+    write(data / "prefs" / platform::kStoreFileName);
+    const std::string found = contentsOf(data / "prefs" / platform::kStoreFileName);
+    EXPECT_EQ(runGame(data, root / "out", "unreadable_store_kept.txt"), 0) << what;
+    EXPECT_TRUE(contentsOf(data / "prefs" / "store.sqlite.corrupt-1") == found)
+        << what << ": the old file is kept whole";
+  }
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ class Service {
     static constexpr const char* kTwoFields[] = {"InterstitialStatus", "isActionLoadedResult"};
     static constexpr const char* kThreeFields[] = {"ValueFromServer", "ReturnedValueFromServer"};
     if (pick(2)) return {"TarvaneCMS", oneOf(kTwoFields), withoutHash(bytes(12))};
-    return {"TarvaneCMS", oneOf(kThreeFields), withoutHash(bytes(6)) + (pick(2) ? "#" + withoutHash(bytes(6)) : "")};
+    return {"TarvaneCMS", oneOf(kThreeFields), withoutHash(bytes(6)) + (pick(2) ? '#' + withoutHash(bytes(6)) : "")};
   }
 
   std::string goodTime() {

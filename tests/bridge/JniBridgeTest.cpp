@@ -34,7 +34,8 @@ TEST(JniBridge, TheStartInterstitialSequenceWithTheJavaHostAnswering) {
     for (jsize k = 0; k < env->GetArrayLength(call); ++k) {
       auto text = static_cast<jstring>(env->GetObjectArrayElement(call, k));
       const char* chars = env->GetStringUTFChars(text, nullptr);
-      line += (k ? " " : "") + std::string(chars);
+      if (k) line += ' ';
+      line += chars;
       env->ReleaseStringUTFChars(text, chars);
       env->DeleteLocalRef(text);
     }

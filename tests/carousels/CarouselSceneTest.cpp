@@ -410,3 +410,13 @@ TEST(CarouselStructure, AGameSceneWhoseLockSignIsRenamedIsRefusedNamingTheTempla
     EXPECT_NE(message.find("needs a child \"LockItem\" with an Image and a Button"), std::string::npos) << message;
   }
 }
+
+// The browser test plays this script with real touches on a touch screen, which must come out
+// as the headless game does; here the headless game plays it in every build, browser or not.
+TEST(CarouselFingers, TwoFingersOnTheScreenPlayTheBrowsersScriptAsItSays) {
+  const fs::path data = testing_support::freshFolder("two-fingers");
+  const fs::path out = testing_support::freshFolder("two-fingers-out");
+  EXPECT_EQ(testing_support::runGameScript(fs::path(MIRELLE_TESTS_DIR) / "web" / "two_fingers.txt", data, out), 0);
+  fs::remove_all(data);
+  fs::remove_all(out);
+}

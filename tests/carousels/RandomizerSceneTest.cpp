@@ -168,6 +168,7 @@ TEST(Randomizer, AHundredSeededRollsPutOnOnlyOwnedItemsNeverClashKeepThePinnedAn
       separates += draw.category == "TShirt";
     }
     EXPECT_FALSE(CoinsManager::instance->deciding()) << "the dice offered a purchase";
+    game.game.run("frames 1");  // the layers that follow her clothes (the bare torso) catch up
     const auto rolledStage = stage(game.game);
     const auto draws = game.dice().lastRoll();
     beforeRoll.putBack();
@@ -183,6 +184,7 @@ TEST(Randomizer, ARollEqualsTheSameItemsChosenWithAFinger) {
   DressUp game;
   const StageCopy beforeRoll(game.game);
   game.tapNode("MainDressUp/DiceButton");
+  game.game.run("frames 1");  // the layers that follow her clothes (the bare torso) catch up
   const auto rolledStage = stage(game.game);
   const auto draws = game.dice().lastRoll();
   ASSERT_FALSE(draws.empty());

@@ -106,13 +106,30 @@ TEST_F(ManifestTest, NamesAreWellFormedAndMakeUpLooksCarryTheirPrefix) {
 
 TEST_F(ManifestTest, TheWardrobeHasEveryCategoryItNeeds) {
   const std::map<std::string, std::size_t> wanted = {
-      {"body", 6},       {"hands", 6},   {"eyelids", 6},      {"makeup", 15},     {"hair", 20},    {"dress", 12},
-      {"tshirt", 12},    {"bottom", 12}, {"shoes_front", 12}, {"shoes_back", 12}, {"belt", 8},     {"necklace", 8},
-      {"glasses", 8},    {"purse", 8},   {"earrings", 8},     {"hairacc", 8},     {"bracelet", 8}, {"veil_front", 12},
-      {"veil_back", 12}, {"flag", 15},   {"particle", 4}};
+      {"body", 6},        {"hands", 6},      {"eyelids", 6}, {"torso", 6},        {"makeup", 15},     {"hair", 20},
+      {"dress", 12},      {"tshirt", 12},    {"bottom", 12}, {"shoes_front", 12}, {"shoes_back", 12}, {"belt", 8},
+      {"necklace", 8},    {"glasses", 8},    {"purse", 8},   {"earrings", 8},     {"hairacc", 8},     {"bracelet", 8},
+      {"veil_front", 12}, {"veil_back", 12}, {"flag", 15},   {"particle", 4}};
   for (const auto& [category, count] : wanted) EXPECT_GE(namesIn(category).size(), count) << category;
   ASSERT_TRUE(sprites().contains("clear_texture"));
   EXPECT_EQ(sprites()["clear_texture"]["canvas"], manifest["bodyCanvas"]);
+}
+
+// A skin tone is a set of pictures found by the body's number: the stage shows "hands04",
+// "eyelids04" and "torso04" with "body04", so every body needs each of them, drawn on the
+// same canvas.
+TEST_F(ManifestTest, EveryBodyHasItsHandsClosedEyesAndBareTorso) {
+  const auto bodies = namesIn("body");
+  ASSERT_FALSE(bodies.empty());
+  for (const auto& body : bodies) {
+    const std::string number = body.substr(4);
+    for (const std::string part : {"hands", "eyelids", "torso"}) {
+      SCOPED_TRACE(body + " " + part);
+      ASSERT_TRUE(sprites().contains(part + number));
+      EXPECT_EQ(sprites()[part + number]["category"], part);
+      EXPECT_EQ(sprites()[part + number]["canvas"], sprites()[body]["canvas"]);
+    }
+  }
 }
 
 // The purchase dialog finds a front part's back picture by the characters at positions
@@ -288,9 +305,30 @@ TEST_F(WardrobeTest, EarringsAndBraceletsShowOneOfThePairOnTheirTiles) {
       EXPECT_GE(x, width / 2 - width / 50) << "the right-hand piece";
       EXPECT_LE(x + w, width);
       EXPECT_LE(y + h, height);
-      EXPECT_GE(std::max(w, h), 140) << "drawn fine enough for a tile of 206 layout units";
+      EXPECT_GE(std::max(w, h), 200) << "drawn fine enough for a tile of 206 layout units";
       EXPECT_LT(std::max(w, h), width / 4) << "one piece, not the pair";
     }
+}
+
+// A belt whole is a thin bar across its tile: the tile shows its front up close, the buckle
+// with the band running out at both sides, drawn fine enough for that, its print cut alike.
+TEST_F(WardrobeTest, BeltsShowTheirFrontUpCloseOnTheirTiles) {
+  for (const CarouselItem& item : items["Belts"]) {
+    SCOPED_TRACE(item.sprite + " " + item.second);
+    const json& piece = sprites().at(item.sprite);
+    ASSERT_TRUE(piece.contains("tile")) << "no tile rectangle in the manifest";
+    EXPECT_EQ(item.sourceRect, piece.at("tile")) << "the carousel shows what the content build framed";
+    if (!item.second.empty()) {
+      EXPECT_EQ(item.secondSourceRect, item.sourceRect) << "the print is cut alike";
+    }
+    const double left = piece.at("offset")[0], width = piece.at("size")[0], top = piece.at("offset")[1];
+    const double x = item.sourceRect[0], y = item.sourceRect[1], w = item.sourceRect[2];
+    EXPECT_GT(x, left + width / 16) << "the band runs out at the left";
+    EXPECT_LT(x + w, left + width * 15 / 16) << "and at the right";
+    EXPECT_LE(w, width * 0.6) << "up close";
+    EXPECT_LE(y, top) << "all of the belt's height";
+    EXPECT_GE(w, 180) << "drawn fine enough for a tile of 206 layout units";
+  }
 }
 
 // Shoes and veils show a close-up: the front drawn over its back part, which the back strip

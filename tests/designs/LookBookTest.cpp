@@ -207,6 +207,42 @@ TEST(LookBookGallery, ADragFromAPhotoOrATapUnderAnOpeningPopupChoosesNothing) {
   EXPECT_EQ(selected(game), 0) << "tapped while the export notice opened over the gallery";
 }
 
+// Newest first in the reading order of the language: from the left in English, from the right
+// in Arabic, where the grid's columns change places (the photos stay as they are). Five
+// photos: the second row's last place is empty, and a tap there leaves the choice as it was.
+TEST(LookBookGallery, ItsRowsStartWhereTheLanguageIsReadFrom) {
+  struct Tap {
+    const char* at;
+    int chosen;  // from the newest
+  };
+  const std::vector<std::pair<std::string, std::vector<Tap>>> languages = {
+      {"_eng",
+       {{"tap 130 250", 0},
+        {"tap 270 250", 1},
+        {"tap 410 250", 2},
+        {"tap 130 420", 3},
+        {"tap 270 420", 4},
+        {"tap 410 420", 4}}},
+      {"_ar",
+       {{"tap 410 250", 0},
+        {"tap 270 250", 1},
+        {"tap 130 250", 2},
+        {"tap 410 420", 3},
+        {"tap 270 420", 4},
+        {"tap 130 420", 4}}},
+  };
+  for (const auto& [language, taps] : languages) {
+    TestEngine game;
+    game.store().setString("language", language);
+    startGame(game);
+    openGalleryOf(game, 5);
+    for (const Tap& tap : taps) {
+      game.run(tap.at);
+      EXPECT_EQ(selected(game), tap.chosen) << language << ": " << tap.at;
+    }
+  }
+}
+
 TEST(LookBook, AnEmptyBookSaysSo) {
   TestEngine game;
   startGame(game);

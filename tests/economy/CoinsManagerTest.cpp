@@ -258,12 +258,12 @@ TEST_F(CoinsScene, TheDialogShowsASmallItemUpCloseAsItsTileDoes) {
 
   run("wait 1.2\npress PurchaseDialog/CloseButton\nwait 1.2\npress MainCustomGirl/MakeUpButton\nwait 1.2\n"
       "press MainCustomGirl/NextButton\nwait 1.5\n" +
-      openWith("MainDressUp/BeltsButton", 2) + "press MainDressUp/BeltsButton");
+      openWith("MainDressUp/NecklaceButton", 2) + "press MainDressUp/NecklaceButton");
   ASSERT_TRUE(dialogOpen());
   EXPECT_FALSE(game.image(kDialog + "ItemPicture").closeUp());
   EXPECT_FALSE(game.image(kDialog + "ItemPicture/Image").closeUp());
   EXPECT_EQ(game.image(kDialog + "ItemPicture").sourceRect(), platform::Rect{});
-  EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "belt03_gems");
+  EXPECT_EQ(game.sprite(kDialog + "ItemPicture/Image"), "necklace03_gems");
 }
 
 TEST_F(CoinsScene, ASecondOpenOfTheDialogClosesIt) {

@@ -61,6 +61,33 @@ TEST_F(TextsScene, AFingerChoosesALanguageOnThePanelAndItsFlagGoesOnTheOpener) {
   EXPECT_FALSE(game.active("LanguagesPanel"));
 }
 
+TEST(TextsAtStart, TheOpenerShowsTheStoredLanguagesFlagThenTheOneAFingerChooses) {
+  struct Case {
+    const char* language;
+    const char* storedFlag;  // null: none stored
+    const char* shown;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"_ar", "flag_ar", "flag_ar", "stored together"},
+      {"_ar", "flag_eng", "flag_ar", "the game stopped between the language's save and the flag's"},
+      {"_jp", nullptr, "flag_jp", "no flag stored"},
+      {"_ko", "flag_korea_old", "flag_ko", "a flag picture renamed since"},
+      {"_xx", "flag_ru", "flag_ru", "a language no button chooses keeps the stored flag"},
+  };
+  for (const auto& c : cases) {
+    TestEngine game;
+    game.store().setString("language", c.language);
+    if (c.storedFlag) game.store().setString("Flag", c.storedFlag);
+    game.load("GameScene");
+    game.frames(1);
+    EXPECT_EQ(game.sprite(kOpener), c.shown) << c.language << ": " << c.why;
+    game.run(std::string(kOpenLanguages) + "\n" + kTapKorean);
+    EXPECT_EQ(game.sprite(kOpener), "flag_ko") << c.language << ": the flag a finger chose";
+    EXPECT_EQ(game.store().getString("Flag", ""), "flag_ko");
+  }
+}
+
 TEST_F(TextsScene, TheCurrentLanguageIsMarkedOnThePanel) {
   auto marked = [this] {
     std::vector<std::string> out;

@@ -3,6 +3,8 @@
 Every piece of clothing is drawn from the measurements here (torso widths, arm and
 leg lines), so garments fit the body by construction and line up when layered.
 """
+import math
+
 from svg import CX, Svg, spline, symmetric, mirror, path, group, el
 import face
 import makeup
@@ -38,9 +40,33 @@ SHOULDER = (462, 550)
 WRIST = (519, 892)
 
 
+# The stance is relaxed, not mirrored: the girl's right arm (on the viewer's left) hangs a
+# little away from her body, turned RELAX_TURN degrees about its shoulder. Everything worn on
+# the arms, the hands and the wrists is drawn round her left arm and turned with `relaxed` /
+# RELAXED onto the right one, so sleeves and bracelets follow it.
+RELAX_TURN, RELAX_PIVOT = 7.0, (258, 556)
+RELAXED = "rotate(%g,%g,%g) matrix(-1,0,0,1,%g,0)" % (RELAX_TURN, *RELAX_PIVOT, 2 * CX)
+
+
 def both(points):
     """The right-side points and their mirror image on the girl's right."""
     return [points, mirror(points)]
+
+
+def relaxed(points):
+    """Points drawn round the girl's left arm, mirrored onto her relaxed right arm."""
+    a = math.radians(RELAX_TURN)
+    px, py = RELAX_PIVOT
+
+    def turn(p):
+        x, y = p[0] - px, p[1] - py
+        return (px + x * math.cos(a) - y * math.sin(a), py + x * math.sin(a) + y * math.cos(a), *p[2:])
+    return [turn(p) for p in mirror(points)]
+
+
+def on_both_arms(points):
+    """Points drawn round the girl's left arm, and the same on her relaxed right arm."""
+    return [points, relaxed(points)]
 
 
 def lerp(a, b, t):
@@ -98,21 +124,29 @@ def limb_fill(svg, skin):
     return svg.linear([(0, skin.shade), (0.3, skin.base), (0.75, skin.base), (1, skin.shade)])
 
 
-# The play outfit every body wears under the clothes: a cropped jersey tank and soft shorts,
-# so a girl with nothing chosen yet looks ready to play. Each piece is the body's own
-# silhouette cut to a band (right halves below; x past the body just means "to the edge"),
-# so it fits by construction and takes the body's outline in its own line colour.
-# The bands stay inside what every garment covers, with a few pixels to spare: the tank
-# below the point of the V neck (y 624) and above the hem of the shortest crop top (y 690),
-# the shorts below the waistbands (y 726) and above the hems of the shortest shorts and
-# skirts (y 946 over the thighs); preview.py checks it under each garment.
+# The play outfit every body wears under the clothes: a plain jersey tank top on two straps
+# and soft shorts, so a girl with nothing chosen yet looks ready to play. Each piece is the
+# body's own silhouette cut to a region (right halves below; x past the body just means "to
+# the edge", y above the shoulder "over it"), so it fits by construction and takes the body's
+# outline in its own line colour. The tank is tucked into the shorts.
+# The shorts stay inside what every bottom part and dress covers, with a few pixels to spare:
+# below the waistbands (y 726) and above the hems of the shortest shorts and skirts (y 946 over
+# the thighs); preview.py checks it under each garment. The tank's straps would show round a
+# strapless or off-shoulder neckline, so under a top or a dress the game draws the bare torso
+# (`torso_svg`) over it.
 BASE_OUTFIT = ("top", "shorts")
-TOP_BASE, TOP_SHADE, TOP_LINE, TOP_TRIM = "#DDEFFB", "#BCD8EE", "#6F90B4", "#FFFFFF"
+TOP_BASE, TOP_SHADE, TOP_LINE, TOP_TRIM = "#D4ECFA", "#AFD2EC", "#5F86AE", "#F4FBFF"
 SHORTS_BASE, SHORTS_SHADE, SHORTS_LINE, SHORTS_TRIM = "#B7C9F0", "#93A8DA", "#5E6FA8", "#FFFFFF"
+T = True
 OUTFIT_BANDS = {
-    "top": [(CX, 628), (404, 624), (440, 618), (496, 612, True), (496, 686, True), (420, 687), (CX, 688)],
-    "shorts": [(CX, 806), (424, 804), (496, 798, True), (496, 938, True), (404, 938, True), (372, 930), (CX, 944)],
+    # the scoop neck, a strap up over the shoulder, the armhole down to the side, the tucked hem
+    "top": [(CX, 604), (384, 600), (400, 580), (404, 548), (404, 490, T), (428, 490, T), (428, 540), (434, 574),
+            (448, 602), (470, 618, T), (500, 630, T), (500, 824, T), (CX, 826)],
+    "shorts": [(CX, 806), (424, 804), (496, 798, T), (496, 938, T), (404, 938, T), (372, 930), (CX, 944)],
 }
+# The binding that edges the tank's neck and armholes, a little inside them (right half).
+TOP_BINDING = [[(CX, 614), (390, 610), (409, 588), (413, 548), (413, 500)],
+               [(419, 500), (419, 542), (425, 578), (441, 608), (466, 626)]]
 
 
 def hem_shadow(svg, y0, y1):
@@ -121,22 +155,24 @@ def hem_shadow(svg, y0, y1):
 
 
 def outfit_piece(svg, piece):
-    """One piece of the play outfit: jersey shaded at its sides, a ribbed hem on the tank,
-    an elastic waistband with a drawstring and a side stripe on the shorts, and a soft
-    shadow on the skin under each hem."""
+    """One piece of the play outfit: jersey shaded at its sides; on the tank a soft binding at
+    the neck and armholes and a fold or two, on the shorts an elastic waistband with a
+    drawstring, side stripes and a soft shadow on the skin under the hem."""
     band = spline(symmetric(OUTFIT_BANDS[piece]))
     base, shade, line, trim = ((TOP_BASE, TOP_SHADE, TOP_LINE, TOP_TRIM) if piece == "top" else
                                (SHORTS_BASE, SHORTS_SHADE, SHORTS_LINE, SHORTS_TRIM))
     fill = svg.linear([(0, shade), (0.22, base), (0.78, base), (1, shade)], x1=262, x2=458, units="userSpaceOnUse")
     soft = dict(fill="none", stroke=line, stroke_width=2.5, stroke_linecap="round", opacity=0.55)
     if piece == "top":
-        ribs = [path("M%d,676 v10" % x, **soft) for x in range(272, 452, 12)]
-        extras = [path("M258,672 H462", fill="none", stroke=line, stroke_width=2.5, opacity=0.7),
-                  path(spline([(296, 634), (CX, 640), (424, 634)], closed=False), fill="none", stroke=trim,
-                       stroke_width=5, stroke_linecap="round", opacity=0.9),
-                  path("M320,650 q40,10 80,0", fill="none", stroke="#FFFFFF", stroke_width=6, opacity=0.35,
-                       stroke_linecap="round")] + ribs
-        under = path("M250,686 H470 V694 H250 Z", fill=hem_shadow(svg, 686, 694))
+        binding = [path(spline(side, closed=False), fill="none", stroke=line, stroke_width=2.2,
+                        stroke_linecap="round", opacity=0.45) for half in TOP_BINDING for side in (half, mirror(half))]
+        # the jersey's light across the chest and soft folds where it gathers into the shorts
+        extras = binding + [
+            path("M326,640 q34,12 68,0", fill="none", stroke="#FFFFFF", stroke_width=7, opacity=0.4,
+                 stroke_linecap="round"),
+            path("M318,770 q6,16 2,34 M404,768 q-6,18 -2,36", **soft)]
+        # the shadow the tank's edges cast on the skin round them
+        under = path(band, fill="none", stroke="#3A2030", stroke_width=10, stroke_linejoin="round", opacity=0.1)
     else:
         stripes = [path("M%d,820 L%d,934" % (x, x + 6 * (1 if x > CX else -1)), fill="none", stroke=trim,
                         stroke_width=7, stroke_linecap="round", opacity=0.9) for x in (440, 280)]
@@ -147,11 +183,18 @@ def outfit_piece(svg, piece):
                   path("M360,876 V930", **soft)] + stripes
         under = path("M250,934 H470 V946 H250 Z", fill=hem_shadow(svg, 934, 946))
     inside = svg.clip(*trunk_parts())
+    edge = [path(band, fill="none", stroke=line, stroke_width=LINE_W, stroke_linejoin="round")]
+    if piece == "top":
+        # The tank lies wholly inside the silhouette, which keeps the skin's outline round it
+        # (the tank's own line runs just inside): the body is then the same with and without
+        # it wherever the tank is not, and the bare torso can be laid over it seamlessly.
+        lining = [path(d, fill="none", stroke=line, stroke_width=LINE_W * 1.2) for d in trunk_parts()]
+        return group([group([path(d, fill=fill) for d in trunk_parts()] + [under] + lining + edge + extras,
+                            clip_path=svg.clip(band))], clip_path=inside)
     return group([
         group([under], clip_path=inside),
         svg.shape(trunk_parts(), fill, line, LINE_W, clip_path=svg.clip(band)),
-        group([path(band, fill="none", stroke=line, stroke_width=LINE_W, stroke_linejoin="round")] + extras,
-              clip_path=inside)])
+        group(edge + extras, clip_path=inside)])
 
 
 def trunk_parts():
@@ -170,7 +213,7 @@ def body_svg(skin, with_face=True, outfit=BASE_OUTFIT):
     trunk = svg.linear([(0, skin.shade), (0.25, skin.base), (0.75, skin.base), (1, skin.shade)],
                        x1=262, x2=458, units="userSpaceOnUse")
     head = svg.radial([(0, skin.base), (0.75, skin.base), (1, skin.shade)], cy=0.45, r=0.6)
-    arms = [spline(p) for p in both(ARM)]
+    arms = [spline(p) for p in on_both_arms(ARM)]
     svg.add(svg.shape(arms, fill, skin.line, LINE_W))
     svg.add(group([skin_shading(svg, skin, "arms")], clip_path=svg.clip(*arms)))
     svg.add(svg.shape(trunk_parts(), trunk, skin.line, LINE_W))
@@ -188,6 +231,27 @@ def body_svg(skin, with_face=True, outfit=BASE_OUTFIT):
     if with_face:
         svg.add(base_face(svg, skin))
     return svg
+
+
+def torso_svg(skin):
+    """The body without the play top, only where the top lies (its region and a margin round
+    it): drawn over the body while a top or a dress is worn, so no strap of the tank shows
+    round a strapless or off-shoulder neckline. Outside the top the body looks the same with
+    and without it, so the picture lines up with the body beneath without a seam."""
+    bare = body_svg(skin, with_face=False, outfit=[p for p in BASE_OUTFIT if p != "top"])
+    svg = Svg()
+    svg.defs, svg.count = bare.defs, bare.count
+    region = spline(symmetric(OUTFIT_BANDS["top"]))
+    grown = dict(fill="#fff", stroke="#fff", stroke_linejoin="round")
+    near_top = svg.mask_of([path(region, stroke_width=2 * TOP_MARGIN, **grown)])
+    # Half the skin's outline round the silhouette, where it is opaque: its soft outer edge is
+    # left out, since drawn twice it would darken.
+    on_body = svg.mask_of([path(d, stroke_width=LINE_W, **grown) for d in trunk_parts()])
+    svg.add(group([group(bare.body, mask=near_top)], mask=on_body))
+    return svg
+
+
+TOP_MARGIN = 10  # pixels round the play top that the bare torso covers as well: its line and shadow
 
 
 def inside_every(svg, outlines, shape):
@@ -255,7 +319,7 @@ def skin_shading(svg, skin, part):
         inner = [spline(p[7:] + p[:1], closed=False) for p in (ARM,)]
         band = dict(fill="none", stroke=deep, stroke_width=16, stroke_linecap="round", opacity=0.45)
         return group([path(d, **band) for d in inner] +
-                     [group([path(d, **band) for d in inner], transform="translate(720,0) scale(-1,1)")])
+                     [group([path(d, **band) for d in inner], transform=RELAXED)])
     # The inner thighs and calves, and the toes with their nails.
     inner = dict(fill="none", stroke=deep, stroke_width=14, stroke_linecap="round", opacity=0.35)
     legs = [path(spline(LEG[9:], closed=False), **inner)]
@@ -315,7 +379,7 @@ def hands_svg(skin):
     outline = group([path(d, fill="none", stroke=skin.line, stroke_width=HAND_LINE_W * 2, stroke_linejoin="round")
                      for d in parts], mask=below_wrist)
     right = group([outline] + [path(d, fill=fill) for d in parts] + [path(d, **crease) for d in lines] + nails)
-    svg.add(right, group([right], transform="translate(720,0) scale(-1,1)"))
+    svg.add(right, group([right], transform=RELAXED))
     return svg
 
 

@@ -5,7 +5,7 @@
 
 Steps: regenerate the SVG sources under assets/art (only files whose text changed are
 rewritten), rasterise every SVG into sprites/<name>.png (body-canvas pieces are trimmed
-to their content and their offset recorded), frame the tiles of earrings and bracelets,
+to their content and their offset recorded), frame the tiles of earrings, bracelets and belts,
 draw the other carousel tiles' close-ups (sprites/<name>_closeup.png, see close_ups.py),
 write sprites/manifest.json, synthesise the sounds with sox into sounds/<name>.wav, copy the fonts into fonts/ with fonts.json (and
 fonts/system.json, the same list by the font packages' own paths, which the installed game
@@ -32,7 +32,7 @@ ART = os.path.join(REPO, "assets", "art")
 SOUNDS = os.path.join(REPO, "assets", "sounds", "sounds.json")
 
 # Folders under assets/art whose pictures are drawn on the girl's body canvas.
-BODY_CATEGORIES = {"body", "hands", "eyelids", "makeup", "hair", "dress", "tshirt", "bottom", "shoes_front",
+BODY_CATEGORIES = {"body", "hands", "eyelids", "torso", "makeup", "hair", "dress", "tshirt", "bottom", "shoes_front",
                    "shoes_back", "belt", "necklace", "glasses", "purse", "earrings", "hairacc",
                    "bracelet", "veil_front", "veil_back", "detail", "clear"}
 
@@ -187,7 +187,7 @@ def build_sprites(out, jobs):
     check_shape_counts()
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         entries = dict(zip(names, pool.map(lambda s: rasterise(*s, sprites, cache), found)))
-        close_ups.frame_tiles(found, entries, sprites, cache, pool)
+        close_ups.frame_tiles(found, entries, sprites, cache, pool, generate_art.tile_frames())
         entries.update(close_ups.build(found, sprites, cache, pool))
         tile_checks.check(entries, sprites, cache, pool)
     for file in os.listdir(sprites):

@@ -6,6 +6,9 @@
   entry carries "tile": the rectangle of that canvas round the right-hand piece (x >= the
   centre line), which the tile's Image shows as its source rectangle. A piece's prints
   (<name>_<print> in "detail") share its rectangle.
+- A belt is a thin band across the whole body: drawn ZOOMED times finer too, its tile shows
+  the rectangle round its buckle that its drawing chooses (generate_art.tile_frames()); other
+  pieces may choose one too (the flower crown's three flowers).
 - Shoes and veils are worn in two parts, the back part behind the body. A tile lies over the
   locked item's background, which the back strip passes under, so the tile shows a close-up
   (sprites/<name>_closeup.png, category "closeup", with "closeUpOf" naming the sprite): the
@@ -13,7 +16,8 @@
   print of the category at that scale, so they line up.
 
     close_ups.zoom_of(name, category)               how many times finer a sprite is drawn
-    close_ups.frame_tiles(found, entries, sprites)  adds "tile" to the zoomed pieces' entries
+    close_ups.frame_tiles(found, entries, sprites, cache, pool, frames)
+                                                    adds "tile" to the zoomed pieces' entries
     close_ups.build(found, sprites, cache, pool)    {close-up name: manifest entry}
 """
 import json
@@ -23,11 +27,11 @@ from content_steps import CONVERT, fail, newer, run, write_if_changed
 from svg import BODY_W, BODY_H, Svg, path, spline, symmetric
 import body
 
-# One earring is some 30 body-canvas pixels across, a bracelet some 50; drawn 4 times finer,
-# a tile of up to 206 layout units shows them barely scaled on any phone. A layer scaling
-# them down to the girl by 4 takes the mean of the middle pixels of each 4 x 4 block, and
-# their strokes are all wider than that.
-ZOOMED = {"earrings": 4, "bracelet": 4}
+# The smallest earring, a stud, is some 34 body-canvas pixels across with its margin, a bracelet
+# some 60, the part of a belt its tile shows 100: drawn 6, 4 and 2 times finer, each fills a
+# tile of 206 layout units without being scaled up. A layer scaling them down to the girl
+# blends blocks of that many pixels, and their strokes are all wider than that.
+ZOOMED = {"earrings": 6, "bracelet": 4, "belt": 2}
 ZOOMED_MARGIN = 3  # body-canvas pixels around the piece, so antialiased edges are kept
 # Front category: (back category, scale of the tile's picture against the body canvas).
 # Shoes are small and keep their pixels; a veil is most of the canvas and is halved.
@@ -121,11 +125,22 @@ def tile_frame(name, category, svg, members, entries, sprites, cache):
     return frame
 
 
-def frame_tiles(found, entries, sprites, cache, pool):
-    """Gives every zoomed piece and its prints the "tile" rectangle round the right-hand piece."""
+def chosen_frame(rect, entry):
+    """A body-canvas rectangle its drawing chose, on the sprite's finer canvas."""
+    zoom = entry["canvas"][0] // BODY_W
+    x, y, w, h = (round(v * zoom) for v in rect)
+    x0, y0 = max(0, x), max(0, y)
+    return [x0, y0, min(entry["canvas"][0], x + w) - x0, min(entry["canvas"][1], y + h) - y0]
+
+
+def frame_tiles(found, entries, sprites, cache, pool, chosen):
+    """Gives every zoomed piece, every piece whose drawing chose a rectangle (`chosen`, {name:
+    body-canvas rectangle}) and their prints their "tile" rectangle: the chosen one, or the
+    one round the right-hand piece."""
     groups = [(n, c, svg, [n] + [p for p, pc, _ in found if pc == "detail" and p.startswith(n + "_")])
-              for n, c, svg in found if c in ZOOMED]
-    frames = pool.map(lambda g: tile_frame(*g, entries, sprites, cache), groups)
+              for n, c, svg in found if c in ZOOMED or n in chosen]
+    frames = pool.map(lambda g: chosen_frame(chosen[g[0]], entries[g[0]]) if g[0] in chosen else
+                      tile_frame(*g, entries, sprites, cache), groups)
     for (_, _, _, members), frame in zip(groups, frames):
         for member in members:
             entries[member]["tile"] = frame

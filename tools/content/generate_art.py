@@ -21,6 +21,14 @@ import wardrobe
 CLEAR = ('<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1440" viewBox="0 0 720 1440"/>\n')
 
 
+# (art folder, name prefix, pieces) of the garments and accessories drawn from a table.
+PIECES = (("dress", "dress", wardrobe.DRESSES), ("tshirt", "tshirt", wardrobe.TOPS),
+          ("bottom", "bottom", wardrobe.BOTTOMS), ("belt", "belt", accessories.BELTS),
+          ("necklace", "necklace", accessories.NECKLACES), ("glasses", "glasses", accessories.GLASSES),
+          ("purse", "purse", accessories.PURSES), ("earrings", "earrings", accessories.EARRINGS),
+          ("hairacc", "hairacc", accessories.HAIRACC), ("bracelet", "bracelet", accessories.BRACELETS))
+
+
 def catalogue():
     """(category, name, svg text) of every piece of art."""
     items = [("clear", "clear_texture", CLEAR)]
@@ -28,19 +36,14 @@ def catalogue():
         items.append(("body", "body%02d" % i, body.body_svg(skin).text()))
         items.append(("hands", "hands%02d" % i, body.hands_svg(skin).text()))
         items.append(("eyelids", "eyelids%02d" % i, body.eyelids_svg(skin).text()))
+        items.append(("torso", "torso%02d" % i, body.torso_svg(skin).text()))
     for i, look in enumerate(makeup.LOOKS, 1):
         items.append(("makeup", "Ui_face%02d" % i, makeup.makeup_svg(look).text()))
         if look.detail:
             items.append(("detail", "makeup%02d_%s" % (i, look.detail), makeup.detail_svg(look.detail).text()))
     for name, style, colour in hair_sprites():
         items.append(("hair", name, hair.hair_svg(style, colour).text()))
-    for category, prefix, pieces in (("dress", "dress", wardrobe.DRESSES), ("tshirt", "tshirt", wardrobe.TOPS),
-                                     ("bottom", "bottom", wardrobe.BOTTOMS), ("belt", "belt", accessories.BELTS),
-                                     ("necklace", "necklace", accessories.NECKLACES),
-                                     ("glasses", "glasses", accessories.GLASSES), ("purse", "purse", accessories.PURSES),
-                                     ("earrings", "earrings", accessories.EARRINGS),
-                                     ("hairacc", "hairacc", accessories.HAIRACC),
-                                     ("bracelet", "bracelet", accessories.BRACELETS)):
+    for category, prefix, pieces in PIECES:
         for i, piece in enumerate(pieces, 1):
             items += garment(category, "%s%02d" % (prefix, i), piece)
     # Front and back parts share the characters at positions 6 and 7 ("01" in shoesf01/shoesb01):
@@ -66,6 +69,13 @@ def shape_counts():
             "glasses": len(accessories.GLASSES), "purses": len(accessories.PURSES),
             "earrings": len(accessories.EARRINGS), "hair accessories": len(accessories.HAIRACC),
             "bracelets": len(accessories.BRACELETS), "veils": len(accessories.VEILS), "hairstyles": len(hair.STYLES)}
+
+
+def tile_frames():
+    """{name: (x, y, w, h)}: the body-canvas rectangle a piece's tile shows, for the pieces
+    that choose one (a belt's buckle); its prints share it."""
+    return {"%s%02d" % (prefix, i): piece.tile for _, prefix, pieces in PIECES
+            for i, piece in enumerate(pieces, 1) if piece.tile}
 
 
 def garment(category, name, piece):

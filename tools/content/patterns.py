@@ -18,11 +18,15 @@ def flower(x, y, r, petal="#FFFFFF", heart="#FFD25A"):
     return group(edges + petals + [el("circle", cx=x, cy=y, r=r * 0.6, fill=heart)])
 
 
+def heart_d(x, y, s):
+    """Path data of a heart s high above and below (x, y)."""
+    return ("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z" %
+            (x, y + s, x - 1.6 * s, y - 0.2 * s, x - 0.7 * s, y - 1.5 * s, x, y - 0.5 * s,
+             x + 0.7 * s, y - 1.5 * s, x + 1.6 * s, y - 0.2 * s, x, y + s))
+
+
 def heart(x, y, s, color):
-    d = ("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z" %
-         (x, y + s, x - 1.6 * s, y - 0.2 * s, x - 0.7 * s, y - 1.5 * s, x, y - 0.5 * s,
-          x + 0.7 * s, y - 1.5 * s, x + 1.6 * s, y - 0.2 * s, x, y + s))
-    return path(d, fill=color)
+    return path(heart_d(x, y, s), fill=color)
 
 
 def star(x, y, r, color, line=None):
@@ -151,6 +155,6 @@ def sparkles(box, step=46):
     return grid(box, step, draw)
 
 
-def gem(x, y, r, color):
-    return group([el("circle", cx=x, cy=y, r=r, fill=color, stroke="#FFFFFF", stroke_width=2.5),
+def gem(x, y, r, color, edge=2.5):
+    return group([el("circle", cx=x, cy=y, r=r, fill=color, stroke="#FFFFFF", stroke_width=edge),
                   el("circle", cx=x - r * 0.35, cy=y - r * 0.35, r=r * 0.3, fill="#FFFFFF", opacity=0.85)])

@@ -6,7 +6,8 @@ fresh_girls.png shows each body with hands and hair and no make-up, as a new gam
 It also checks that each look hides the base face: a body with its base face and the
 same body drawn without one must look alike under every look. In the same way every
 dress must hide the whole play outfit, every top the tank and every bottom part the
-shorts. Exit status 1 if anything shows.
+shorts, the tank under the bare torso the game lays over it under a top or a dress.
+Exit status 1 if anything shows.
 
     preview.py --content build/content --out build/content-preview
 """
@@ -26,7 +27,7 @@ MONTAGE = "/usr/bin/montage"
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 # Drawing order of the dress-up stage, bottom to top; second pictures follow their layer.
-LAYERS = ["veil_back", "shoes_back", "body", "makeup", "bottom", "tshirt", "shoes_front", "dress", "belt",
+LAYERS = ["veil_back", "shoes_back", "body", "torso", "makeup", "bottom", "tshirt", "shoes_front", "dress", "belt",
           "necklace", "bracelet", "purse", "hands", "hair", "earrings", "glasses", "hairacc", "veil_front"]
 
 # (layer, sprite, tint, second picture) per outfit; tints are RRGGBBAA colour strings.
@@ -113,9 +114,17 @@ def placed(sprites, manifest, name, tint, origin=(0, 0), canvas=None):
     return image + [")", "-geometry", "%+d%+d" % (round(x), round(y)), "-compose", "over", "-composite"]
 
 
+def with_torso(outfit):
+    """The outfit and, under a top or a dress, the bare torso over the play top, as the game shows it."""
+    by_layer = {layer: (sprite, tint, detail) for layer, sprite, tint, detail in outfit}
+    if "tshirt" in by_layer or "dress" in by_layer:
+        by_layer["torso"] = ("torso" + by_layer["body"][0][len("body"):], None, None)
+    return by_layer
+
+
 def outfit_picture(sprites, manifest, outfit, out):
     w, h = manifest["bodyCanvas"]
-    by_layer = {layer: (sprite, tint, detail) for layer, sprite, tint, detail in outfit}
+    by_layer = with_torso(outfit)
     cmd = [CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB"]
     for layer in LAYERS:
         if layer in by_layer:
@@ -178,7 +187,7 @@ def uncovered_faces(sprites, manifest):
 
 
 # The play outfit each garment category must hide: tops the tank, bottom parts the shorts,
-# dresses both.
+# dresses both. The game hides the tank under the bare torso.
 OUTFIT_COVER = {"dress": ("top", "shorts"), "tshirt": ("top",), "bottom": ("shorts",)}
 
 
@@ -193,8 +202,8 @@ def compare(a, b):
 
 def uncovered_outfit(sprites, manifest):
     """(body, garment, pieces, pixels) wherever some of the play outfit still shows past a garment
-    that should hide it: the body drawn without those pieces and the body as built must
-    look alike under the garment."""
+    that should hide it: the body drawn without those pieces and the body as built (under the
+    bare torso where the tank is hidden) must look alike under the garment."""
     w, h = manifest["bodyCanvas"]
     bodies = sorted(n for n, e in manifest["sprites"].items() if e["category"] == "body")
     garments = sorted(n for n, e in manifest["sprites"].items() if e["category"] in OUTFIT_COVER)
@@ -212,7 +221,8 @@ def uncovered_outfit(sprites, manifest):
             bare = os.path.join(folder, "%s_no_%s.png" % (name, "_".join(hidden)))
             run([CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB", bare, "-composite"]
                 + placed(sprites, manifest, garment, None) + [a])
-            run([CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB"] + placed(sprites, manifest, name, None)
+            torso = placed(sprites, manifest, "torso" + name[len("body"):], None) if "top" in hidden else []
+            run([CONVERT, "-size", "%dx%d" % (w, h), "xc:#F4EEFB"] + placed(sprites, manifest, name, None) + torso
                 + placed(sprites, manifest, garment, None) + [b])
             return name, garment, hidden, compare(a, b)
 

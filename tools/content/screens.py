@@ -8,6 +8,7 @@ import math
 
 from svg import Svg, spline, path, group, el
 import accessories
+import body
 import patterns as pat
 import shoes
 import wardrobe
@@ -170,6 +171,10 @@ def shapes(*items):
     return lambda svg: group([i(svg) if callable(i) else i for i in items])
 
 
+# The first top laid out flat, both short sleeves alike, for the category's icon.
+FLAT_TOP = wardrobe.Piece(wardrobe.TOPS[0].parts[:1] + wardrobe.sleeve_parts("short", body.both)[0],
+                          box=wardrobe.TOPS[0].box)
+
 CATEGORY_ICONS = {
     "skintone": shapes(*[el("circle", cx=x, cy=y, r=20, fill=c, stroke=INK, stroke_width=4)
                          for (x, y), c in zip([(30, 32), (70, 32), (30, 72), (70, 72)],
@@ -179,7 +184,7 @@ CATEGORY_ICONS = {
     "hair": piece_icon(wardrobe.Piece([hair.crown(), hair.spline(hair.curtain(820, 40, "round")),
                                        hair.spline(hair.mirror(hair.curtain(820, 40, "round")))],
                                       box=(150, 80, 570, 830)), "#D9A070"),
-    "dress": piece_icon(wardrobe.DRESSES[0]), "tshirt": piece_icon(wardrobe.TOPS[0], "#9FD8FF"),
+    "dress": piece_icon(wardrobe.DRESSES[0]), "tshirt": piece_icon(FLAT_TOP, "#9FD8FF"),
     "bottom": piece_icon(wardrobe.BOTTOMS[0], LILAC), "shoes": piece_icon(shoes.SHOES[2][0], PINK_DARK),
     "belt": shapes(el("rect", x=6, y=38, width=88, height=24, rx=8, fill="#C89A6A", stroke=INK, stroke_width=5),
                    el("rect", x=36, y=30, width=28, height=40, rx=6, fill="none", stroke="#F6C453", stroke_width=7)),

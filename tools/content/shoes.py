@@ -111,6 +111,11 @@ def strap(y, height=12, x0=384, x1=432):
     return [(x0, y, T), (x1, y, T), (x1 + 2, y + height, T), (x0 - 2, y + height, T)]
 
 
+def t_bar(y0, y1, width=8, x=409):
+    """A strap down the instep from the ankle strap to the toe strap."""
+    return [(x - width / 2, y0, T), (x + width / 2, y0, T), (x + width / 2 + 1, y1, T), (x - width / 2 - 1, y1, T)]
+
+
 def shoe(front, trims, back, prints, heel=None):
     top = min(p[1] for outline in front for p in outline)
     box = (250, top - 10, 470, 1410)
@@ -130,17 +135,18 @@ SHOES = [
     shoe([shaft(1196)], [sole(6)], opening(1196), ["buttons"]),
     # knee boots
     shoe([shaft(1086, 10)], [sole(6)], opening(1086), ["hearts"]),
-    # strappy heeled sandals
-    shoe([strap(1344, 14, 380, 452), strap(1290, 10, 388, 428)], [flat_sole(3)], heel_counter(1330),
-         ["flowers"], heel()),
+    # strappy heeled sandals: a T-bar from the ankle strap down to the toe strap
+    shoe([strap(1344, 14, 380, 452), strap(1290, 10, 388, 428), t_bar(1296, 1346)], [flat_sole(3)],
+         heel_counter(1330), ["flowers"], heel()),
     # mary janes: a flat with a strap over the instep
     shoe([toe_box(1326, 6), strap(1306, 12, 384, 436)], [sole(4)], heel_counter(1314), ["dots"]),
     # platform sneakers
     shoe([toe_box(1292, 14)], [sole(22)], heel_counter(1286), ["stars"]),
     # short ankle boots
     shoe([shaft(1234)], [sole(5)], opening(1234), ["dots"]),
-    # flat sandals: a toe strap and an ankle strap
-    shoe([strap(1340, 18, 378, 456), strap(1292, 10, 388, 428)], [flat_sole(6)], heel_counter(1330), ["flowers"]),
+    # flat sandals: a toe strap and an ankle strap joined by a T-bar
+    shoe([strap(1340, 18, 378, 456), strap(1292, 10, 388, 428), t_bar(1298, 1342, 10)], [flat_sole(6)],
+         heel_counter(1330), ["flowers"]),
     # high-top sneakers
     shoe([shaft(1262, 4)], [sole(12)], opening(1262), ["stars"]),
     # mary janes on a heel

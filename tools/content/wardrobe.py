@@ -6,7 +6,7 @@ margin, so it always covers the skin under it. Its prints are clipped to the sam
 outlines, which keeps them inside the garment whatever the pattern.
 """
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el, multiply
-from body import LINE_W, arm_outline, both, LEG
+from body import LINE_W, arm_outline, on_both_arms, relaxed, LEG
 import patterns as pat
 
 BASE, SHADE, LINE = "#FFFFFF", "#E0D9E6", "#9A8CA3"
@@ -15,6 +15,9 @@ T = True
 
 class Piece:
     """One garment: outlines, fold lines, and the prints offered as second pictures."""
+
+    tile = None  # the body-canvas rectangle (x, y, w, h) its carousel tile shows, if not all of it
+    weight = 1.0  # its lines' width against a garment's: small jewellery is drawn with finer lines
 
     def __init__(self, parts, folds=(), prints=(), box=(200, 480, 520, 1400), hem=None, opacity=None):
         self.parts, self.folds, self.prints, self.box, self.hem = list(parts), list(folds), list(prints), box, hem
@@ -27,8 +30,8 @@ class Piece:
         svg = Svg()
         fill = svg.linear([(0, shade), (0.22, base), (0.78, base), (1, shade)], x1=self.box[0], x2=self.box[2],
                           units="userSpaceOnUse")
-        fold = dict(fill="none", stroke=line, stroke_width=3, stroke_linecap="round", opacity=0.55)
-        svg.add(group([svg.shape(self.parts, fill, line, LINE_W), self.shading(svg, shade, line)] +
+        fold = dict(fill="none", stroke=line, stroke_width=3 * self.weight, stroke_linecap="round", opacity=0.55)
+        svg.add(group([svg.shape(self.parts, fill, line, LINE_W * self.weight), self.shading(svg, shade, line)] +
                       [path(d, **fold) for d in self.folds] + ([self.sheen(svg)] if colour else []),
                       opacity=self.opacity))
         return svg
@@ -40,8 +43,8 @@ class Piece:
         x0, y0, x1, y1 = self.box
         top = svg.linear([(0, line, 0.35), (1, line, 0)], x1=0, y1=y0, x2=0, y2=y0 + min(60, (y1 - y0) / 3),
                          units="userSpaceOnUse")
-        rim = dict(fill="none", stroke=shade, stroke_width=18, stroke_linejoin="round", opacity=0.7)
-        folds = dict(fill="none", stroke=line, stroke_width=14, stroke_linecap="round", opacity=0.12)
+        rim = dict(fill="none", stroke=shade, stroke_width=18 * self.weight, stroke_linejoin="round", opacity=0.7)
+        folds = dict(fill="none", stroke=line, stroke_width=14 * self.weight, stroke_linecap="round", opacity=0.12)
         return group([path(d, **rim) for d in self.parts] + [path(d, **folds) for d in self.folds] +
                      [el("rect", x=x0, y=y0, width=x1 - x0, height=y1 - y0, fill=top)],
                      clip_path=svg.clip(*self.parts), class_="shading")
@@ -103,12 +106,32 @@ NECK_SEAMS = {"halter": ["M334,512 Q360,518 386,512"]}
 PRINT_TOP = {"halter": 534}
 SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff": (0.0, 0.26, 16),
            "long": (0.0, 0.97, 5), "offpuff": (0.06, 0.3, 14), "elbow": (0.0, 0.55, 6),
-           "offband": (0.1, 0.22, 8)}
+           "flutter": ()}
+FLUTTER_SCALLOPS = 3  # a flutter sleeve is gathered into a flounce round the upper arm
 
 
-def sleeve_parts(kind):
+def sleeve_parts(kind, pair=on_both_arms):
+    """The sleeves' outlines on both arms, and their fold lines; laid out flat with `both` (an icon's)."""
     sleeve = SLEEVES[kind]
-    return [] if sleeve is None else [spline(p) for p in both(arm_outline(*sleeve))]
+    if sleeve is None:
+        return [], []
+    if kind == "flutter":
+        return flutter_sleeves()
+    return [spline(p) for p in pair(arm_outline(*sleeve))], []
+
+
+def flutter_sleeves():
+    """Ruffles off the shoulders round the upper arms, hanging from under a neckline frill:
+    narrow where they are sewn on, flaring over the arm to a hem in scallops, with a gather
+    above each notch."""
+    top, hem_y, inner, outer = 592, 668, 450, 524
+    scallop = (outer - inner) / (2 * FLUTTER_SCALLOPS)
+    hem = [(outer - j * scallop, hem_y + (9 if j % 2 else 0), not j % 2) for j in range(2 * FLUTTER_SCALLOPS + 1)]
+    right = [(inner - 2, top, T), (496, top - 4), (512, 626)] + hem + [(inner - 4, 632)]
+    gathers = [[(486 + (inner - 486) * j / FLUTTER_SCALLOPS, 624), (outer - 2 * j * scallop, hem_y - 4)]
+               for j in range(1, FLUTTER_SCALLOPS)]
+    lines = ["M%.1f,%.1f L%.1f,%.1f" % (*a, *b) for g in gathers for a, b in (g, relaxed(g))]
+    return [spline(p) for p in on_both_arms(right)], lines
 
 
 def bodice_side(looseness=0):
@@ -170,22 +193,36 @@ def dress(neck, sleeves, hem, flare, prints, folds=True, ruffle=False, frill=Fal
     seam_t = 1 - 44 / ((hem - 800) / 2)
     ruffles = flounce(hem, flare, top_half=flare * (0.8 + 0.2 * seam_t)) if ruffle else None
     frills = neck_frill(neck) if frill else None
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves) + ([ruffles[0]] if ruffles else []) +
+    arms, arm_folds = sleeve_parts(sleeves)
+    return Piece([spline(symmetric(right))] + arms + ([ruffles[0]] if ruffles else []) +
                  ([frills[0]] if frills else []),
                  lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []) +
-                 (frills[1] if frills else []),
+                 (frills[1] if frills else []) + arm_folds,
                  prints, (CX - flare - 20, PRINT_TOP.get(neck, 500), CX + flare + 20, hem + 40), (hem, flare))
 
 
-def top(neck, sleeves, hem, prints, loose=0, ruffle=False):
+def tie_knot(x, y):
+    """The knot of a top tied at the front: the knot and its two ends hanging from it; returns
+    their outlines and their creases as fold lines."""
+    knot = spline([(x - 14, y - 12), (x + 14, y - 12), (x + 16, y + 12), (x - 16, y + 12)])
+    ends = [spline([(x + 4 * k, y + 6, T), (x + 30 * k, y + 44, T), (x + 16 * k, y + 52, T), (x + 2 * k, y + 14, T)])
+            for k in (-1, 1)]
+    creases = ["M%.1f,%.1f q%d,14 %d,28" % (x + 8 * k, y - 10, 4 * k, 0) for k in (-1, 1)]
+    return ends + [knot], creases
+
+
+def top(neck, sleeves, hem, prints, loose=0, ruffle=False, tie=False):
     right = NECKS[neck] + bodice_side(loose) + [(458 + loose, 800), (466 + loose, hem, T), (CX, hem + 6)]
     if hem < 760:
-        right = NECKS[neck] + bodice_side(loose)[:3] + [(450 + loose, hem, T), (CX, hem + 6)]
+        # A crop top's sides end at its hem.
+        right = NECKS[neck] + [p for p in bodice_side(loose) if p[1] < hem - 12] + [(450 + loose, hem, T), (CX, hem + 6)]
     # The prints' box takes in the sleeves too.
     half = (466 if hem >= 760 else 450) + loose - CX
     ruffles = flounce(hem, half, 30) if ruffle else None
-    return Piece([spline(symmetric(right))] + sleeve_parts(sleeves) + ([ruffles[0]] if ruffles else []),
-                 NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []), prints,
+    arms, arm_folds = sleeve_parts(sleeves)
+    knot, creases = tie_knot(CX + 24, hem - 4) if tie else ([], [])
+    return Piece([spline(symmetric(right))] + arms + ([ruffles[0]] if ruffles else []) + knot,
+                 NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []) + arm_folds + creases, prints,
                  (180 - loose, PRINT_TOP.get(neck, 500), 540 + loose, max(hem, 900) + 10), (hem, 100 + loose))
 
 
@@ -206,6 +243,16 @@ def skirt(hem, flare, prints, pleats=0, scallop=False, ruffle=False):
                  (CX - flare - 20, 720, CX + flare + 20, hem + 40), (hem, flare))
 
 
+def trouser_details():
+    """What makes trousers and shorts tailored: the fly's stitching down from a button at the
+    waistband, a slanted pocket at each hip and the belt loops along the waistband."""
+    button = "M%.1f,742 a6,6 0 1 0 12,0 a6,6 0 1 0 -12,0" % (CX + 6)
+    fly = "M%.1f,762 V820 Q%.1f,838 %.1f,842" % (CX + 10, CX + 10, CX - 4)
+    pockets = ["M%.1f,766 Q%.1f,790 %.1f,812" % (CX + 66 * k, CX + 76 * k, CX + 98 * k) for k in (-1, 1)]
+    loops = ["M%.1f,730 V760 M%.1f,730 V760" % (CX + k * 58 - 4, CX + k * 58 + 4) for k in (-1, 1)]
+    return [button, fly] + pockets + loops
+
+
 def trousers(hem, outer_hem, inner_hem, prints, loose=6, wide=False):
     """Both legs joined at the crotch; outer_hem/inner_hem are the hem's x on the right leg.
     Wide legs fall from the hip straight out to the hem instead of following the leg."""
@@ -219,6 +266,7 @@ def trousers(hem, outer_hem, inner_hem, prints, loose=6, wide=False):
              [p for p in [(372 - loose * 0.3, 1170), (374 - loose * 0.5, 1090), (364 - loose * 0.5, 1000)]
               if p[1] < hem - 40] + [(CX + 2, 944)])
     folds = ["M%d,%d v%d" % (x, 960, hem - 1000) for x in (414, 306)] if hem > 1100 else []
+    folds += trouser_details()
     # The prints' box reaches past the widest point of the legs, a flare's hem included.
     half = max(outer_hem, 470 + loose) - CX + 20
     return Piece([spline(symmetric(right))], folds + ["M276,760 H444"], prints, (CX - half, 720, CX + half, hem + 10),
@@ -238,8 +286,8 @@ DRESSES = [
     dress("high", "long", 1372, 235, ["lace", "stars", "flowers", "sparkle"]),
     dress("strap", "none", 962, 245, ["hearts", "breton", "dots"], ruffle=True),
     dress("square", "short", 1200, 165, ["plaid", "buttons", "flowers"]),
-    # off the shoulders: a frill from arm to arm over bands round the upper arms
-    dress("off", "offband", 1080, 210, ["flowers", "dots", "stars"], ruffle=True, frill=True),
+    # off the shoulders: a frill from arm to arm over flutter sleeves round the upper arms
+    dress("off", "flutter", 1080, 210, ["flowers", "dots", "stars"], ruffle=True, frill=True),
     dress("halter", "none", 1372, 265, ["stars", "lace", "sparkle"]),
     dress("high", "short", 1000, 160, ["dots", "buttons", "plaid"]),
     dress("square", "puff", 1120, 235, ["hearts", "flowers", "lace"], ruffle=True),
@@ -265,7 +313,8 @@ TOPS = [
     top("square", "puff", 830, ["plaid", "buttons", "lace"]),
     top("halter", "none", 860, ["breton", "stars", "flowers"]),
     top("round", "puff", 840, ["dots", "hearts", "lace"]),
-    top("v", "short", 700, ["stripes", "stars"]),
+    # a V-neck top tied in a knot at the front
+    top("v", "short", 740, ["stripes", "stars"], tie=True),
     top("off", "none", 800, ["flowers", "dots"], ruffle=True),
     top("high", "none", 850, ["breton", "buttons"]),
     top("square", "long", 870, ["flowers", "plaid", "dots"], loose=6),

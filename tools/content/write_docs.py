@@ -16,7 +16,8 @@ HAIR_NAMES = ["long straight, side-swept fringe", "chin-length bob", "high ponyt
               "side ponytail", "long straight, blunt fringe"]
 CATEGORY_TITLES = [
     ("body", "Bodies (skin tones)"), ("hands", "Hands (skin tones)"),
-    ("eyelids", "Closed eyes for the blink (skin tones)"), ("makeup", "Make-up looks"),
+    ("eyelids", "Closed eyes for the blink (skin tones)"),
+    ("torso", "Bare torsos drawn over the play top under a top or a dress (skin tones)"), ("makeup", "Make-up looks"),
     ("hair", "Hair"), ("dress", "Dresses (\"Dresses\")"), ("tshirt", "T-shirts and tops (\"TShirt\")"),
     ("bottom", "Bottom parts (\"BottomParts\")"), ("shoes_front", "Shoes, front parts (\"Shoes\")"),
     ("shoes_back", "Shoes, back parts (back-layer carousel)"), ("belt", "Belts (\"Belts\")"),
@@ -63,17 +64,21 @@ resources under `assets/resources/`. Nothing is downloaded.
 Every piece of the girl is drawn on one body canvas of 720 x 1440 px; the manifest gives
 each trimmed PNG its `offset` on that canvas, so a layer the size of the canvas draws it
 in place. Suggested drawing order of a stage, bottom to top (second pictures right above
-their layer): veil back, shoes back, body, make-up, bottom part, t-shirt, shoes front, dress,
+their layer): veil back, shoes back, body, bare torso, make-up, bottom part, t-shirt, shoes front, dress,
 belt, necklace, bracelets, purse, hands, hair, earrings, glasses, hair accessory, veil front.
 A long dress falls over the shoes; trousers tuck into them.
 The hands are their own layer so that they hold the purse and sit over sleeves.
 
 Earrings and bracelets are drawn on both ears or wrists, far apart, so a tile would show
-them tiny. They are drawn four times finer than the body canvas (their canvas is 2880 x 5760;
-a layer scales them to the girl like any canvas), and their manifest entry carries `tile`,
-the rectangle of that canvas round the right-hand piece (x, y, width, height, y down), which
-the tile's Image shows as its `sourceRect`: one of the pair up close, a piece and its prints
-sharing that rectangle (`tools/content/close_ups.py`).
+them tiny. They are drawn once on the right and mirrored, with finer lines than a garment,
+six (earrings) and four (bracelets) times finer than the body canvas (an earring's canvas is
+4320 x 8640; a layer scales them to the girl like any canvas), and their manifest entry
+carries `tile`, the rectangle of that canvas round the right-hand piece (x, y, width, height,
+y down), which the tile's Image shows as its `sourceRect`: one of the pair up close, a piece
+and its prints sharing that rectangle (`tools/content/close_ups.py`). A belt is a thin band
+across the body: drawn twice as fine, its tile shows the rectangle round its buckle that
+its drawing chooses (`Accessory.tile` in `tools/content/accessories.py`); the flower crown's
+tile shows its three flowers that way.
 Other tiles show a close-up (`<name>_closeup`, category `closeup`) as the Image's `closeUp`,
 while the item's sprite stays what is worn. Shoes and veils are worn in two parts and the back strip passes under the locked item's
 background, so their close-up is the front drawn over its back part on the body canvas (shoes
@@ -87,14 +92,23 @@ lines, the brows, the lips) covers the base face whole. A new look must keep tha
 mouth must cover the base smile (`face.base_smile()` in `tools/content/face.py`), and
 `preview.py` reports any base face that still shows under a look and exits with status 1.
 
-Each body also wears a play outfit, a cropped jersey tank in pale sky blue with a ribbed
-hem and soft periwinkle shorts with a drawstring and white side stripes, so a girl with
-nothing chosen yet looks ready to play. Every dress covers both, every top the tank and
-every bottom part the shorts: the tank lies between the point of the V neck and the hem of
-the shortest crop top, the shorts below the waistbands and above the hems of the shortest
-shorts and skirts (`OUTFIT_BANDS` in `tools/content/body.py`). A new garment must keep
-that: a neckline or hem that would show the outfit is reported by `preview.py` (body with
-and without the outfit under each garment), which then exits with status 1.
+Each body also wears a play outfit, a plain jersey tank top on two straps in pale sky blue,
+tucked into soft periwinkle shorts with a drawstring and white side stripes, so a girl with
+nothing chosen yet looks ready to play. Its straps would show round a strapless or
+off-shoulder neckline, so `torsoNN` is the same skin tone's bare torso where the tank lies:
+the dress-up and capture stages lay it over the body while a top or a dress is worn (the
+`SkinToneLayer` of the layer after the body). The tank lies inside the body's silhouette,
+which keeps the skin's outline round it, so the bare torso matches the body beneath to the
+pixel. Every dress covers the shorts, and so does every bottom part: the shorts lie below the
+waistbands and above the hems of the shortest shorts and skirts (`OUTFIT_BANDS` in
+`tools/content/body.py`). A new garment must keep that: a neckline or hem that would show
+the outfit is reported by `preview.py` (body with and without the outfit under each
+garment, the bare torso laid over the tank), which then exits with status 1.
+
+The girl stands at ease, not mirrored: her right arm (on the viewer's left) hangs a little
+away from her body. Whatever is worn on the arms, hands and wrists is drawn round her left
+arm and turned onto the right one with `body.relaxed` (points) or `body.RELAXED` (an SVG
+transform), so sleeves and bracelets follow the arm.
 
 The body's skin has a second tone: the shadow the hair casts on the forehead and temples,
 the chin's shadow on the neck, the inner side of the arms and legs; hands have slim
@@ -164,7 +178,7 @@ def sprite_table(items):
         if not names:
             continue
         lines += ["", "### %s (%d)" % (title, len(names)), ""]
-        if category in ("hair", "bg", "photo", "ui", "icon", "flag", "particle", "clear", "body", "hands", "eyelids", "shoes_back",
+        if category in ("hair", "bg", "photo", "ui", "icon", "flag", "particle", "clear", "body", "hands", "eyelids", "torso", "shoes_back",
                         "veil_back"):
             lines.append(", ".join("`%s`" % n for n in names))
             continue

@@ -20,7 +20,7 @@ log() { echo "web deps: $*" >&2; }
 # apt-get source needs deb-src entries for the suites the machine installs from.
 ensure_deb_src() {
   local list=/etc/apt/sources.list.d/mirelle2d-web-src.sources
-  if apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:'; then return; fi
+  if apt-cache showsrc libsdl2 2>/dev/null | grep '^Version:' >/dev/null; then return; fi
   if [ "$(id -u)" -ne 0 ]; then
     log "apt-get source needs a deb-src entry; add one for your mirror (as root: bash $0)"
     exit 1
@@ -48,7 +48,10 @@ version_of() { apt-cache showsrc "$1" | awk '/^Version:/{print $2}' | sort -V | 
 flags="-O2 -fwasm-exceptions"
 
 ensure_deb_src
-key_text="emscripten $(emcc --version | head -1) flags=$flags"
+# The whole version text is read before its first line is taken: a reader that stops early
+# breaks emcc's pipe, and with pipefail the set-up failed now and then.
+emcc_version="$(emcc --version)"
+key_text="emscripten ${emcc_version%%$'\n'*} flags=$flags"
 for s in "${sources[@]}"; do key_text+=" $s=$(version_of "$s")"; done
 key_text+=" nlohmann=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)"
 key_text+=" script=$(sha256sum "$0" | cut -c1-16)"
@@ -74,7 +77,7 @@ cd "$work"
 
 fetch() {  # unpacks the source package $1 and prints its folder
   (apt-get source -qq "$1" >/dev/null 2>&1 || apt-get source "$1" >&2)
-  find . -maxdepth 1 -mindepth 1 -type d -name "$2*" | head -1
+  find . -maxdepth 1 -mindepth 1 -type d -name "$2*" -print -quit
 }
 
 export CFLAGS="$flags" CXXFLAGS="$flags"

@@ -146,7 +146,7 @@ void FieldCodec<AnimatorControllerRef>::read(const nlohmann::json& j, AnimatorCo
   if (j.is_string()) {
     out = readyMadeController(j.get<std::string>());
     if (!out)
-      ctx.fail("'" + j.get<std::string>() +
+      ctx.fail('\'' + j.get<std::string>() +
                "' is not a ready-made controller (fade, pop, slideLeft, slideRight, "
                "slideTop, slideBottom, panel, popup, menu)");
   } else if (j.is_object() && j.contains("open")) {

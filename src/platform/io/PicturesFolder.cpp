@@ -20,7 +20,7 @@ std::filesystem::path PicturesFolder::keep(const std::string& title, DateTime wh
   // The data folder's names never hold "..", even where it could not lead anywhere.
   for (auto at = base.find(".."); at != std::string::npos; at = base.find("..")) base.replace(at, 2, "__");
   for (int n = 1;; ++n) {
-    const std::string name = base + (n == 1 ? "" : " " + std::to_string(n)) + ".png";
+    const std::string name = base + (n == 1 ? "" : ' ' + std::to_string(n)) + ".png";
     if (files.exists(name)) continue;
     files.writeAll(name, png);
     return files.filePath(name);

@@ -60,8 +60,8 @@ void settle(std::vector<SDL_Rect>& regions, const std::vector<SDL_Rect>& scaledR
 bool operator==(const DrawCommand& a, const DrawCommand& b) {
   return sameRect(a.dst, b.dst) && a.clip.has_value() == b.clip.has_value() &&
          (!a.clip || sameRect(*a.clip, *b.clip)) && a.picture == b.picture && sameColour(a.colour, b.colour) &&
-         a.blend == b.blend && a.scaling == b.scaling && a.scaled == b.scaled &&
-         (a.picture != 0 || a.texture == b.texture);
+         a.blend == b.blend && a.scaling == b.scaling && a.source.x == b.source.x && a.source.y == b.source.y &&
+         a.scaled == b.scaled && (a.picture != 0 || a.texture == b.texture);
 }
 
 SDL_Rect reachOf(const DrawCommand& command, SDL_Rect screen) {

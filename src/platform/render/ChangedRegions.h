@@ -18,7 +18,8 @@ struct DrawCommand {
   SDL_Color colour{0, 0, 0, 0};       // the texture's modulation, or the fill's colour
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_ScaleMode scaling = SDL_ScaleModeNearest;
-  bool scaled = false;  // copied at another size than the texture's
+  SDL_Point source{0, 0};  // the texture's size
+  bool scaled = false;     // copied by SDL's scaler, at another size than the texture's (not in pieces)
 
   friend bool operator==(const DrawCommand& a, const DrawCommand& b);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -142,6 +143,7 @@ void SdlRenderer::draw(SceneTree& tree) {
   for (const auto& root : tree.roots()) drawNode(*root, 1);
   clearScreen();  // nothing was drawn
   const std::optional<std::vector<SDL_Rect>> regions = regionsToDraw();
+  pieces_.cut(commands_);
   if (!regions) {
     clearBars();
     SDL_RenderSetViewport(renderer_, &viewport_);
@@ -168,7 +170,8 @@ void SdlRenderer::run(const std::vector<DrawCommand>& commands, const std::optio
   const SDL_Rect screen{0, 0, viewport_.w, viewport_.h};
   std::optional<SDL_Rect> applied;
   bool first = true;
-  for (const DrawCommand& command : commands) {
+  for (std::size_t index = 0; index < commands.size(); ++index) {
+    const DrawCommand& command = commands[index];
     std::optional<SDL_Rect> clip = command.clip;
     if (region) {
       SDL_Rect reach = reachOf(command, screen), within{0, 0, 0, 0};
@@ -191,7 +194,16 @@ void SdlRenderer::run(const std::vector<DrawCommand>& commands, const std::optio
     SDL_SetTextureAlphaMod(command.texture, command.colour.a);
     SDL_SetTextureBlendMode(command.texture, command.blend);
     SDL_SetTextureScaleMode(command.texture, command.scaling);
-    SDL_RenderCopy(renderer_, command.texture, nullptr, &command.dst);
+    const std::span<const Piece> pieces = pieces_.of(index);
+    if (pieces.empty()) {
+      SDL_RenderCopy(renderer_, command.texture, nullptr, &command.dst);
+      continue;
+    }
+    for (const Piece& piece : pieces) {
+      SDL_Rect within{0, 0, 0, 0};
+      if (!clip || SDL_IntersectRect(&piece.dst, &*clip, &within))
+        SDL_RenderCopy(renderer_, command.texture, &piece.src, &piece.dst);
+    }
   }
 }
 
@@ -294,7 +306,9 @@ void SdlRenderer::drawSprite(const Sprite& sprite, Rect screenRect, Color tint) 
                          .colour = look.modulation,
                          .blend = look.blend,
                          .scaling = look.scaling,
-                         .scaled = dst.w != look.size.x || dst.h != look.size.y});
+                         .source = look.size,
+                         .scaled = (dst.w != look.size.x || dst.h != look.size.y) &&
+                                   !(look.scaling == SDL_ScaleModeNearest && drawnInPieces(look.size, dst))});
   }
 }
 
@@ -362,6 +376,7 @@ Picture SdlRenderer::drawSubtree(const Node& root, int width, int height) {
     commands_.clear();
     clip_.reset();
     drawNode(root, 1);
+    pieces_.cut(commands_);
     run(commands_, std::nullopt);
     commands_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/render/ChangedRegions.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/NearestPieces.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/WindowRenderer.h"
 
@@ -70,6 +71,7 @@ class SdlRenderer : public FrameDrawer, private RenderContext {
   bool screenCleared_ = true;          // this frame's screen has been cleared or covered
   std::optional<SDL_Rect> clip_;       // the masks' overlap in effect, output pixels
   std::vector<DrawCommand> commands_;  // of the frame being walked
+  PieceTable pieces_;                  // of the commands being drawn
   // What the screen holds (software renderers only): the commands that drew it, into which
   // surface, viewport and output.
   struct Shown {

@@ -84,9 +84,10 @@ void requireIntact(sqlite3* db, const std::filesystem::path& file) {
 }
 
 // Our table is exactly (key TEXT, value) with no declared type on value, so that SQLite
-// keeps integers and text apart; a table of any other shape is not ours to read. False when
-// there is no table and none can be made (a file opened for reading only).
-bool requireOurTable(sqlite3* db, const std::filesystem::path& file) {
+// keeps integers and text apart. True for our table; false for a database that holds nothing
+// at all (a new file), where the table is to be made. A table of any other shape, or another
+// program's database without our table, is not ours to read nor to add to.
+bool hasOurTable(sqlite3* db, const std::filesystem::path& file) {
   Statement columns = prepare(db, "PRAGMA table_info(entries)", file);
   std::string shape;
   int code;
@@ -97,13 +98,13 @@ bool requireOurTable(sqlite3* db, const std::filesystem::path& file) {
         std::string(shape.empty() ? "" : ", ") + (name ? name : "?") + (type && *type ? std::string(" ") + type : "");
   }
   check(db, code, file, "reading the table's columns");
-  if (shape.empty() && sqlite3_db_readonly(db, "main") == 1) return false;
-  if (shape.empty()) {
-    execute(db, "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", file);
-  } else if (shape != "key TEXT, value") {
-    throw CorruptStore{"its table has the columns (" + shape + "), not (key TEXT, value)"};
-  }
-  return true;
+  if (shape == "key TEXT, value") return true;
+  if (!shape.empty()) throw CorruptStore{"its table has the columns (" + shape + "), not (key TEXT, value)"};
+  Statement objects = prepare(db, "SELECT count(*) FROM sqlite_master", file);
+  check(db, sqlite3_step(objects.get()), file, "reading the file's tables");
+  if (sqlite3_column_int64(objects.get(), 0) > 0)
+    throw CorruptStore{"it is another program's database: it has tables but not the store's"};
+  return false;
 }
 
 StoreEntries readEntries(sqlite3* db, const std::filesystem::path& file) {
@@ -168,15 +169,20 @@ DbHandle openDatabase(const std::string& name, int flags, const std::filesystem:
   return db;
 }
 
-// Checks the opened file and loads every entry.
-void readIntact(sqlite3* db, const std::filesystem::path& file, StoreEntries& entries) {
+// Checks the opened file and loads every entry; false for a new file, which has no table yet.
+bool readIntact(sqlite3* db, const std::filesystem::path& file, StoreEntries& entries) {
   requireIntact(db, file);
-  entries = requireOurTable(db, file) ? readEntries(db, file) : StoreEntries{};
+  const bool ours = hasOurTable(db, file);
+  entries = ours ? readEntries(db, file) : StoreEntries{};
+  return ours;
 }
 
-// Opens the file for writing, sets the durability pragmas, checks it and loads every entry.
+// Opens the file for writing, checks it and loads every entry, then sets the durability
+// pragmas. Nothing is written before the file is known to be ours or new: a file set aside
+// stays as it was found (the log mode alone would rewrite its header).
 DbHandle openIntact(const std::filesystem::path& file, StoreEntries& entries) {
   DbHandle db = openDatabase(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, file);
+  const bool fresh = !readIntact(db.get(), file, entries);
   Statement mode = prepare(db.get(), "PRAGMA journal_mode=WAL", file);
   check(db.get(), sqlite3_step(mode.get()), file, "choosing the write-ahead log");
   const auto* chosen = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
@@ -185,7 +191,7 @@ DbHandle openIntact(const std::filesystem::path& file, StoreEntries& entries) {
   const bool writeAhead = chosen && std::string(chosen) == "wal";
   mode.reset();
   execute(db.get(), writeAhead ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", file);
-  readIntact(db.get(), file, entries);
+  if (fresh) execute(db.get(), "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", file);
   sqlite3_busy_timeout(db.get(), kSaveWaitMs);
   return db;
 }

@@ -20,7 +20,8 @@ inline constexpr const char* kStoreFileName = "store.sqlite";  // the store's fi
 // Main thread only.
 class SqliteStore : public BufferedStore {
  public:
-  // Opens or creates the file. A file SQLite cannot read is renamed aside
+  // Opens or creates the file. A file that is not the game's store (one SQLite cannot read,
+  // a table of another shape, another program's database) is renamed aside untouched
   // ("<file>.corrupt-<n>", setAsideAs()), logged, and the store starts empty. A file that
   // can be read but not written (a read-only folder, a full disk) is opened for reading
   // only: its entries are there, writable() is false and every save fails. Other failures

@@ -89,10 +89,17 @@ void EventDispatcher::tap(SceneTree& tree, Vec2 at) {
   pointers_.erase(kTapFinger);
 }
 
+// Only a strip's first finger moves it: with every finger's motion applied in turn, where the
+// strip ended depended on how the fingers' moves fell into frames, and two fingers took it
+// twice as far.
+bool EventDispatcher::held(const ScrollStrip* strip) const {
+  return std::any_of(pointers_.begin(), pointers_.end(), [&](const auto& p) { return p.second.strip == strip; });
+}
+
 void EventDispatcher::begin(SceneTree& tree, int finger, Vec2 at) {
   Pointer pointer{at};
   Node* hit = hitNode(tree, at);
-  if (ScrollStrip* strip = handlerFor<ScrollStrip>(hit); strip && strip->canReact()) {
+  if (ScrollStrip* strip = handlerFor<ScrollStrip>(hit); strip && strip->canReact() && !held(strip)) {
     pointer.strip = strip;
     strip->pointerDown();
   }

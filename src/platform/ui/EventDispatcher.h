@@ -15,7 +15,9 @@ class ScrollStrip;
 // Routes the frame's touches to the scene's controls. A touch that begins and ends on the
 // same button, topmost under the finger, clicks it; a touch that moves kDragThreshold
 // pixels or more from where it began drags the strip it began on instead, and no longer
-// clicks; one that begins on a gliding strip stops it and clicks nothing. One dispatcher is current at a time; only the
+// clicks; one that begins on a gliding strip stops it and clicks nothing. A strip follows
+// the first finger down on it only: a second finger there moves nothing, and the strip is
+// let go of when that first finger lifts. One dispatcher is current at a time; only the
 // current one, while enabled, routes.
 class EventDispatcher {
  public:
@@ -55,6 +57,7 @@ class EventDispatcher {
   void release(Pointer& pointer);
   void releaseAll();
   void dropVanished(SceneTree& tree);
+  bool held(const ScrollStrip* strip) const;  // some finger drags or holds it
 
   bool enabled_ = true;
   double settleSeconds_ = kDefaultSettleSeconds;

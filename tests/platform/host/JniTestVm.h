@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <jni.h>
 
 #include <cstdarg>
@@ -15,12 +16,21 @@ namespace testing_support {
 // The one Java VM of a JNI test process (a process can create only one), with the Java test
 // host's classes on its class path, JNI checking on (-Xcheck:jni: misuse of JNI, and local
 // references beyond a native frame's capacity, are reported) and everything the VM prints
-// kept for the tests to read.
+// kept for the tests to read. The VM is ended when the tests are over (below).
 class TestJvm {
  public:
   static TestJvm& get() {
     static TestJvm jvm;
     return jvm;
+  }
+
+  // Ends the VM, when one was made, and with it the VM's own threads. One of them checks the
+  // signal handlers now and then and prints what it finds: left running into the program's
+  // exit, it printed while exit() was destroying the statics, and the heap was found
+  // corrupted after every test had passed.
+  static void end() {
+    if (JavaVM* vm = made()) vm->DestroyJavaVM();
+    made() = nullptr;
   }
 
   JavaVM* vm() const { return vm_; }
@@ -66,15 +76,22 @@ class TestJvm {
     hostClass_ = static_cast<jclass>(e->NewGlobalRef(local));
     e->DeleteLocalRef(local);
     platform::JniHost::registerCallbackNatives(e, hostClass_);
+    made() = vm_;
   }
 
+  static JavaVM*& made() {
+    static JavaVM* vm = nullptr;
+    return vm;
+  }
+  // Any thread of the VM may print at any time until the VM ends, so what it prints goes to
+  // storage that is never destroyed.
   static std::mutex& mutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
   }
   static std::string& output() {
-    static std::string text;
-    return text;
+    static auto* text = new std::string;
+    return *text;
   }
   static jint JNICALL capture(FILE*, const char* format, va_list args) {
     char line[1024];
@@ -87,5 +104,13 @@ class TestJvm {
   JavaVM* vm_ = nullptr;
   jclass hostClass_ = nullptr;
 };
+
+class EndTestJvm : public ::testing::Environment {
+ public:
+  void TearDown() override { TestJvm::end(); }
+};
+
+// Every JNI test program ends its VM after its last test, before exit.
+inline ::testing::Environment* const kEndTestJvm = ::testing::AddGlobalTestEnvironment(new EndTestJvm);
 
 }  // namespace testing_support

@@ -26,7 +26,7 @@ TEST(ExcerptTest, JsonValuesAreQuotedShortWhateverTheirDepthOrSize) {
   EXPECT_EQ(jsonExcerpt(nlohmann::json::parse(R"({"a": [1, true, null], "b": "x"})")),
             R"({"a":[1,true,null],"b":"x"})");
   EXPECT_EQ(jsonExcerpt(nlohmann::json(2.5)), "2.5");
-  EXPECT_EQ(jsonExcerpt(nlohmann::json(std::string(5000, 'z'))), "\"" + std::string(kExcerptLength - 1, 'z') + "...");
+  EXPECT_EQ(jsonExcerpt(nlohmann::json(std::string(5000, 'z'))), '"' + std::string(kExcerptLength - 1, 'z') + "...");
   // Sixty thousand arrays inside one another: writing the whole value would run off the stack.
   nlohmann::json deep = nlohmann::json::array();
   nlohmann::json* innermost = &deep;

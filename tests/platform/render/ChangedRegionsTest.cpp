@@ -20,9 +20,10 @@ const DrawCommand kBackground{.dst = {0, 0, 100, 200}, .picture = 1, .colour = {
 std::string text(const std::optional<std::vector<SDL_Rect>>& regions) {
   if (!regions) return "whole";
   std::string out;
-  for (const SDL_Rect& r : *regions)
-    out += (out.empty() ? "" : " ") + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) +
-           "x" + std::to_string(r.h);
+  for (const SDL_Rect& r : *regions) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "x" + std::to_string(r.h);
+  }
   return out.empty() ? "none" : out;
 }
 

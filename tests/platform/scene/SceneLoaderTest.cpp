@@ -379,9 +379,11 @@ TEST(SceneLoaderTest, DeepNestingIsRefusedBeforeItCanOverflowTheStack) {
   }
   // Seventy templates, each holding the next: no cycle, but too deep.
   std::string chain = R"({"templates": {)";
-  for (int i = 0; i < 70; ++i)
-    chain += (i ? "," : "") + ("\"T" + std::to_string(i) + R"(": {"node": {"name": "n", "children": [{"template": "T)" +
-                               std::to_string(i + 1) + R"("}]}})");
+  for (int i = 0; i < 70; ++i) {
+    if (i) chain += ',';
+    chain += "\"T" + std::to_string(i) + R"(": {"node": {"name": "n", "children": [{"template": "T)" +
+             std::to_string(i + 1) + R"("}]}})";
+  }
   chain += R"(, "T70": {"node": {"name": "leaf"}}}, "nodes": [{"template": "T0"}]})";
   EXPECT_THROW(
       {

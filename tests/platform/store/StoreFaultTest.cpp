@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "../log/CapturedLog.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
+#include "support/BoundByFileModes.h"
 #include "support/StoreFileAlone.h"
 
 namespace platform {
@@ -32,7 +34,13 @@ void runSql(const std::filesystem::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
-// SQLite files that are not a store of ours: each is set aside and the game starts empty.
+std::string contentsOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// SQLite files that are not a store of ours: each is set aside as it was found (not a byte
+// changed) and the game starts empty.
 struct ForeignFile {
   const char* what;
   const char* sql;
@@ -46,9 +54,11 @@ TEST_P(ForeignStoreTest, IsSetAsideLoggedAndTheStoreStartsEmpty) {
   testing_support::CapturedLog log;
   const auto file = folder.path() / kStoreFileName;
   runSql(file, GetParam().sql);
+  const std::string found = contentsOf(file);
   SqliteStore store(file);
   EXPECT_TRUE(store.entries().empty());
-  EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt-1"));
+  EXPECT_EQ(store.setAsideAs(), file.string() + ".corrupt-1");
+  EXPECT_TRUE(contentsOf(file.string() + ".corrupt-1") == found) << GetParam().what << ": the file was changed";
   EXPECT_TRUE(logged(log, GetParam().reason)) << GetParam().what;
   EXPECT_TRUE(logged(log, "moved it aside to"));
   store.setInt("Coins", 5);
@@ -64,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignFile{"no value column", "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID;",
                     "its table has the columns (key TEXT), not (key TEXT, value)"},
         ForeignFile{"TEXT value column", "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value TEXT);",
-                    "its table has the columns (key TEXT, value TEXT)"}),
+                    "its table has the columns (key TEXT, value TEXT)"},
+        ForeignFile{"another program",
+                    "CREATE TABLE photos (id INTEGER PRIMARY KEY, name TEXT); INSERT INTO photos VALUES (1, 'beach');",
+                    "it is another program's database"},
+        ForeignFile{"only a view", "CREATE VIEW answers AS SELECT 42;", "it is another program's database"}),
     [](const auto& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -155,14 +169,14 @@ TEST(StoreFaultTest, AnyFailingCommitKeepsThePendingWritesForTheNextSave) {
 }
 
 // Runs `body` in a child process that cannot write `folder` (made read-only; a child of root
-// also gives up root, which writes anywhere) and returns the child's exit code.
+// is bound by file modes too) and returns the child's exit code.
 template <class Body>
 int inReadOnlyFolder(const std::filesystem::path& folder, Body body) {
   std::filesystem::permissions(folder.parent_path(), std::filesystem::perms(0755));
   std::filesystem::permissions(folder, std::filesystem::perms(0555));
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+    if (!testing_support::obeyFileModes()) ::_exit(90);
     ::_exit(body());
   }
   int status = 0;

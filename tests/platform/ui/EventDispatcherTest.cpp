@@ -147,6 +147,55 @@ TEST_F(EventDispatcherTest, DragOverTheStripMovesItsContentAndCancelsThePress) {
   EXPECT_FLOAT_EQ(content.rect().anchoredPosition.y, 0);
 }
 
+// Fingers 1 and 2 go down on the strip's item 100 px apart and move left together, 20 px a
+// frame in turns, twice each; then the case's finger lifts and the other goes on 60 px alone.
+// The first finger's drag begins at 200 px, past the threshold.
+TEST_F(EventDispatcherTest, AStripFollowsItsFirstFingerAloneAndIsLetGoWhenItLifts) {
+  struct Case {
+    const char* name;
+    int liftedFirst;
+    float content;  // units: the first finger's way from where its drag began, 0.5 px a unit
+    Said said;
+  };
+  const std::vector<Case> cases = {
+      {"the second finger lifted: the first goes on with the strip",
+       2,
+       (120 - 200) / 0.5f,
+       {"down", "begin-drag", "end-drag", "up"}},
+      {"the first finger lifted: the strip is let go, the second moves nothing",
+       1,
+       (180 - 200) / 0.5f,
+       {"down", "begin-drag", "end-drag", "up"}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    engine.node("UI/Strip/Content").rect().anchoredPosition.x = 0;
+    InputState& input = engine.engine().input();
+    input.beginTouch(1, {220, 50});
+    engine.frames(1);
+    input.beginTouch(2, {320, 50});
+    engine.frames(1);
+    for (float step = 1; step <= 2; ++step) {
+      input.moveTouch(1, {220 - 20 * step, 50});
+      engine.frames(1);
+      input.moveTouch(2, {320 - 20 * step, 50});
+      engine.frames(1);
+    }
+    const int other = c.liftedFirst == 1 ? 2 : 1;
+    input.endTouch(c.liftedFirst, input.touch(c.liftedFirst)->position);
+    engine.frames(1);
+    const Vec2 from = input.touch(other)->position;
+    for (float step = 1; step <= 3; ++step) {
+      input.moveTouch(other, from - Vec2{20 * step, 0});
+      engine.frames(1);
+    }
+    input.endTouch(other, input.touch(other)->position);
+    engine.frames(1);
+    EXPECT_FLOAT_EQ(engine.node("UI/Strip/Content").rect().anchoredPosition.x, c.content) << c.name;
+    EXPECT_EQ(said(), c.said) << c.name;
+  }
+}
+
 TEST_F(EventDispatcherTest, TapOnAStripItemClicksItWithoutDragging) {
   tap({270, 50});
   EXPECT_EQ(said(), (Said{"down", "up", "item"}));  // the finger is up before the click runs
