@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -17,6 +18,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/image/Png.h"
 
 namespace {
 
@@ -308,6 +311,52 @@ TEST_F(WardrobeTest, EarringsAndBraceletsShowOneOfThePairOnTheirTiles) {
       EXPECT_GE(std::max(w, h), 200) << "drawn fine enough for a tile of 206 layout units";
       EXPECT_LT(std::max(w, h), width / 4) << "one piece, not the pair";
     }
+}
+
+// The hands are drawn over the bracelets: a charm or jewel hanging into the hand would be
+// hidden when worn, so a bracelet's print (its charms, jewels and polish) lies above them.
+TEST_F(WardrobeTest, ABraceletsCharmsShowAboveTheHands) {
+  auto load = [](const std::string& name) {
+    const json& entry = sprites().at(name);
+    std::ifstream in(kContent / "sprites" / entry.at("file").get<std::string>(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::decodePng(bytes);
+  };
+  const json& handsEntry = sprites().at("hands01");
+  const platform::Picture hands = load("hands01");
+  const int hx = handsEntry.at("offset")[0], hy = handsEntry.at("offset")[1];
+  auto underHands = [&](int x, int y) {  // body-canvas pixel
+    const int px = x - hx, py = y - hy;
+    if (px < 0 || py < 0 || px >= hands.width || py >= hands.height) return false;
+    return hands.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(hands.width) +
+                       static_cast<std::size_t>(px)) *
+                          4 +
+                      3] > 128;
+  };
+  std::set<std::string> prints;
+  for (const CarouselItem& item : items["Bracelets"])
+    if (!item.second.empty()) prints.insert(item.second);
+  ASSERT_FALSE(prints.empty());
+  for (const std::string& name : prints) {
+    SCOPED_TRACE(name);
+    const json& entry = sprites().at(name);
+    const platform::Picture picture = load(name);
+    const int zoom = entry.at("canvas")[0].get<int>() / manifest.at("bodyCanvas")[0].get<int>();
+    const int ox = entry.at("offset")[0], oy = entry.at("offset")[1];
+    int drawn = 0, hidden = 0;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                          static_cast<std::size_t>(x)) *
+                             4 +
+                         3] <= 128)
+          continue;
+        ++drawn;
+        hidden += underHands((ox + x) / zoom, (oy + y) / zoom);
+      }
+    ASSERT_GT(drawn, 0);
+    EXPECT_LT(hidden, drawn / 20) << hidden << " of " << drawn << " pixels under the hands";
+  }
 }
 
 // A belt whole is a thin bar across its tile: the tile shows its front up close, the buckle

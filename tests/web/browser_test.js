@@ -56,9 +56,10 @@ function serve() {
   });
 }
 
-// What the page fetched, as the browser saw it: each request's URL, the status the server
-// answered (304 for a copy still good), whether the browser's cache answered it alone, the
-// bytes that came over the network for it and when (ms since 1970).
+// What the page fetched, as the browser saw it: each request's URL, the document or script
+// that asked for it, the status the server answered (304 for a copy still good), whether the
+// browser's cache answered it alone, the bytes that came over the network for it and when
+// (ms since 1970).
 async function followTraffic(page) {
   const cdp = await page.createCDPSession();
   const requests = new Map();
@@ -66,7 +67,9 @@ async function followTraffic(page) {
   const entry = (id) => requests.get(id) || requests.set(id, { fromCache: false, bytes: 0 }).get(id);
   cdp.on('Network.requestWillBeSent', (e) => {
     if (clockOffset === null) clockOffset = e.wallTime - e.timestamp;
-    entry(e.requestId).url = e.request.url;
+    const r = entry(e.requestId);
+    r.url = e.request.url;
+    r.initiator = e.initiator.url || (e.initiator.stack && e.initiator.stack.callFrames.length ? e.initiator.stack.callFrames[0].url : '');
   });
   cdp.on('Network.requestServedFromCache', (e) => { entry(e.requestId).fromCache = true; });
   cdp.on('Network.responseReceived', (e) => {
@@ -82,6 +85,7 @@ async function followTraffic(page) {
   await cdp.send('Network.enable');
   return {
     since: (time) => [...requests.values()].filter((r) => r.at !== undefined && r.at >= time),
+    all: () => [...requests.values()],
     bytesBetween: (from, to) => [...requests.values()].reduce((sum, r) => sum + (r.at >= from && r.at <= to ? r.bytes : 0), 0),
   };
 }
@@ -446,6 +450,14 @@ async function run() {
     figures.bytesBeforeFirstFrame = traffic.bytesBetween(opened, await firstFrameWallTime(page));
     let s = await state(page);
     check('the page reaches GameScene', s.scene === 'GameScene', `scene ${s.scene}`);
+    // The page itself starts the engine's download (compiled as it comes) and the content's,
+    // while the engine's script is on its way; each comes once.
+    const engineFiles = siteFiles().engine;
+    const engineRequests = traffic.all().filter((r) => Object.values(engineFiles).some((name) => r.url === url + name));
+    const byPage = (name) => engineRequests.filter((r) => r.url === url + engineFiles[name] && r.initiator === url).length === 1;
+    check('the page fetches each of the engine\'s files once, the engine and the content itself',
+          engineRequests.length === Object.keys(engineFiles).length && byPage('mirelle.wasm') && byPage('mirelle.data'),
+          JSON.stringify(engineRequests.map((r) => [r.url.replace(url, '/'), r.initiator.replace(url, '/')])));
     const spriteCount = Object.keys(siteFiles().sprites).length;
     const atFirstFrame = await page.evaluate(() => mirelle.spritesAtFirstFrame);
     check('the first screen is shown before most sprites have come', atFirstFrame > 0 && atFirstFrame < spriteCount / 2,

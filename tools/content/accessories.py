@@ -4,7 +4,7 @@ import math
 
 from svg import Svg, CX, spline, symmetric, mirror, path, group, el
 from body import LINE_W, RELAXED, both, arm_outline, torso_half_width, EYE_Y, EYE_DX
-from wardrobe import Piece, T, LINE, BASE
+from wardrobe import Piece, T, LINE, BASE, ribbon_bow
 import patterns as pat
 
 
@@ -160,18 +160,6 @@ def choker(width):
     top = [(CX + half * u, CHOKER_Y - width / 2 + sag * (1 - u * u)) for u in (1, 0.5, 0, -0.5, -1)]
     bottom = [(x, y + width) for x, y in top[::-1]]
     return spline([(*top[0], T)] + top[1:-1] + [(*top[-1], T), (*bottom[0], T)] + bottom[1:-1] + [(*bottom[-1], T)])
-
-
-def ribbon_bow(x, y, s):
-    """A bow of ribbon as outlines of a piece: two loops, a knot, and two tails cut in a V."""
-    loop = lambda k: spline([(x + 0.3 * s * k, y - 0.2 * s), (x + 0.9 * s * k, y - 0.75 * s), (x + 1.5 * s * k, y - 0.5 * s),
-                             (x + 1.45 * s * k, y + 0.35 * s), (x + 0.9 * s * k, y + 0.45 * s), (x + 0.3 * s * k, y + 0.2 * s)])
-    tail = lambda k: spline([(x + 0.1 * s * k, y + 0.1 * s, T), (x + 0.5 * s * k, y + 0.3 * s, T),
-                             (x + 0.95 * s * k, y + 1.45 * s, T), (x + 0.7 * s * k, y + 1.25 * s, T),
-                             (x + 0.5 * s * k, y + 1.5 * s, T), (x + 0.05 * s * k, y + 0.5 * s, T)])
-    knot = spline([(x - 0.32 * s, y - 0.3 * s), (x + 0.32 * s, y - 0.3 * s), (x + 0.36 * s, y + 0.3 * s),
-                   (x - 0.36 * s, y + 0.3 * s)])
-    return [tail(-1), tail(1), loop(-1), loop(1), knot]
 
 
 BIB_DROPS = (18, 26, 34, 40, 34, 26, 18)  # the lengths of the bib necklace's drops, left to right
@@ -620,11 +608,11 @@ FRONT = 90  # the angle of the ring's front
 BRACELETS = [
     # a polished bangle with one gem
     bracelet([band(852, 13, 5)], [shine(852, 13, 5), pat.gem(*on_arc(858, 5, [FRONT])[0], 6, "#7FD8FF")]),
-    # a band with a heart charm hanging from its front
-    bracelet([band(852, 10, 4)], [shine(852, 10, 4)] + [
-        shape for x, y in on_arc(862, 4, [FRONT]) for shape in (
+    # a band high on the wrist with a heart charm hanging from its front, above the hand
+    bracelet([band(842, 10, 4)], [shine(842, 10, 4)] + [
+        shape for x, y in on_arc(852, 4, [FRONT]) for shape in (
             el("circle", cx=x, cy=y + 3, r=3, fill="none", stroke="#E8B84A", stroke_width=2),
-            pat.heart(x, y + 13, 8, "#FF4F7E"))]),
+            pat.heart(x, y + 12, 8, "#FF4F7E"))]),
     # a strand of pearls
     bracelet(beads(862, 6, 6, 5.5), [pat.pearl(x, y, 5) for x, y, _ in beads(862, 6, 6, 5)]),
     # a watch: a slim strap and a round face
@@ -641,7 +629,7 @@ BRACELETS = [
     bracelet([band(848, 22, 6)], [shine(848, 22, 6)] + [pat.gem(x, y + dy, 4, "#FF6F9C")
                                                         for (x, y), dy in zip(on_arc(859, 6, (60, 90, 120)), (-6, 0, 6))]),
     # a ribbon tied in a bow
-    bracelet([band(858, 6, 3)], [pat.bow(*on_arc(861, 3, [FRONT])[0], 9)]),
+    bracelet([band(850, 6, 3)], [pat.bow(*on_arc(853, 3, [FRONT])[0], 9)]),
     # a wide cuff with two engraved rims and a row of gems
     bracelet([band(846, 24, 7)], [shine(846, 24, 7)] + [
         path(spline(wrist_arc(846 + dy, 5, 8, 10, 170), closed=False), fill="none", stroke="#9A8CA3", stroke_width=1.6,

@@ -19,9 +19,10 @@ class Piece:
     tile = None  # the body-canvas rectangle (x, y, w, h) its carousel tile shows, if not all of it
     weight = 1.0  # its lines' width against a garment's: small jewellery is drawn with finer lines
 
-    def __init__(self, parts, folds=(), prints=(), box=(200, 480, 520, 1400), hem=None, opacity=None):
+    def __init__(self, parts, folds=(), prints=(), box=(200, 480, 520, 1400), hem=None, opacity=None, overlays=()):
         self.parts, self.folds, self.prints, self.box, self.hem = list(parts), list(folds), list(prints), box, hem
         self.opacity = opacity  # sheer fabrics such as veils
+        self.overlays = list(overlays)  # outlines sewn on over the piece (a collar), plain under its print
 
     def svg(self, colour=None):
         """The piece in light neutral fabric for the game's tint, or pre-coloured: every
@@ -31,8 +32,10 @@ class Piece:
         fill = svg.linear([(0, shade), (0.22, base), (0.78, base), (1, shade)], x1=self.box[0], x2=self.box[2],
                           units="userSpaceOnUse")
         fold = dict(fill="none", stroke=line, stroke_width=3 * self.weight, stroke_linecap="round", opacity=0.55)
+        # Each overlay keeps its own outline: the loops of a bow show over its knot and its sash.
+        over = [svg.shape([d], fill, line, LINE_W * self.weight * 0.6) for d in self.overlays]
         svg.add(group([svg.shape(self.parts, fill, line, LINE_W * self.weight), self.shading(svg, shade, line)] +
-                      [path(d, **fold) for d in self.folds] + ([self.sheen(svg)] if colour else []),
+                      [path(d, **fold) for d in self.folds] + over + ([self.sheen(svg)] if colour else []),
                       opacity=self.opacity))
         return svg
 
@@ -61,8 +64,14 @@ class Piece:
 
     def print_svg(self, kind):
         svg = Svg()
-        clip = svg.clip(*self.parts)
-        svg.add(group(print_shapes(kind, self), clip_path=clip, opacity=0.95), self.sheen(svg))
+        if self.overlays:
+            edge = 2 * LINE_W * self.weight * 0.7
+            cut = dict(mask=svg.mask_of([path(d, fill="#FFFFFF") for d in self.parts] +
+                                        [path(d, fill="#000000", stroke="#000000", stroke_width=edge)
+                                         for d in self.overlays]))
+        else:
+            cut = dict(clip_path=svg.clip(*self.parts))
+        svg.add(group(print_shapes(kind, self), opacity=0.95, **cut), self.sheen(svg))
         return svg
 
 
@@ -108,6 +117,31 @@ SLEEVES = {"none": None, "cap": (0.0, 0.16, 6), "short": (0.0, 0.32, 6), "puff":
            "long": (0.0, 0.97, 5), "offpuff": (0.06, 0.3, 14), "elbow": (0.0, 0.55, 6),
            "flutter": ()}
 FLUTTER_SCALLOPS = 3  # a flutter sleeve is gathered into a flounce round the upper arm
+
+
+def ribbon_bow(x, y, s):
+    """A bow of ribbon as outlines of a piece: two loops, a knot, and two tails cut in a V."""
+    loop = lambda k: spline([(x + 0.3 * s * k, y - 0.2 * s), (x + 0.9 * s * k, y - 0.75 * s), (x + 1.5 * s * k, y - 0.5 * s),
+                             (x + 1.45 * s * k, y + 0.35 * s), (x + 0.9 * s * k, y + 0.45 * s), (x + 0.3 * s * k, y + 0.2 * s)])
+    tail = lambda k: spline([(x + 0.1 * s * k, y + 0.1 * s, T), (x + 0.5 * s * k, y + 0.3 * s, T),
+                             (x + 0.95 * s * k, y + 1.45 * s, T), (x + 0.7 * s * k, y + 1.25 * s, T),
+                             (x + 0.5 * s * k, y + 1.5 * s, T), (x + 0.05 * s * k, y + 0.5 * s, T)])
+    knot = spline([(x - 0.32 * s, y - 0.3 * s), (x + 0.32 * s, y - 0.3 * s), (x + 0.36 * s, y + 0.3 * s),
+                   (x - 0.36 * s, y + 0.3 * s)])
+    return [tail(-1), tail(1), loop(-1), loop(1), knot]
+
+
+def waist_sash(bow_x=420):
+    """A sash round the waist of a dress, tied in a bow at one side."""
+    band = spline([(296, 736, T), (424, 736, T), (446, 740, T), (444, 764, T), (424, 762, T), (296, 762, T),
+                   (274, 764, T), (276, 740, T)])
+    return [band] + ribbon_bow(bow_x, 750, 26)
+
+
+def peter_pan_collar():
+    """A round collar in two flaps that meet at the centre front of a round neckline."""
+    right = [(CX + 1, 568, T), (394, 562), (418, 540, T), (436, 552), (438, 576), (418, 598), (390, 604), (CX + 3, 592)]
+    return [spline(right), spline(mirror(right))]
 
 
 def sleeve_parts(kind, pair=on_both_arms):
@@ -185,7 +219,7 @@ def neck_frill(neck, depth=38, reach=136):
     return outline, gathers
 
 
-def dress(neck, sleeves, hem, flare, prints, folds=True, ruffle=False, frill=False):
+def dress(neck, sleeves, hem, flare, prints, folds=True, ruffle=False, frill=False, collar=False, sash=False):
     right = NECKS[neck] + bodice_side() + [(456, 800), (CX + flare * 0.8, (800 + hem) / 2),
                                            (CX + flare, hem, T), (CX + flare * 0.5, hem + 8), (CX, hem + 10)]
     lines = ["M%d,%d q6,%d 2,%d" % (CX + 40 * k, 800, (hem - 800) / 2, hem - 810) for k in (-1, 1)] if folds else []
@@ -198,7 +232,8 @@ def dress(neck, sleeves, hem, flare, prints, folds=True, ruffle=False, frill=Fal
                  ([frills[0]] if frills else []),
                  lines + ["M300,752 q60,10 120,0"] + NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []) +
                  (frills[1] if frills else []) + arm_folds,
-                 prints, (CX - flare - 20, PRINT_TOP.get(neck, 500), CX + flare + 20, hem + 40), (hem, flare))
+                 prints, (CX - flare - 20, PRINT_TOP.get(neck, 500), CX + flare + 20, hem + 40), (hem, flare),
+                 overlays=(peter_pan_collar() if collar else []) + (waist_sash() if sash else []))
 
 
 def tie_knot(x, y):
@@ -211,7 +246,7 @@ def tie_knot(x, y):
     return ends + [knot], creases
 
 
-def top(neck, sleeves, hem, prints, loose=0, ruffle=False, tie=False):
+def top(neck, sleeves, hem, prints, loose=0, ruffle=False, tie=False, collar=False):
     right = NECKS[neck] + bodice_side(loose) + [(458 + loose, 800), (466 + loose, hem, T), (CX, hem + 6)]
     if hem < 760:
         # A crop top's sides end at its hem.
@@ -223,7 +258,8 @@ def top(neck, sleeves, hem, prints, loose=0, ruffle=False, tie=False):
     knot, creases = tie_knot(CX + 24, hem - 4) if tie else ([], [])
     return Piece([spline(symmetric(right))] + arms + ([ruffles[0]] if ruffles else []) + knot,
                  NECK_SEAMS.get(neck, []) + (ruffles[1] if ruffles else []) + arm_folds + creases, prints,
-                 (180 - loose, PRINT_TOP.get(neck, 500), 540 + loose, max(hem, 900) + 10), (hem, 100 + loose))
+                 (180 - loose, PRINT_TOP.get(neck, 500), 540 + loose, max(hem, 900) + 10), (hem, 100 + loose),
+                 overlays=peter_pan_collar() if collar else ())
 
 
 def skirt(hem, flare, prints, pleats=0, scallop=False, ruffle=False):
@@ -275,7 +311,7 @@ def trousers(hem, outer_hem, inner_hem, prints, loose=6, wide=False):
 
 DRESSES = [
     dress("strap", "none", 1080, 200, ["dots", "flowers", "lace"], ruffle=True),
-    dress("round", "puff", 990, 190, ["hearts", "buttons", "lace"]),
+    dress("round", "puff", 990, 190, ["hearts", "buttons", "lace"], collar=True),
     dress("strapless", "none", 1372, 250, ["stars", "flowers", "lace", "sparkle"]),
     dress("round", "short", 1060, 150, ["stripes", "dots", "buttons"], ruffle=True),
     dress("halter", "none", 990, 215, ["plaid", "hearts"]),
@@ -285,7 +321,8 @@ DRESSES = [
     dress("v", "puff", 1040, 175, ["dots", "flowers", "stars"], ruffle=True),
     dress("high", "long", 1372, 235, ["lace", "stars", "flowers", "sparkle"]),
     dress("strap", "none", 962, 245, ["hearts", "breton", "dots"], ruffle=True),
-    dress("square", "short", 1200, 165, ["plaid", "buttons", "flowers"]),
+    # a sash tied in a bow at the waist
+    dress("square", "short", 1200, 165, ["plaid", "buttons", "flowers"], sash=True),
     # off the shoulders: a frill from arm to arm over flutter sleeves round the upper arms
     dress("off", "flutter", 1080, 210, ["flowers", "dots", "stars"], ruffle=True, frill=True),
     dress("halter", "none", 1372, 265, ["stars", "lace", "sparkle"]),
@@ -293,7 +330,8 @@ DRESSES = [
     dress("square", "puff", 1120, 235, ["hearts", "flowers", "lace"], ruffle=True),
     dress("v", "elbow", 1060, 170, ["stripes", "dots", "flowers"]),
     dress("strapless", "none", 1000, 235, ["hearts", "stars", "sparkle"], ruffle=True),
-    dress("round", "long", 1250, 205, ["plaid", "flowers", "buttons"]),
+    # long sleeves under a round collar
+    dress("round", "long", 1250, 205, ["plaid", "flowers", "buttons"], collar=True),
     dress("strap", "none", 1300, 180, ["breton", "flowers", "dots"], folds=False),
     dress("off", "offpuff", 1000, 240, ["hearts", "dots", "lace"], ruffle=True),
     dress("high", "cap", 1150, 190, ["stars", "plaid", "buttons"]),
@@ -312,7 +350,7 @@ TOPS = [
     top("strapless", "none", 800, ["hearts", "flowers", "dots", "sparkle"], ruffle=True),
     top("square", "puff", 830, ["plaid", "buttons", "lace"]),
     top("halter", "none", 860, ["breton", "stars", "flowers"]),
-    top("round", "puff", 840, ["dots", "hearts", "lace"]),
+    top("round", "puff", 840, ["dots", "hearts", "lace"], collar=True),
     # a V-neck top tied in a knot at the front
     top("v", "short", 740, ["stripes", "stars"], tie=True),
     top("off", "none", 800, ["flowers", "dots"], ruffle=True),

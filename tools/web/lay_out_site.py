@@ -34,7 +34,9 @@ kLeastPsnr = 54.0
 kHashLength = 16
 ENGINE_FILES = ("mirelle.js", "mirelle.wasm", "mirelle.data")
 SITE_FILES_BLOCK = re.compile(r'(<script id="site-files" type="application/json">)[^<]*(</script>)')
-ENGINE_SCRIPT = re.compile(r'(<script async src=")mirelle\.js(")')
+# The page's own references to the engine's files: its script, the preloads of the engine and
+# the content.
+ENGINE_REFERENCE = re.compile(r'((?:src|href)=")(mirelle\.(?:js|wasm|data))(")')
 
 
 def content_hash(data):
@@ -121,10 +123,12 @@ def lay_out(engine_dir, sprites_dir, page, site, cache, jobs):
         html = f.read()
     files = json.dumps({"engine": engine, "sprites": sprites}, separators=(",", ":"), sort_keys=True)
     html, blocks = SITE_FILES_BLOCK.subn(lambda m: m.group(1) + files + m.group(2), html)
-    html, scripts = ENGINE_SCRIPT.subn(lambda m: m.group(1) + engine["mirelle.js"] + m.group(2), html)
-    if blocks != 1 or scripts != 1:
+    named = sorted(m.group(2) for m in ENGINE_REFERENCE.finditer(html))
+    html = ENGINE_REFERENCE.sub(lambda m: m.group(1) + engine[m.group(2)] + m.group(3), html)
+    if blocks != 1 or named != sorted(ENGINE_FILES):
         sys.exit('lay_out_site: %s needs one <script id="site-files" type="application/json"> block and one '
-                 '<script async src="mirelle.js">; found %d and %d' % (page, blocks, scripts))
+                 'reference (src= or href=) to each of %s; found %d and %s'
+                 % (page, ", ".join(ENGINE_FILES), blocks, ", ".join(named) or "none"))
     with open(os.path.join(staging, "index.html"), "w", encoding="utf-8") as f:
         f.write(html)
 

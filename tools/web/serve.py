@@ -7,9 +7,12 @@ year) and a reload fetches none of them; the page itself is asked again on every
 answered "304 Not Modified" while its ETag holds. The engine, the content and the page go out
 gzip-compressed to browsers that accept it (about a third of their size), with the types
 browsers need (application/wasm compiles as it arrives, and its compiled code is kept with the
-cached file); the sprites are compressed already and go out as they are.
+cached file); the sprites are compressed already and go out as they are. Every file is made
+ready (read, compressed) before the server says where it serves, so that a first visit does
+not wait for the compression of the engine.
 """
 import argparse
+import concurrent.futures
 import functools
 import gzip
 import hashlib
@@ -54,6 +57,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def do_HEAD(self):
         self.answer(with_body=False)
 
+    @classmethod
+    def served_as_now(cls, path):
+        """The file as it is now on disk, compressed again only when it changed."""
+        status = os.stat(path)
+        stamp = (status.st_mtime_ns, status.st_size)
+        served = cls.served.get(path)
+        if served is None or served.stamp != stamp:
+            served = cls.served[path] = Served(path, stamp)
+        return served
+
     def answer(self, with_body):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
@@ -61,11 +74,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not os.path.isfile(path):
             self.send_error(404, "Not found")
             return
-        status = os.stat(path)
-        stamp = (status.st_mtime_ns, status.st_size)
-        served = self.served.get(path)
-        if served is None or served.stamp != stamp:
-            served = self.served[path] = Served(path, stamp)
+        served = self.served_as_now(path)
         zipped = served.gzipped is not None and "gzip" in self.headers.get("Accept-Encoding", "")
         etag = served.gzip_etag if zipped else served.etag
         wanted = [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]
@@ -96,6 +105,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that leaves the page (a reload) drops the downloads it no longer wants.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return
+        super().handle_error(request, client_address)
+
+
+def prepare(site):
+    """Reads and compresses every file of the site, the engine's several at once."""
+    paths = [os.path.join(folder, name) for folder, _, names in os.walk(site) for name in names]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        list(pool.map(Handler.served_as_now, paths))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", help="the folder to serve (build/web/site)")
@@ -104,8 +128,10 @@ def main():
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         sys.exit("serve: no index.html in %s; run `make web` first" % args.site)
-    handler = functools.partial(Handler, directory=args.site)
-    with http.server.ThreadingHTTPServer((args.host, args.port), handler) as server:
+    site = os.path.abspath(args.site)  # as the handler names the files it is asked for
+    prepare(site)
+    handler = functools.partial(Handler, directory=site)
+    with Server((args.host, args.port), handler) as server:
         print("Mirelle 2D is served at http://%s:%d/" % (args.host, server.server_address[1]), flush=True)
         try:
             server.serve_forever()

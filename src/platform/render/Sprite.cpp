@@ -102,6 +102,12 @@ bool Sprite::ready() const {
   return true;
 }
 
+void Sprite::askEarly() const {
+  if (!data_ || !LateFiles::global().any()) return;
+  if (data_->whole) return Sprite(data_->whole).askEarly();
+  if (!data_->file.empty()) LateFiles::global().waitingFor(data_->file);
+}
+
 void Sprite::decode() const {
   if (!data_ || data_->decoded || !ready()) return;
   std::lock_guard lock(data_->mutex);
@@ -180,6 +186,8 @@ void FieldCodec<Sprite>::read(const nlohmann::json& j, Sprite& out, const LoadCo
   // A node's own and its parents' "active" are read before its components, so whether it is
   // shown is known here, and the decode can begin while the rest of the scene is built.
   if (!ctx.owner().activeInHierarchy()) return;
+  // A sprite still to come (the browser's) is on its way while the rest of the scene is built.
+  sprite->askEarly();
   const Vec2 size = sprite->layout().size;
   ctx.preload([sprite = *sprite] { sprite.decode(); },
               static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));

@@ -45,6 +45,9 @@ class Sprite {
   // False while its file is late content still to arrive (LateFiles, the browser's
   // streamed sprites): it draws as nothing until then. The first ask starts the fetch.
   bool ready() const;
+  // Starts the fetch of a file that is late content still to arrive, without waiting for
+  // it; touches nothing of the sprite, so any thread may ask at any time.
+  void askEarly() const;
   // The content's pixels (none while not ready); decodes if needed, throws PlatformError.
   const Picture& picture() const;
   // Whether its pixels are all opaque or all one colour; decodes if needed (nothing while

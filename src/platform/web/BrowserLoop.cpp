@@ -46,19 +46,48 @@ FolderState stateOf(const fs::path& folder) {
 
 constexpr int kFramesBeforeRest = 240;
 
+// The page shows its own loading screen over the canvas until the first GameScene frame:
+// the game's loading scene under it is not drawn (nor its pictures decoded) in the browser.
+class CoveredStartDrawer : public FrameDrawer {
+ public:
+  explicit CoveredStartDrawer(FrameDrawer& drawer) : drawer_(drawer) {}
+  void uncover() { covered_ = false; }
+
+  void draw(SceneTree& tree) override {
+    skipped_ = covered_ && tree.sceneName() == "Loading";
+    if (!skipped_) drawer_.draw(tree);
+  }
+  void present() override {
+    if (!skipped_) drawer_.present();
+  }
+  Picture readPixels(int x, int y, int width, int height) override { return drawer_.readPixels(x, y, width, height); }
+  Picture drawSubtree(const Node& root, int width, int height) override {
+    return drawer_.drawSubtree(root, width, height);
+  }
+  void releaseUnshown(const SceneTree& tree) override { drawer_.releaseUnshown(tree); }
+
+ private:
+  FrameDrawer& drawer_;
+  bool covered_ = true;
+  bool skipped_ = false;
+};
+
 struct Browser {
   std::unique_ptr<Engine> engine;
   WindowLoop window;
+  CoveredStartDrawer drawer;
   fs::path dataFolder;
   FolderState written;  // the data folder as last sent to IndexedDB
   SoundLedger sounds;   // for the state the page may ask for
   bool hidden = false;
   bool ended = false;
-  bool fetchingRest = false;  // the sprites no screen asked for yet, in the background
+  bool restDue = false;       // the first screen is complete: the rest of the sprites may come
+  bool fetchingRest = false;  // the sprites no screen asked for yet, asked for in the background
   int gameSceneFrames = 0;
 
   Browser(std::unique_ptr<Engine> e, const DesktopLaunch& launch)
-      : engine(std::move(e)), window(*engine, launch), dataFolder(engine->files().path()) {
+      : engine(std::move(e)), window(*engine, launch), drawer(*engine->drawer()), dataFolder(engine->files().path()) {
+    engine->setDrawer(&drawer);
     written = stateOf(dataFolder);
   }
 
@@ -90,14 +119,19 @@ struct Browser {
     handOverPictures();
     // The first GameScene frame that waits for no sprite is the whole first screen: the
     // page shows it, and the rest of the sprites follow behind it (after a few seconds in
-    // any case: a sprite the network keeps failing holds nothing up for ever).
-    const std::size_t waiting = LateFiles::global().waiting();
-    const std::string& scene = engine->tree().sceneName();
-    if (scene == "GameScene") ++gameSceneFrames;
-    if (!fetchingRest && scene == "GameScene" && (waiting == 0 || gameSceneFrames > kFramesBeforeRest)) {
+    // any case: a sprite the network keeps failing holds nothing up for ever), asked for
+    // in the frame after, so that the browser puts the first screen up without waiting.
+    if (restDue && !fetchingRest) {
       fetchingRest = true;
       fetchRemainingSprites();
     }
+    const std::size_t waiting = LateFiles::global().waiting();
+    const std::string& scene = engine->tree().sceneName();
+    if (scene == "GameScene") {
+      ++gameSceneFrames;
+      drawer.uncover();
+    }
+    if (scene == "GameScene" && (waiting == 0 || gameSceneFrames > kFramesBeforeRest)) restDue = true;
     mirelleFrameShown(scene.c_str(), static_cast<int>(waiting));
   }
 

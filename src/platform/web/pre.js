@@ -1,16 +1,48 @@
 // The page's side of the browser host, run before the game's main(): the data folder lives in
 // IndexedDB and is read back before the game opens its store (a store opened before the read
 // back would start empty and then overwrite every save), and the helpers the game calls.
+// Its files are read from IndexedDB as soon as the engine's script has run, while the engine
+// is still being compiled, and put into the file system once the engine's memory is there:
+// what IDBFS's own read back (FS.syncfs) does into an empty folder, with its own parts.
+Module.preInit = Module.preInit || [];
+Module.preInit.push(function () {
+  addRunDependency('mirelle-data-read');
+  var done = function (error, entries) {
+    Module.mirelleStored = { error: error, entries: entries || {} };
+    removeRunDependency('mirelle-data-read');
+  };
+  IDBFS.getDB('/data', function (error, db) {
+    if (error) return done(error);
+    try {
+      var entries = {};
+      var cursor = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME).openCursor();
+      cursor.onsuccess = function () {
+        if (!cursor.result) return done(null, entries);
+        entries[cursor.result.key] = cursor.result.value;
+        cursor.result.continue();
+      };
+      cursor.onerror = function (event) {
+        event.preventDefault();
+        done(cursor.error);
+      };
+    } catch (e) {
+      done(e);
+    }
+  });
+});
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.MIRELLE_DATA_DIR = '/data';
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
-  addRunDependency('mirelle-data');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('Mirelle 2D: the saved games cannot be read back (' + error + '); playing without them');
-    removeRunDependency('mirelle-data');
+  var stored = Module.mirelleStored;
+  delete Module.mirelleStored;
+  var failed = stored.error;
+  // Folders before what they hold.
+  Object.keys(stored.entries).sort().forEach(function (path) {
+    IDBFS.storeLocalEntry(path, stored.entries[path], function (error) { failed = failed || error; });
   });
+  if (failed) console.error('Mirelle 2D: the saved games cannot be read back (' + failed + '); playing without them');
 });
 
 Module.postRun = Module.postRun || [];
@@ -105,7 +137,7 @@ Module.mirelleFetchLate = function (path, url, soon) {
 
 Module.mirelleFetchNext = function () {
   var late = Module.mirelleLate;
-  var kSoonAtOnce = 8, kLaterAtOnce = 3, kTries = 4;
+  var kSoonAtOnce = 32, kLaterAtOnce = 3, kTries = 4;
   for (;;) {
     var queue = late.soon.length ? late.soon : late.later;
     var limit = queue === late.soon ? kSoonAtOnce : kLaterAtOnce;

@@ -161,6 +161,26 @@ TEST_F(SdlRendererTest, ASpriteStillOnItsWayDrawsNothingAndAppearsOnceItArrives)
   EXPECT_EQ(*asked, 1);
 }
 
+// A scene asks for a shown sprite still to come as soon as it reads it, long before anything
+// decodes or draws it: the fetch starts once, for the file a part is cut from too, and
+// nothing of the sprite changes; a sprite outside the late folders asks for nothing.
+TEST_F(SdlRendererTest, ASpriteAskedForEarlyStartsItsFetchOnceAndStaysOnItsWay) {
+  const testing_support::TempFolder root;
+  auto asked = std::make_shared<std::vector<std::filesystem::path>>();
+  LateFiles::global().addFolder(root / "late", [asked](const std::filesystem::path& file, bool soon) {
+    if (soon) asked->push_back(file);
+  });
+  const Sprite whole = Sprite::fromFile("whole", root / "late" / "whole.png", {{8, 8}, {0, 0}, {8, 8}});
+  const Sprite part = whole.part({0, 0, 4, 4});
+  const Sprite shipped = Sprite::fromFile("shipped", root / "shipped.png", {{4, 4}, {0, 0}, {4, 4}});
+  for (const Sprite& sprite : {part, whole, part, shipped}) sprite.askEarly();
+  EXPECT_EQ(*asked, std::vector<std::filesystem::path>{root / "late" / "whole.png"});
+  EXPECT_FALSE(whole.ready());
+  EXPECT_FALSE(part.ready());
+  EXPECT_TRUE(shipped.ready());
+  EXPECT_EQ(asked->size(), 1u);
+}
+
 // A subtree drawn offscreen fills the picture asked for, alone, over transparency, with
 // straight (not premultiplied) alpha; the frame on the screen stays as it was drawn.
 TEST_F(SdlRendererTest, DrawsASubtreeAloneOffscreenWithStraightAlpha) {
