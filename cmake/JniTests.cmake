@@ -21,14 +21,10 @@ add_custom_command(
   VERBATIM)
 add_custom_target(mirelle_java_test_host DEPENDS "${MIRELLE_JNI_CLASSES}/.stamp")
 
-file(GLOB MIRELLE_TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
-add_executable(mirelle_jni_tests ${MIRELLE_JNI_TEST_SOURCES} ${MIRELLE_TEST_SUPPORT_SOURCES})
-target_link_libraries(mirelle_jni_tests PRIVATE mirelle_game mirelle_platform mirelle_source_paths PkgConfig::SDL2 GTest::gtest
-                                                GTest::gmock ${JAVA_JVM_LIBRARY})
-target_include_directories(mirelle_jni_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+add_executable(mirelle_jni_tests ${MIRELLE_JNI_TEST_SOURCES})
+target_link_libraries(mirelle_jni_tests PRIVATE mirelle_test_support mirelle_game mirelle_platform ${JAVA_JVM_LIBRARY})
+mirelle_test_code(mirelle_jni_tests)
 target_compile_definitions(mirelle_jni_tests PRIVATE
-  MIRELLE_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests"
-  MIRELLE_GAME_BINARY="$<TARGET_FILE:mirelle>"
   MIRELLE_HAVE_JNI=1
   MIRELLE_JNI_CLASSES="${MIRELLE_JNI_CLASSES}")
 add_dependencies(mirelle_jni_tests mirelle_java_test_host)

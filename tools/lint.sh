@@ -3,8 +3,9 @@
 # rewrite), no SDL header in game code, engine classes declared only through platform/Forward.h,
 # the layering of src/ (tools/layers.py: no upward include, no circle),
 # and every source under src/ against .clang-tidy (the engine's naming rules on src/platform
-# only), JOBS processes side by side (default: one a core; at JOBS=2 on a busy machine about
-# nine minutes).
+# only), JOBS processes side by side (default: one a core), a file's clean result kept in a
+# cache outside the checkout until the file, a header it includes, the flags or the rules
+# change (tools/tidy.py; all of src/ takes about 21 CPU-minutes, nothing changed half a minute).
 #     [JOBS=N] tools/lint.sh [BUILD_DIR]      (default build/default; its compile_commands.json is read)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,10 +34,7 @@ if ! python3 tools/layers.py; then
 fi
 
 [ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json; run make build" >&2; exit 1; }
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-if ! run-clang-tidy -quiet -p "$build" -j "${JOBS:-$(nproc)}" "$repo/src/.*\.cpp\$" >"$log" 2>&1; then
-  sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" -A3 >&2 || cat "$log" >&2
+if ! python3 tools/tidy.py "$build" "${JOBS:-$(nproc)}"; then
   echo "lint: clang-tidy found the problems above (src/)" >&2
   exit 1
 fi

@@ -391,7 +391,9 @@ struct ScreenSize {
 };
 
 // The phone the layout is drawn for, and a tablet, whose canvas is wider and where the edge
-// buttons stand apart from the popups centred between them.
+// buttons stand apart from the popups centred between them. The sanitizer run takes the phone
+// only (CMakePresets.json): at the tablet size the same code runs on other numbers, which the
+// normal run checks, at ten times the sanitizer's cost.
 constexpr ScreenSize kScreenSizes[] = {{kWidth, kHeight}, {1536, 2048}};
 
 void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/harness/StateDump.h"
 #include "platform/scene/Node.h"
 #include "platform/store/MemoryStore.h"
 #include "support/Scenarios.h"
@@ -85,6 +86,34 @@ TEST(TextsAtStart, TheOpenerShowsTheStoredLanguagesFlagThenTheOneAFingerChooses)
     game.run(std::string(kOpenLanguages) + "\n" + kTapKorean);
     EXPECT_EQ(game.sprite(kOpener), "flag_ko") << c.language << ": the flag a finger chose";
     EXPECT_EQ(game.store().getString("Flag", ""), "flag_ko");
+  }
+}
+
+// Numbered rows read the way the language does: in Arabic the daily ladder's first day (with
+// today's mark) and the first save slot are at the right; the digits and pictures stay as
+// they are. A language chosen on the panel lays them out again, both ways.
+TEST(TextsAtStart, NumberedRowsStartWhereTheLanguageIsReadFrom) {
+  for (const std::string language : {"_eng", "_ar"}) {
+    TestEngine game;
+    game.store().deleteKey("Reward");
+    game.store().setString("language", language);
+    game.load("GameScene");
+    game.run("wait 1.5\nexpect popup DailyReward");
+    const bool rightToLeft = language == "_ar";
+    auto x = [&](const std::string& path) { return platform::screenRect(game.node(path)).x; };
+    EXPECT_EQ(x("DailyReward/Numbers/Number1") > x("DailyReward/Numbers/Number5"), rightToLeft) << language;
+    EXPECT_EQ(x("DailyReward/Slots/Slot1") > x("DailyReward/Slots/Slot2"), rightToLeft) << language;
+    EXPECT_FLOAT_EQ(x("DailyReward/Day1/Today"), x("DailyReward/Slots/Slot1")) << language;
+    game.run("press DailyReward/CollectButton\nwait 2.5\npress MainCustomGirl/LoadButton\nwait 1.5");
+    EXPECT_EQ(x("DressLoading/Slot1") > x("DressLoading/Slot2"), rightToLeft) << language;
+    EXPECT_EQ(x("DressLoading/Slot3") > x("DressLoading/Slot4"), rightToLeft) << language;
+    const float secondSlot = x("DressLoading/Slot2");
+
+    game.run(std::string("press DressLoading/BackButton\nwait 2\nexpect popup none\n") + kOpenLanguages + "\n" +
+             (rightToLeft ? kTapEnglish : kTapArabic) + "\n" + kClosed +
+             "\nexpect popup none\npress MainCustomGirl/LoadButton\nwait 1.5");
+    EXPECT_EQ(game.store().getString("language", ""), rightToLeft ? "_eng" : "_ar");
+    EXPECT_NEAR(x("DressLoading/Slot1"), secondSlot, 0.5) << language << ": the other language's way round";
   }
 }
 

@@ -24,7 +24,7 @@ import close_ups
 import tile_checks
 import generate_art
 import icons
-from content_steps import CONVERT, fail, newer, png_size, run, write_if_changed
+from content_steps import CONVERT, UNSTAMPED, fail, newer, png_size, run, write_if_changed
 from svg import BODY_W, BODY_H
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -65,7 +65,7 @@ def trimmed(svg, png, render=None, frame=None):
     content into png; returns the canvas and offset of the content on the canvas. `frame`
     is (x, y, w, h, zoom) when the render is only that rectangle of a canvas drawn zoom times finer."""
     raw = run(render or ["rsvg-convert", svg]).stdout
-    box = run([CONVERT, "png:-", "-trim", "-print", "%X %Y %W %H", "+repage", "png32:" + png],
+    box = run([CONVERT, "png:-", "-trim", "-print", "%X %Y %W %H", "+repage"] + UNSTAMPED + ["png32:" + png],
               input=raw).stdout.decode().split()
     x, y, w, h = (int(v) for v in box)
     if x < 0:
@@ -109,7 +109,7 @@ def rasterise(name, category, svg, sprites, cache):
         if category not in BODY_CATEGORIES or kept["canvas"] == [BODY_W * zoom, BODY_H * zoom] or category == "clear":
             return kept
     if category == "clear":
-        run([CONVERT, "-size", "4x4", "xc:none", "png32:" + png])
+        run([CONVERT, "-size", "4x4", "xc:none"] + UNSTAMPED + ["png32:" + png])
         entry = {"canvas": [BODY_W, BODY_H], "offset": [0, 0]}
     elif category in BODY_CATEGORIES:
         entry = trimmed(svg, png)

@@ -23,7 +23,7 @@
 import json
 import os
 
-from content_steps import CONVERT, fail, newer, run, write_if_changed
+from content_steps import CONVERT, UNSTAMPED, fail, newer, run, write_if_changed
 from svg import BODY_W, BODY_H, Svg, path, spline, symmetric
 import body
 
@@ -168,7 +168,7 @@ def layered_jobs(found, silhouette):
 def trimmed(layers, out, what):
     """The PNG files `layers`, drawn one over the other and trimmed, into `out`; returns x, y, w, h."""
     args = layers[:1] + sum([[layer, "-composite"] for layer in layers[1:]], [])
-    box = run([CONVERT] + args + ["-trim", "-print", "%X %Y %w %h", "+repage", "png32:" + out]).stdout.decode().split()
+    box = run([CONVERT] + args + ["-trim", "-print", "%X %Y %w %h", "+repage"] + UNSTAMPED + ["png32:" + out]).stdout.decode().split()
     x, y, w, h = (int(v) for v in box)
     if x < 0:
         fail("%s draws nothing to show on a carousel tile" % what)

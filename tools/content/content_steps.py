@@ -6,6 +6,10 @@ import subprocess
 import sys
 
 CONVERT = "/usr/bin/convert"  # ImageMagick; /usr/local/bin may hold a viewer-only stand-in
+# ImageMagick stamps the PNGs it writes with the time (tIME, date:create, date:modify). Without
+# the stamps a sprite's bytes depend on its drawing alone: the same sources give the same files,
+# so what is keyed by a sprite's bytes (the browser build's small sprites, browsers' caches) holds.
+UNSTAMPED = ["-define", "png:exclude-chunks=date,time"]
 
 
 def fail(message):
