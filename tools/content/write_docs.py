@@ -92,7 +92,7 @@ lines, the brows, the lips) covers the base face whole. A new look must keep tha
 mouth must cover the base smile (`face.base_smile()` in `tools/content/face.py`), and
 `preview.py` reports any base face that still shows under a look and exits with status 1.
 
-Each body also wears a play outfit, a plain jersey tank top on two straps in pale sky blue,
+Each body also wears a play outfit, a plain jersey tank top on two straps in soft mint,
 tucked into soft periwinkle shorts with a drawstring and white side stripes, so a girl with
 nothing chosen yet looks ready to play. Its straps would show round a strapless or
 off-shoulder neckline, so `torsoNN` is the same skin tone's bare torso where the tank lies:
