@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/log/Excerpt.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldCodec.h"
@@ -289,7 +293,14 @@ std::vector<std::unique_ptr<Node>> SceneLoader::build(const std::string& sceneNa
   fs::path file = locate(sceneName);
   json doc = parseSceneFile(file);
   if (progress) progress(0.2f);
-  return buildDocument(doc, file, progress);
+  auto roots = buildDocument(doc, file, progress);
+  doc = json();
+#if defined(__GLIBC__)
+  // The build's descriptions were made and freed on several threads, each in a heap of its
+  // own: their pages go back to the system rather than stay with the game.
+  malloc_trim(0);
+#endif
+  return roots;
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::buildFromText(const std::string& text,
