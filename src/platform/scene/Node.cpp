@@ -1,6 +1,8 @@
 #include "platform/scene/Node.h"
 
 #include <atomic>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneTree.h"
@@ -54,6 +56,20 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
 }
 
 Node& Node::createChild(std::string name) { return addChild(std::make_unique<Node>(std::move(name))); }
+
+std::vector<std::unique_ptr<Node>> Node::takeChildren() {
+  if (tree_) throw std::logic_error("takeChildren() is for nodes not yet in a tree");
+  for (auto& child : children_) child->parent_ = nullptr;
+  return std::exchange(children_, {});
+}
+
+void Node::insertChildren(std::size_t index, std::vector<std::unique_ptr<Node>> children) {
+  if (tree_) throw std::logic_error("insertChildren() is for nodes not yet in a tree");
+  if (index > children_.size()) throw std::out_of_range("insertChildren() past the last child");
+  for (auto& child : children) child->parent_ = this;
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::make_move_iterator(children.begin()),
+                   std::make_move_iterator(children.end()));
+}
 
 void Node::destroy() {
   if (destroyed_) return;

@@ -43,6 +43,9 @@ class Node {
   Node* find(std::string_view path) const;      // descendant by "a/b/c" child names
   Node& addChild(std::unique_ptr<Node> child);  // appended last; attached components come alive
   Node& createChild(std::string name);
+  // While a scene is built, before it is in a tree: children made apart moved into place.
+  std::vector<std::unique_ptr<Node>> takeChildren();
+  void insertChildren(std::size_t index, std::vector<std::unique_ptr<Node>> children);
 
   // Removes the node at the end of the frame; it is hidden at once.
   void destroy();

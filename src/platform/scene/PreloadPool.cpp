@@ -31,14 +31,14 @@ void PreloadPool::stop() {
 }
 
 void PreloadPool::add(std::function<void()> job, std::size_t cost) {
-  bool startHelper = false;
   {
     std::lock_guard lock(mutex_);
     queued_.push_back({std::move(job), cost, added_++});
     std::push_heap(queued_.begin(), queued_.end(), largestFirst);
-    startHelper = helpers_.size() < std::min<std::size_t>(mostHelpers_, added_ / kJobsPerHelper);
+    // Parts of a scene are built on several threads at once: helpers start under the lock.
+    if (!stopping_ && helpers_.size() < std::min<std::size_t>(mostHelpers_, added_ / kJobsPerHelper))
+      helpers_.emplace_back([this] { helperLoop(); });
   }
-  if (startHelper) helpers_.emplace_back([this] { helperLoop(); });
   changed_.notify_one();
 }
 

@@ -1,8 +1,10 @@
 #include "platform/scene/SceneExpansion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/Error.h"
 #include "platform/io/BoundedJson.h"
@@ -116,8 +118,57 @@ json parseSceneFile(const fs::path& file) {
   return parseSceneText(text.str(), file.string());
 }
 
-SceneExpansion::SceneExpansion(const fs::path& topFile)
-    : root_(topFile.lexically_normal().parent_path()), includeChain_{topFile.lexically_normal()} {}
+// Counted over every expansion of one scene, whichever thread it runs on.
+struct SceneExpansion::Limits {
+  std::atomic<std::size_t> nodes{0};
+  std::atomic<std::size_t> work{0};
+};
+
+struct SceneExpansion::Deferred {
+  nlohmann::json entry;  // {"include": ...}
+  std::string parentPath;
+  int depth;
+  Scope scope;
+  std::string origin;
+  std::vector<std::string> within;
+  std::vector<fs::path> includeChain;
+};
+
+namespace {
+
+// What a deferred include leaves among the nodes: its number, alone. A plain node always
+// has more keys (its children and origin at least).
+constexpr const char* kDeferredKey = "$deferred";
+
+}  // namespace
+
+SceneExpansion::SceneExpansion(const fs::path& topFile, bool deferIncludes)
+    : root_(topFile.lexically_normal().parent_path()),
+      includeChain_{topFile.lexically_normal()},
+      limits_(std::make_shared<Limits>()),
+      deferIncludes_(deferIncludes) {}
+
+SceneExpansion::~SceneExpansion() = default;
+
+std::unique_ptr<SceneExpansion> SceneExpansion::deferred(const json& standIn) const {
+  if (!standIn.is_object() || standIn.size() != 1) return nullptr;
+  auto at = standIn.find(kDeferredKey);
+  if (at == standIn.end() || !at->is_number_unsigned() || at->get<std::size_t>() >= deferred_.size()) return nullptr;
+  auto sub = std::make_unique<SceneExpansion>(includeChain_.front(), true);
+  sub->root_ = root_;
+  sub->limits_ = limits_;
+  sub->itself_ = std::make_unique<Deferred>(deferred_[at->get<std::size_t>()]);
+  sub->includeChain_ = sub->itself_->includeChain;
+  return sub;
+}
+
+void SceneExpansion::expandDeferred(const std::function<void(const json& plain)>& each) {
+  if (!itself_) throw std::logic_error("expandDeferred() is for an expansion made by deferred()");
+  const Deferred& d = *itself_;
+  json plain = json::array();
+  expandInclude(d.entry, d.parentPath, d.depth, d.scope, d.origin, d.within, plain);
+  for (const auto& node : plain) each(node);
+}
 
 json SceneExpansion::expand(const json& doc) {
   json plain = json::array();
@@ -175,7 +226,12 @@ void SceneExpansion::expandEntry(const json& entry, const std::string& parentPat
     throw SceneError(origin, parentPath, "",
                      "nodes, includes and templates nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");
   if (!entry.is_object()) throw SceneError(origin, parentPath, "", "a node must be a JSON object");
-  if (entry.contains("include")) return expandInclude(entry, parentPath, depth, scope, origin, within, out);
+  if (entry.contains("include")) {
+    if (!deferIncludes_) return expandInclude(entry, parentPath, depth, scope, origin, within, out);
+    deferred_.push_back({entry, parentPath, depth, scope, origin, within, includeChain_});
+    out.push_back(json{{kDeferredKey, deferred_.size() - 1}});
+    return;
+  }
 
   std::string nodeOrigin = origin;
   std::vector<std::string> used;
@@ -199,7 +255,7 @@ void SceneExpansion::expandEntry(const json& entry, const std::string& parentPat
         node[at.key()] = at.value();
   }
   const std::string path = joinPath(parentPath, nodeName(node));
-  if (++nodes_ > kMaxSceneNodes)
+  if (++limits_->nodes > kMaxSceneNodes)
     throw SceneError(nodeOrigin, path, "", "the scene has more than " + std::to_string(kMaxSceneNodes) + " nodes");
 
   json expanded = json::array();
@@ -294,8 +350,7 @@ json SceneExpansion::instantiate(const json& entry, const std::string& parentPat
 }
 
 void SceneExpansion::spend(std::size_t amount, const std::string& origin, const std::string& where) {
-  work_ += amount;
-  if (work_ > kMaxExpansionWork)
+  if ((limits_->work += amount) > kMaxExpansionWork)
     throw SceneError(origin, where, "", "templates expand to too much data; do templates repeat each other?");
 }
 

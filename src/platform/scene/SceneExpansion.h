@@ -32,13 +32,24 @@ nlohmann::json parseSceneText(const std::string& text, const std::string& label)
 // descriptions. Includes and imports are paths relative to the including file that stay
 // inside the folder of the scene's top file. A cycle of includes, imports or templates, or a scene beyond the
 // limits above, throws SceneError naming the file and the cycle.
+// An expansion made to defer includes leaves each include it meets as a stand-in (see
+// deferred()): the included file is expanded later, by an expansion of its own that may run
+// on another thread, so that the files of a large scene are read side by side. Expansions of
+// one scene share its limits.
 class SceneExpansion {
  public:
-  explicit SceneExpansion(const std::filesystem::path& topFile);
+  explicit SceneExpansion(const std::filesystem::path& topFile, bool deferIncludes = false);
+  ~SceneExpansion();
   nlohmann::json expand(const nlohmann::json& doc);  // the plain nodes, each with kOriginKey
   // The same, each plain top-level node handed to `each` as soon as it is expanded, so that
   // its building can begin before the rest of the document is expanded.
   void expand(const nlohmann::json& doc, const std::function<void(const nlohmann::json& plain)>& each);
+
+  // For a stand-in this expansion left in place of an include: an expansion of that file
+  // alone, which defers the includes in it as well. Null for anything else.
+  std::unique_ptr<SceneExpansion> deferred(const nlohmann::json& standIn) const;
+  // Expands the file of an expansion made by deferred(), each of its nodes handed to `each`.
+  void expandDeferred(const std::function<void(const nlohmann::json& plain)>& each);
 
  private:
   struct Template {
@@ -52,6 +63,8 @@ class SceneExpansion {
     std::filesystem::path file;  // the file being expanded; includes are relative to it
     std::map<std::string, std::shared_ptr<const Template>> templates;
   };
+  struct Limits;
+  struct Deferred;  // an include left for later, with where it stands
 
   void addTemplates(const nlohmann::json& doc, Scope& scope, std::vector<std::filesystem::path>& importChain);
   // `within`: the templates whose own text the entry is part of; it may not use them again.
@@ -68,8 +81,10 @@ class SceneExpansion {
 
   std::filesystem::path root_;                       // the top file's folder; nothing outside it is read
   std::vector<std::filesystem::path> includeChain_;  // files being included, outermost first
-  std::size_t nodes_ = 0;
-  std::size_t work_ = 0;
+  std::shared_ptr<Limits> limits_;
+  bool deferIncludes_;
+  std::vector<Deferred> deferred_;    // the includes left as stand-ins, by their number
+  std::unique_ptr<Deferred> itself_;  // for an expansion made by deferred(): its include
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/scene/PreloadPool.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneExpansion.h"
+#include "platform/task/WorkQueue.h"
 
 namespace platform {
 
@@ -17,6 +18,10 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Included files are expanded and built side by side on this many threads, the loader's own
+// among them.
+constexpr unsigned kBuildThreads = 4;
 
 void readRect(const json& r, RectTransform& rect, SceneBuild& build, Node& node) {
   LoadContext ctx(build, node, "rect");
@@ -85,10 +90,125 @@ void readComponent(const json& desc, std::size_t index, SceneBuild& build, Node&
         LoadContext(build, node, type + "." + field.name).fail("required field is missing");
 }
 
+// What building a part of the scene works with: the expansion that made its descriptions,
+// what it collects for the scene, and the jobs of the build.
+struct Builder {
+  SceneExpansion& expansion;
+  SceneBuild& build;
+  WorkQueue& jobs;
+};
+
+void buildNode(const json& desc, Builder& b, Node* parent, std::vector<std::unique_ptr<Node>>& roots);
+
+// An included file built apart, by whichever thread takes its job: expanded and built into a
+// stand-in for the node it goes under (named by that node's path, and shown as that node
+// is, so that messages and preloads come out as in the tree), or into a list of its own at
+// the top of the scene; then moved into place.
+struct Chunk {
+  std::unique_ptr<SceneExpansion> expansion;
+  SceneBuild build;                          // its own references and origins
+  std::unique_ptr<Node> standIn;             // null at the top of the scene
+  std::vector<std::unique_ptr<Node>> roots;  // the nodes made at the top of the scene
+  std::exception_ptr error;
+  std::size_t at = 0;  // its nodes go after this many of those built in place
+};
+
+// The nodes of one list (a node's children, or the roots), in the order written: a plain
+// node is built at once, an included file is left to a job and its nodes are moved into
+// place by finish(). A failure is the first in the order written, whichever thread met it.
+class Siblings {
+ public:
+  Siblings(Builder& b, Node* parent, std::vector<std::unique_ptr<Node>>& roots)
+      : b_(b), parent_(parent), roots_(roots) {}
+
+  using Each = std::function<void(const json&)>;
+  // Runs `expand` with add() for each description it gives, then finish().
+  void fill(const std::function<void(const Each&)>& expand) {
+    try {
+      expand([this](const json& entry) { add(entry); });
+    } catch (...) {
+      rethrowEarlier();
+      throw;
+    }
+    finish();
+  }
+
+  void add(const json& entry) {
+    if (auto included = b_.expansion.deferred(entry)) return start(std::move(included));
+    try {
+      buildNode(entry, b_, parent_, roots_);
+    } catch (...) {
+      rethrowEarlier();
+      throw;
+    }
+    ++built_;
+  }
+
+  void finish() {
+    std::size_t before = 0;  // nodes of the included files placed so far
+    for (auto& [chunk, job] : pending_) {
+      b_.jobs.wait(*job);
+      if (chunk->error) std::rethrow_exception(chunk->error);
+      auto nodes = chunk->standIn ? chunk->standIn->takeChildren() : std::move(chunk->roots);
+      const std::size_t at = chunk->at + before;
+      before += nodes.size();
+      if (parent_)
+        parent_->insertChildren(at, std::move(nodes));
+      else
+        roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(nodes.begin()),
+                      std::make_move_iterator(nodes.end()));
+      b_.build.origins.insert(chunk->build.origins.begin(), chunk->build.origins.end());
+    }
+    pending_.clear();
+  }
+
+ private:
+  void start(std::unique_ptr<SceneExpansion> included) {
+    auto chunk = std::make_shared<Chunk>();
+    chunk->expansion = std::move(included);
+    chunk->build = SceneBuild{b_.build.file, b_.build.roots, {}, b_.build.preloads, {}};
+    if (parent_) {
+      chunk->standIn = std::make_unique<Node>(parent_->path());
+      chunk->standIn->setActive(parent_->activeInHierarchy());
+    }
+    chunk->at = built_;
+    // Its references are resolved where it stands among the scene's.
+    b_.build.fixups.emplace_back([chunk] {
+      for (auto& fix : chunk->build.fixups) fix();
+    });
+    WorkQueue& jobs = b_.jobs;
+    auto job = jobs.post([chunk, &jobs] {
+      try {
+        Builder inner{*chunk->expansion, chunk->build, jobs};
+        Siblings nodes(inner, chunk->standIn.get(), chunk->roots);
+        nodes.fill([&](const Each& each) { chunk->expansion->expandDeferred(each); });
+      } catch (...) {
+        chunk->error = std::current_exception();
+      }
+    });
+    pending_.emplace_back(std::move(chunk), std::move(job));
+  }
+
+  // Something failed: an included file written before it may have failed first.
+  void rethrowEarlier() {
+    for (auto& [chunk, job] : pending_) {
+      b_.jobs.wait(*job);
+      if (chunk->error) std::rethrow_exception(chunk->error);
+    }
+  }
+
+  Builder& b_;
+  Node* parent_;
+  std::vector<std::unique_ptr<Node>>& roots_;
+  std::size_t built_ = 0;  // nodes built here
+  std::vector<std::pair<std::shared_ptr<Chunk>, std::shared_ptr<WorkQueue::Job>>> pending_;
+};
+
 // Builds one node under `parent` (or as a root): attached first, so that error messages
 // and relative references see its full path.
-void buildNode(const json& desc, SceneBuild& build, Node* parent) {
+void buildNode(const json& desc, Builder& b, Node* parent, std::vector<std::unique_ptr<Node>>& roots) {
   static const char* kKeys[] = {"name", "active", "keepAlive", "rect", "components", "children", kOriginKey};
+  SceneBuild& build = b.build;
   const std::string origin = desc.value(kOriginKey, build.file);
   std::string parentPath = parent ? parent->path() : "";
   if (!desc.contains("name") || !desc["name"].is_string() || desc["name"].get<std::string>().empty())
@@ -99,7 +219,7 @@ void buildNode(const json& desc, SceneBuild& build, Node* parent) {
   if (parent)
     parent->addChild(std::move(owned));
   else
-    build.roots->push_back(std::move(owned));
+    roots.push_back(std::move(owned));
   std::string path = node->path();
   for (const auto& [key, value] : desc.items())
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
@@ -113,7 +233,9 @@ void buildNode(const json& desc, SceneBuild& build, Node* parent) {
     throw SceneError(origin, path, "components", "expected a list of components");
   const json& components = desc.value("components", json::array());
   for (std::size_t i = 0; i < components.size(); ++i) readComponent(components[i], i, build, *node);
-  for (const auto& child : desc["children"]) buildNode(child, build, node);
+  Siblings children(b, node, roots);
+  for (const auto& child : desc["children"]) children.add(child);
+  children.finish();
 }
 
 // What each component needs of the built tree (children it looks up, a number of items), so a
@@ -177,14 +299,20 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildFromText(const std::string&
 
 // Each top-level node is built as soon as it is expanded, and its pictures begin to decode
 // while the rest of the scene is read: the first screen's background does not wait for the
-// last popup's text.
+// last popup's text. Included files are read and built side by side (the dress-up screen's
+// carousels are most of the game's scene), each into its place.
 std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const json& doc, const fs::path& file,
                                                               const std::function<void(float)>& progress) const {
   std::vector<std::unique_ptr<Node>> roots;
   PreloadPool preloads;  // its jobs hold their own sprite handles, never the nodes built
   SceneBuild build{file.string(), &roots, {}, &preloads, {}};
   try {
-    SceneExpansion(file).expand(doc, [&](const json& plain) { buildNode(plain, build, nullptr); });
+    {
+      SceneExpansion expansion(file, /*deferIncludes=*/true);
+      WorkQueue jobs(WorkQueue::helpersFor(kBuildThreads));  // after the build: the chunks it holds outlive their jobs
+      Builder b{expansion, build, jobs};
+      Siblings(b, nullptr, roots).fill([&](const Siblings::Each& each) { expansion.expand(doc, each); });
+    }
     if (progress) progress(0.4f);
     for (auto& fix : build.fixups) fix();
     for (const auto& root : roots) checkStructure(*root, build);

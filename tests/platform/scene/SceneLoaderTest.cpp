@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Registration.h"
 #include "platform/scene/SceneError.h"
@@ -9,6 +13,7 @@
 #include "support/Scenarios.h"
 #include "support/TestEngine.h"
 
+using platform::Node;
 using testing_support::Probe;
 using testing_support::TestEngine;
 
@@ -25,7 +30,25 @@ std::vector<int>& preloadsRun() {
   return run;
 }
 
+// A field that notes, when it is read, where its node stands and whether it is shown then:
+// what a picture's field decides its preload by. Parts of a scene are read on several threads.
+struct Seen {};
+
+std::mutex seenMutex;
+std::vector<std::string>& seenAtRead() {
+  static std::vector<std::string> seen;
+  return seen;
+}
+
 }  // namespace
+
+template <>
+struct platform::FieldCodec<Seen> {
+  static void read(const nlohmann::json&, Seen&, const LoadContext& ctx) {
+    std::lock_guard lock(seenMutex);
+    seenAtRead().push_back(ctx.owner().path() + (ctx.owner().activeInHierarchy() ? " shown" : " hidden"));
+  }
+};
 
 template <>
 struct platform::FieldCodec<Weight> {
@@ -43,6 +66,142 @@ class WeightProbe : public platform::Component {
 };
 const platform::Registration<WeightProbe> kWeightProbe("WeightProbe",
                                                        [](auto& c) { c.field("weight", &WeightProbe::weight); });
+
+class SeenProbe : public platform::Component {
+ public:
+  Seen seen;
+};
+const platform::Registration<SeenProbe> kSeenProbe("SeenProbe", [](auto& c) { c.field("seen", &SeenProbe::seen); });
+
+// Scene files written into a fresh folder, by name.
+std::filesystem::path writeScene(const std::vector<std::pair<std::string, std::string>>& files) {
+  auto folder = testing_support::freshFolder("scenes");
+  for (const auto& [name, text] : files) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name) << text;
+  }
+  return folder;
+}
+
+// Every node of a list of trees, depth first, with its components' classes.
+void describe(const platform::Node& node, std::vector<std::string>& out) {
+  std::string line = node.path();
+  for (const auto& c : node.components()) line += " " + std::string(c->className());
+  out.push_back(line);
+  for (const auto& child : node.children()) describe(*child, out);
+}
+
+// The same of plain node descriptions, as a scene expanded on one thread gives them.
+void describe(const nlohmann::json& node, const std::string& parent, std::vector<std::string>& out) {
+  const std::string path =
+      parent.empty() ? node["name"].get<std::string>() : parent + "/" + node["name"].get<std::string>();
+  std::string line = path;
+  for (const auto& c : node.value("components", nlohmann::json::array())) line += " " + c["type"].get<std::string>();
+  out.push_back(line);
+  for (const auto& child : node["children"]) describe(child, path, out);
+}
+
+std::vector<std::string> describeBuilt(const std::vector<std::unique_ptr<platform::Node>>& roots) {
+  std::vector<std::string> out;
+  for (const auto& root : roots) describe(*root, out);
+  return out;
+}
+
+std::vector<std::string> describeExpanded(const std::filesystem::path& file) {
+  std::vector<std::string> out;
+  for (const auto& node : platform::SceneExpansion(file).expand(platform::parseSceneFile(file)))
+    describe(node, "", out);
+  return out;
+}
+
+// Included files are expanded and built on several threads, each into a stand-in for the
+// node it goes under: their nodes must come out where they are written, see their place and
+// whether they are shown while their fields are read, and reach each other by path.
+TEST(SceneLoaderTest, IncludedFilesBuiltSideBySideLandWhereTheyAreWritten) {
+  TestEngine game;
+  auto folder = writeScene({
+      {"Top.json", R"({"templates": {"Row": {"node": {"name": "${name}", "components": [{"type": "Probe"}]}}},
+        "nodes": [
+          {"include": "parts/a.json"},
+          {"name": "Mid", "active": false, "children": [
+            {"name": "Own1"}, {"include": "parts/b.json"}, {"name": "Own2"}, {"include": "parts/c.json"}]},
+          {"include": "parts/d.json"}]})"},
+      {"parts/a.json", R"({"nodes": [{"name": "A1"}, {"name": "A2", "children": [{"include": "nested.json"}]}]})"},
+      {"parts/nested.json", R"({"nodes": [{"template": "Row", "args": {"name": "Nested"}},
+                                          {"name": "Seen", "components": [{"type": "SeenProbe", "seen": 1}]}]})"},
+      {"parts/b.json", R"({"nodes": [
+          {"name": "B1", "components": [{"type": "SeenProbe", "seen": 1}, {"type": "Probe", "target": "../Own1"}]},
+          {"name": "B2"}]})"},
+      {"parts/c.json", R"({"nodes": [{"name": "C1", "components": [{"type": "Probe", "target": "A2/Nested"}]}]})"},
+      {"parts/d.json", R"({"nodes": [{"name": "D"}]})"},
+  });
+  platform::SceneLoader loader({folder});
+  for (int run = 0; run < 5; ++run) {  // helpers take the parts in another order each time
+    seenAtRead().clear();
+    auto roots = loader.build("Top");
+    const auto built = describeBuilt(roots);
+    EXPECT_EQ(built, describeExpanded(folder / "Top.json"));
+    EXPECT_EQ(built, (std::vector<std::string>{"A1", "A2", "A2/Nested Probe", "A2/Seen SeenProbe", "Mid", "Mid/Own1",
+                                               "Mid/B1 SeenProbe Probe", "Mid/B2", "Mid/Own2", "Mid/C1 Probe", "D"}));
+    auto seen = seenAtRead();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"A2/Seen shown", "Mid/B1 hidden"}));
+    Node& mid = *roots[2];
+    EXPECT_EQ(mid.find("B1")->getComponent<Probe>()->target, mid.find("Own1"));
+    EXPECT_EQ(mid.find("C1")->getComponent<Probe>()->target, roots[1]->find("Nested"));
+    EXPECT_EQ(mid.find("B1")->parent(), &mid);
+  }
+}
+
+// The game's own scene, built side by side, is the scene its files describe, node for node.
+TEST(SceneLoaderTest, TheGameSceneBuiltSideBySideIsItsExpansionNodeForNode) {
+  TestEngine game;
+  const auto file = game.engine().loader().locate("GameScene");
+  EXPECT_EQ(describeBuilt(game.engine().loader().build("GameScene")), describeExpanded(file));
+}
+
+// Parts read on other threads fail as the scene read from top to bottom would: the first
+// fault in the order written is the one reported.
+TEST(SceneLoaderTest, TheFirstFaultInTheOrderWrittenIsReportedWhicheverThreadMetIt) {
+  TestEngine game;
+  const std::string typo = R"({"nodes": [{"name": "X", "components": [{"type": "Probe", "lable": 1}]}]})";
+  const std::string fine = R"({"nodes": [{"name": "Fine"}]})";
+  struct Case {
+    const char* what;
+    std::string top;
+    std::string first, second;  // parts/first.json, parts/second.json
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"two included files fail", R"({"nodes": [{"include": "parts/first.json"}, {"include": "parts/second.json"}]})",
+       typo, typo, "parts/first.json: node 'X'"},
+      {"a node written after a failing include fails too",
+       R"({"nodes": [{"name": "R", "children": [{"include": "parts/first.json"}, {"name": "Bad", "activ": 1}]}]})",
+       typo, fine, "parts/first.json: node 'R/X'"},
+      {"a node written before a failing include fails",
+       R"({"nodes": [{"name": "R", "children": [{"name": "Bad", "activ": 1}, {"include": "parts/first.json"}]}]})",
+       typo, fine, "node 'R/Bad': field 'activ'"},
+      {"the second of two includes is no JSON",
+       R"({"nodes": [{"include": "parts/first.json"}, {"include": "parts/second.json"}]})", fine, "{\"nodes\": [",
+       "parts/second.json: not valid JSON"},
+      {"an include nested in an include fails after its parent's own node",
+       R"({"nodes": [{"include": "parts/first.json"}, {"include": "parts/second.json"}]})",
+       R"({"nodes": [{"name": "P", "children": [{"include": "second.json"}]}, {"name": "Bad", "activ": 1}]})", typo,
+       "parts/second.json: node 'P/X'"},
+  };
+  for (const auto& c : cases) {
+    auto folder = writeScene({{"Top.json", c.top}, {"parts/first.json", c.first}, {"parts/second.json", c.second}});
+    platform::SceneLoader loader({folder});
+    for (int run = 0; run < 3; ++run) {
+      try {
+        loader.build("Top");
+        ADD_FAILURE() << c.what << ": accepted";
+      } catch (const platform::SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+      }
+    }
+  }
+}
 
 TEST(SceneLoaderTest, TemplatesImportsAndIncludesExpandInPlace) {
   TestEngine game;
