@@ -50,8 +50,8 @@ class PlayTop : public ::testing::TestWithParam<Neckline> {
     game.run(script + "press " + GetParam().button + "\nwait 1.2");
   }
 
-  // How many pixels of the patch on `stage` show the tank's sky blue rather than skin or fabric
-  // (skin is warm: more red than blue; the tank is the other way round).
+  // How many pixels of the patch on `stage` show the tank's mint rather than skin or the lilac
+  // piece (skin and lilac have more red than green; the mint has more green than red).
   int strapPixels(const std::string& stage) {
     const platform::Rect canvas = game.node(stage + "girlContainer" + suffix(stage)).worldRect();
     const float sx = canvas.width / 720, sy = canvas.height / 1440;
@@ -60,10 +60,10 @@ class PlayTop : public ::testing::TestWithParam<Neckline> {
     game.engine().drawer()->draw(game.tree());
     const platform::Picture patch =
         game.engine().drawer()->readPixels(x, y, static_cast<int>(kStrapW * sx), static_cast<int>(kStrapH * sy));
-    int blue = 0;
+    int mint = 0;
     for (std::size_t i = 0; i < patch.rgba.size(); i += 4)
-      if (patch.rgba[i + 2] > patch.rgba[i] + 24) ++blue;
-    return blue;
+      if (patch.rgba[i + 1] > patch.rgba[i] + 16) ++mint;
+    return mint;
   }
   static std::string suffix(const std::string& stage) { return stage == kCapture ? "Capture" : "DressUp"; }
 

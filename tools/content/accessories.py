@@ -117,9 +117,9 @@ BELTS = [
     belt(736, 24, [pat.gem(*front(736, 24, u), 12, c) for u, c in ((-0.34, "#7FD8FF"), (0, "#FF6F9C"), (0.34, "#B58CFF"))]
          + stitches(736, 24)),
     # a sash with a big bow and ribbon ends
-    belt(728, 38, [pat.bow(*front(728, 38, 0.5), 30)],
-         extra=[belt_tail(front(728, 38, 0.5)[0] - 8, 760, 12, 44), belt_tail(front(728, 38, 0.5)[0] + 10, 760, 12, 36)],
-         focus=CX + 30),
+    belt(728, 38, [pat.bow(*front(728, 38, 0.45), 26)],
+         extra=[belt_tail(front(728, 38, 0.45)[0] - 8, 760, 12, 44), belt_tail(front(728, 38, 0.45)[0] + 10, 760, 12, 36)],
+         focus=CX + 34),
     # studded with stars
     belt(734, 26, [pat.star(*front(734, 26, u / 4), 10.5, "#F6C453") for u in range(-3, 4)] + stitches(734, 26)),
     # a heart buckle

@@ -135,7 +135,7 @@ def limb_fill(svg, skin):
 # strapless or off-shoulder neckline, so under a top or a dress the game draws the bare torso
 # (`torso_svg`) over it.
 BASE_OUTFIT = ("top", "shorts")
-TOP_BASE, TOP_SHADE, TOP_LINE, TOP_TRIM = "#D4ECFA", "#AFD2EC", "#5F86AE", "#F4FBFF"
+TOP_BASE, TOP_SHADE, TOP_LINE, TOP_TRIM = "#D3F2E4", "#A9DEC6", "#4F9A7A", "#FFFFFF"
 SHORTS_BASE, SHORTS_SHADE, SHORTS_LINE, SHORTS_TRIM = "#B7C9F0", "#93A8DA", "#5E6FA8", "#FFFFFF"
 T = True
 OUTFIT_BANDS = {

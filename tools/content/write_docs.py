@@ -92,7 +92,7 @@ lines, the brows, the lips) covers the base face whole. A new look must keep tha
 mouth must cover the base smile (`face.base_smile()` in `tools/content/face.py`), and
 `preview.py` reports any base face that still shows under a look and exits with status 1.
 
-Each body also wears a play outfit, a plain jersey tank top on two straps in pale sky blue,
+Each body also wears a play outfit, a plain jersey tank top on two straps in soft mint,
 tucked into soft periwinkle shorts with a drawstring and white side stripes, so a girl with
 nothing chosen yet looks ready to play. Its straps would show round a strapless or
 off-shoulder neckline, so `torsoNN` is the same skin tone's bare torso where the tank lies:
@@ -128,6 +128,10 @@ Its light is a sheen down the lit side, drawn where white stays white: on the se
 pictures and on pre-coloured pieces (shoes and veils shine). Twenty-two garments wear a gathered
 ruffle at the hem (`flounce`), more a lace trim as a print; party pieces (dress03, dress08,
 dress10, dress14, dress18, tshirt10, tshirt20) come in a sparkle print as well; pearls are shaded with a shine.
+A piece's `overlays` are outlines sewn on over it, each with its own line and kept plain
+under its print: the round collars of dress02, dress19 and tshirt13 and the sash tied in a
+bow on dress12. Trousers and shorts carry a fly, a button, slanted pockets and belt loops as
+fold lines; six veils end in a scalloped hem over a seam.
 
 Tintable pieces (every garment and accessory but shoes and veils) are drawn in white and
 light grey; the tint multiplies them. Second pictures (prints, trims, jewels, make-up

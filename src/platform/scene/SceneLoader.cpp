@@ -315,7 +315,7 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildFromText(const std::string&
 std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const json& doc, const fs::path& file,
                                                               const std::function<void(float)>& progress) const {
   std::vector<std::unique_ptr<Node>> roots;
-  PreloadPool preloads;  // after the roots: its jobs stop before the nodes they look at go
+  PreloadPool preloads;  // its jobs hold their own sprite handles, never the nodes built
   SceneBuild build{file.string(), &roots, {}, &preloads, {}};
   try {
     {
