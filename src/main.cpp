@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   // threshold they are mapped apart and go back to the system when freed; glibc's own
   // threshold rises with the first large free and then keeps them in the heap for good.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Scenes are built and pictures decoded on a few threads: each would keep a heap of its
+  // own, whose freed memory stays with the process. Two heaps serve them all.
+  mallopt(M_ARENA_MAX, 2);
 #endif
   app::Options options;
   try {

@@ -168,6 +168,20 @@ void waitForFrameEnd(Uint64 frameStart) {
   if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
 }
 
+// Takes the window's services back from the engine when the window goes, also when the first
+// scene fails to build while it opens: the engine outlives the window and must not keep a
+// renderer or a clipboard of a video system that was shut down.
+struct WindowServices {
+  explicit WindowServices(Engine& engine) : engine(engine) {}
+  WindowServices(const WindowServices&) = delete;
+  WindowServices& operator=(const WindowServices&) = delete;
+  ~WindowServices() {
+    engine.setDrawer(nullptr);
+    engine.provide<Clipboard>(std::unique_ptr<Clipboard>{});
+  }
+  Engine& engine;
+};
+
 }  // namespace
 
 struct WindowLoop::State {
@@ -202,6 +216,7 @@ struct WindowLoop::State {
   DesktopSettings settings;
   WindowPtr window{nullptr, &SDL_DestroyWindow};
   std::unique_ptr<SdlRenderer> renderer;
+  WindowServices services{engine};  // after the renderer: let go of before it is destroyed
   DesktopInput input;
 };
 
@@ -234,7 +249,6 @@ void WindowLoop::finish() {
   State& s = *state_;
   if (!s.settingsFile.empty()) saveSettings(s.settingsFile, remembered(s.window.get(), s.settings, s.engine));
   s.engine.shutdown();
-  s.engine.setDrawer(nullptr);
 }
 
 int runDesktop(Engine& engine, const DesktopLaunch& launch) {

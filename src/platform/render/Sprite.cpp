@@ -143,6 +143,7 @@ void Sprite::cut() const {
                 cut.rgba.data() + static_cast<std::size_t>(row) * width * 4);
   }
   if (!wholeWasThere) releasePicture(whole.lifetime());
+  data_->summary = summarize(cut);
   data_->picture = std::move(cut);
   data_->decoded = true;
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/log/Excerpt.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/FieldCodec.h"
@@ -289,7 +293,14 @@ std::vector<std::unique_ptr<Node>> SceneLoader::build(const std::string& sceneNa
   fs::path file = locate(sceneName);
   json doc = parseSceneFile(file);
   if (progress) progress(0.2f);
-  return buildDocument(doc, file, progress);
+  auto roots = buildDocument(doc, file, progress);
+  doc = json();
+#if defined(__GLIBC__)
+  // The build's descriptions were made and freed on several threads, each in a heap of its
+  // own: their pages go back to the system rather than stay with the game.
+  malloc_trim(0);
+#endif
+  return roots;
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::buildFromText(const std::string& text,
@@ -304,7 +315,7 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildFromText(const std::string&
 std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const json& doc, const fs::path& file,
                                                               const std::function<void(float)>& progress) const {
   std::vector<std::unique_ptr<Node>> roots;
-  PreloadPool preloads;  // after the roots: its jobs stop before the nodes they look at go
+  PreloadPool preloads;  // its jobs hold their own sprite handles, never the nodes built
   SceneBuild build{file.string(), &roots, {}, &preloads, {}};
   try {
     {

@@ -4,8 +4,10 @@
 #include "platform/Engine.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/host/Clipboard.h"
 #include "platform/input/InputState.h"
 #include "platform/scene/Registration.h"
+#include "platform/scene/SceneError.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Text.h"
 #include "support/TestEngine.h"
@@ -160,6 +162,19 @@ TEST(DesktopWindowTest, AWindowRememberedOffTheDisplaysOpensOnOne) {
   EXPECT_LE(*after.x + *after.width, usable.x + usable.w);
   EXPECT_GE(*after.y, usable.y);
   EXPECT_LE(*after.y + *after.height, usable.y + usable.h);
+}
+
+// The first scene fails to build while the window opens: the engine, which outlives the
+// window, keeps neither its renderer nor a clipboard of the video system that was shut down.
+TEST(DesktopWindowTest, AFirstSceneThatFailsWhileTheWindowOpensLeavesTheEngineNoWindowServices) {
+  testing_support::TestEngine engine;
+  DesktopLaunch launch{.width = 270,
+                       .height = 480,
+                       .settingsFile = testing_support::freshFolder("window-broken-scene") / "settings.json"};
+  launch.windowOpened = [] { throw SceneError("broken.json", "UI", "type", "no such component"); };
+  EXPECT_THROW(runDesktop(engine.engine(), launch), SceneError);
+  EXPECT_EQ(engine.engine().drawer(), nullptr);
+  EXPECT_EQ(engine.engine().find<Clipboard>(), nullptr);
 }
 
 }  // namespace

@@ -89,5 +89,30 @@ TEST_F(SpritePartTest, AnEmptyFrameIsTheWholeSpriteAndACutLetsTheWholePictureGo)
   EXPECT_EQ(piece.picture().width, 4);
 }
 
+// The renderer takes a part's opacity and single colour from its summary, as a whole
+// sprite's: a part found neither would be blended and copied where one fill would do.
+TEST_F(SpritePartTest, APartIsSummarizedByTheAlphaAndColourOfItsOwnPixels) {
+  Picture halfClear = numbered(4, 3);
+  for (std::size_t i = 3; i < halfClear.rgba.size(); i += 8) halfClear.rgba[i] = 0;
+  Picture plain{4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 255)};
+  struct Case {
+    const char* name;
+    Picture picture;
+    Rect frame;
+    bool opaque, oneColour;
+  };
+  for (auto& c : std::vector<Case>{
+           {"an opaque picture in many colours", numbered(4, 3), {1, 0, 2, 2}, true, false},
+           {"a plain white picture", plain, {0, 1, 3, 2}, true, true},
+           {"every other pixel clear", halfClear, {0, 0, 4, 3}, false, false},
+           {"beside the content", numbered(4, 3), {7, 0, 3, 3}, false, false},
+       }) {
+    const Sprite whole = Sprite::fromPicture(std::move(c.picture), {0.5f, 0.5f}, "made");
+    const PixelSummary summary = whole.part(c.frame).pixelSummary();
+    EXPECT_EQ(summary.opaque, c.opaque) << c.name;
+    EXPECT_EQ(summary.oneColour, c.oneColour) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace platform
